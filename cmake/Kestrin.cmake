@@ -1,0 +1,57 @@
+# kest_library(<name> [DEPS targets...])
+# One library per folder of src/: every .cpp/.h below the folder is part of it, so adding
+# a file needs no edit here. A folder with no sources yet is an INTERFACE library.
+function(kest_library name)
+  cmake_parse_arguments(K "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  if(srcs)
+    file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    file(GLOB_RECURSE qrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    add_library(${name} STATIC ${srcs} ${hdrs} ${qrcs})
+    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${K_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${K_DEPS})
+  endif()
+endfunction()
+
+# kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus])
+# A QtTest executable registered with CTest. Widgets render offscreen unless the test is
+# wrapped in Xvfb; D-Bus tests get a private session bus.
+function(kest_test name)
+  cmake_parse_arguments(T "" "WRAP" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test kestrin_test_support ${T_LIBS})
+  set(cmd $<TARGET_FILE:${name}>)
+  set(env "QT_QPA_PLATFORM=offscreen")
+  if(T_WRAP STREQUAL "xvfb")
+    set(cmd xvfb-run -a -s "-screen 0 1600x1000x24" ${cmd})
+    set(env "QT_QPA_PLATFORM=xcb")
+  elseif(T_WRAP STREQUAL "dbus")
+    set(cmd dbus-run-session -- ${cmd})
+  elseif(T_WRAP STREQUAL "xvfb-dbus")
+    set(cmd xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- ${cmd})
+    set(env "QT_QPA_PLATFORM=xcb")
+  endif()
+  add_test(NAME ${name} COMMAND ${cmd})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "${env};QT_LOGGING_RULES=qt.qpa.*=false;KESTRIN_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
+    TIMEOUT 300
+    LABELS "${T_LABELS}")
+endfunction()
+
+# kest_test_dir(<area> LIBS targets... [LABELS ...] [WRAP ...])
+# Every tst_*.cpp in the calling folder becomes its own test named <area>_<file>.
+function(kest_test_dir area)
+  cmake_parse_arguments(D "" "WRAP" "LIBS;LABELS" ${ARGN})
+  file(GLOB tsts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(f ${tsts})
+    get_filename_component(n ${f} NAME_WE)
+    kest_test(${area}_${n} SOURCES ${f} LIBS ${D_LIBS} LABELS ${area} ${D_LABELS} WRAP "${D_WRAP}")
+  endforeach()
+endfunction()
