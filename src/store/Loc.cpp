@@ -1,11 +1,47 @@
 #include "store/Loc.h"
 
+#include <QTranslator>
+#include <array>
 #include <atomic>
+#include <mutex>
 
 namespace kest {
 namespace {
 std::atomic<Lang> current{Lang::en};
+
+// One translator per language, read from the .qm that the build compiles from
+// translations/kestrin_<lang>.ts and embeds under :/i18n. It is loaded the first time the
+// language is needed (a user who stays in English loads nothing) and then only read, from
+// any thread. It is never installed on the application: L() does not depend on a
+// QCoreApplication or on other translators. Deliberately never deleted, so that texts can
+// still be looked up while other statics are torn down.
+const QTranslator* translator(Lang lang)
+{
+    static std::array<std::once_flag, 5> once;
+    static std::array<const QTranslator*, 5> loaded{};
+    const auto i = static_cast<std::size_t>(lang);
+    if (lang == Lang::en || i >= once.size())
+        return nullptr;
+    std::call_once(once[i], [&] {
+        auto* t = new QTranslator;
+        if (t->load(QStringLiteral(":/i18n/kestrin_") + rawValue(lang) + QStringLiteral(".qm")))
+            loaded[i] = t;
+        else
+            delete t; // no table for this language: everything stays English
+    });
+    return loaded[i];
 }
+
+const char* contextName(Table table)
+{
+    switch (table) {
+    case Table::main: return "Main";
+    case Table::tactics: return "Tactics";
+    case Table::prompts: return "Prompts";
+    }
+    return "Main";
+}
+} // namespace
 
 const QList<Lang>& allLangs()
 {
@@ -62,7 +98,26 @@ Lang lang() { return current.load(std::memory_order_relaxed); }
 void setLang(Lang lang) { current.store(lang, std::memory_order_relaxed); }
 QLocale locale() { return localeFor(lang()); }
 } // namespace Loc
+
+QString lookup(Lang lang, Table table, const QString& english)
+{
+    const QTranslator* t = translator(lang);
+    if (!t || english.isEmpty())
+        return {};
+    return t->translate(contextName(table), english.toUtf8().constData());
+}
+
 } // namespace kest
 
-// Placeholder until the translation tables land: English everywhere.
-QString L(const QString& english) { return english; }
+QString L(const QString& english)
+{
+    using namespace kest;
+    const Lang lang = Loc::lang();
+    if (lang == Lang::en || english.isEmpty())
+        return english;
+    // The main table first: it wins on the texts both tables hold ("Proof", "Value").
+    QString found = lookup(lang, Table::main, english);
+    if (found.isEmpty())
+        found = lookup(lang, Table::tactics, english);
+    return found.isEmpty() ? english : found;
+}

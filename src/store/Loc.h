@@ -26,7 +26,16 @@ void setLang(Lang lang); // main thread
 QLocale locale();       // the locale of the current language
 } // namespace Loc
 
+// The three tables of a language: the main UI texts, the tactic library and the daily prompts.
+enum class Table { main, tactics, prompts };
+// What the table of `lang` holds for `english`: its translation, or an empty text when the
+// table has none (also for en, and for an unfinished or empty translation). L() is built on it;
+// tests use it to tell a translation from the English fallback.
+QString lookup(Lang lang, Table table, const QString& english);
+
 } // namespace kest
 
-// The text to show for an English UI text (which is its own key).
+// The text to show for an English UI text (which is its own key), in Loc::lang(). Exact match;
+// a text without a translation is shown in English. Safe from any thread, also before a
+// QCoreApplication exists.
 QString L(const QString& english);
