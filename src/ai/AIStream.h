@@ -1,0 +1,83 @@
+#pragma once
+// What the AI layer hands back: a streamed reply (AIStream), a JSON answer (AIJsonReply) and a
+// model list (AIModelsReply). Each is a QObject owned by the caller (or by the parent it was
+// given); the work starts on the next turn of the event loop, so the caller can connect first.
+// Each ends exactly once, with its finished signal or with failed(error). cancel() or
+// destroying the object stops the transfer and closes its connection; after that nothing more
+// is emitted and no error is reported: cancellation is never an error.
+#include "ai/CoachError.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <functional>
+
+namespace kest {
+
+class HttpTransfer;
+
+class AIJob : public QObject {
+    Q_OBJECT
+public:
+    ~AIJob() override;
+    void cancel();
+    bool isDone() const { return m_done; }
+
+    // For the backends: run work on the next turn unless cancelled by then, watch the transfer
+    // it starts, and end the job with an error.
+    void startLater(std::function<void()> work);
+    void setTransfer(HttpTransfer* transfer);
+    void fail(const CoachError& error);
+
+Q_SIGNALS:
+    void failed(const kest::CoachError& error);
+
+protected:
+    explicit AIJob(QObject* parent) : QObject(parent) {}
+    // Marks the job done and silences its transfer; false when it already was.
+    bool close();
+
+private:
+    QPointer<HttpTransfer> m_transfer;
+    bool m_done = false;
+};
+
+class AIStream final : public AIJob {
+    Q_OBJECT
+public:
+    explicit AIStream(QObject* parent = nullptr) : AIJob(parent) {}
+
+    // For the backends.
+    void emitChunk(const QString& text);
+    void complete();
+
+Q_SIGNALS:
+    // The next piece of the reply, in order; their concatenation is the reply.
+    void chunk(const QString& text);
+    void finished();
+};
+
+class AIJsonReply final : public AIJob {
+    Q_OBJECT
+public:
+    explicit AIJsonReply(QObject* parent = nullptr) : AIJob(parent) {}
+    void complete(const QByteArray& json); // for the backends
+
+Q_SIGNALS:
+    // The UTF-8 text of one JSON value shaped by the schema; the caller decodes it.
+    void finished(const QByteArray& json);
+};
+
+class AIModelsReply final : public AIJob {
+    Q_OBJECT
+public:
+    explicit AIModelsReply(QObject* parent = nullptr) : AIJob(parent) {}
+    void complete(const QStringList& ids); // for the backends
+
+Q_SIGNALS:
+    // Model ids in display order.
+    void finished(const QStringList& ids);
+};
+
+} // namespace kest

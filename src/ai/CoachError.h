@@ -1,0 +1,45 @@
+#pragma once
+// The one error type of the AI layer. Its own failures (engineFailed, server, unsupported,
+// notInstalled) carry the text the views show; the transport's failures (network, timeout,
+// cancelled, parse) pass the platform's own words through. Cancellation is never shown: a
+// cancelled request or stream simply stops.
+#include <QMetaType>
+#include <QString>
+
+namespace kest {
+
+class CoachError {
+public:
+    enum class Kind { engineFailed, server, unsupported, notInstalled, network, timeout, cancelled, parse };
+
+    static CoachError engineFailed(const QString& text) { return {Kind::engineFailed, text}; }
+    static CoachError server(const QString& text) { return {Kind::server, text}; }
+    static CoachError unsupported() { return {Kind::unsupported, {}}; }
+    static CoachError notInstalled() { return {Kind::notInstalled, {}}; }
+    // code: the QNetworkReply::NetworkError; text: the platform's description of it.
+    static CoachError network(int code, const QString& text) { return {Kind::network, text, code}; }
+    static CoachError timeout() { return {Kind::timeout, {}}; }
+    static CoachError cancelled() { return {Kind::cancelled, {}}; }
+    static CoachError parse(const QString& parserText) { return {Kind::parse, parserText}; }
+
+    CoachError() = default;
+    Kind kind() const { return m_kind; }
+    QString text() const { return m_text; }
+    int networkCode() const { return m_code; }
+    bool isCancelled() const { return m_kind == Kind::cancelled; }
+
+    // What the views show, in the interface language where the text is ours.
+    QString description() const;
+
+    bool operator==(const CoachError&) const = default;
+
+private:
+    CoachError(Kind k, const QString& t, int code = 0) : m_kind(k), m_text(t), m_code(code) {}
+    Kind m_kind = Kind::server;
+    QString m_text;
+    int m_code = 0;
+};
+
+} // namespace kest
+
+Q_DECLARE_METATYPE(kest::CoachError)
