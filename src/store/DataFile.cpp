@@ -1,0 +1,152 @@
+#include "store/DataFile.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace kest {
+
+namespace {
+constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+constexpr QFileDevice::Permissions privateDir =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+bool writePrivate(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.setPermissions(privateFile);
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+} // namespace
+
+DataFile::DataFile(const QString& dir, const QString& stamp)
+    : m_dir(dir), m_path(QDir(dir).filePath(QStringLiteral("data.json"))), m_stamp(stamp)
+{
+    // Drafts are private: the folder is made for the owner only. An existing folder is
+    // left as the user set it.
+    if (!QFileInfo::exists(dir)) {
+        const QFileInfo info(dir);
+        QDir().mkpath(info.absolutePath());
+        if (!QDir().mkdir(dir, privateDir))
+            qWarning("Kestrin: could not create the data folder %s", qUtf8Printable(dir));
+    }
+}
+
+KestData DataFile::load(bool* failed)
+{
+    if (failed)
+        *failed = false;
+    QFile f(m_path);
+    if (!f.exists())
+        return {};
+    QString error;
+    std::optional<KestData> data;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+    } else {
+        const DecodedData decoded = decodeData(f.readAll());
+        if (decoded.data) {
+            m_badStrategy = decoded.unreadableStrategy;
+            m_badSecondBrain = decoded.unreadableSecondBrain;
+            return *decoded.data;
+        }
+        error = decoded.error;
+    }
+    QMutexLocker lock(&m_mutex);
+    m_moveAside = true;
+    m_loadError = error;
+    if (failed)
+        *failed = true;
+    return {};
+}
+
+QString DataFile::freeName(const QString& base) const
+{
+    QString name = base;
+    for (int n = 2; QFileInfo::exists(name); ++n)
+        name = base + u'-' + QString::number(n);
+    return name;
+}
+
+bool DataFile::prepareFirstWrite()
+{
+    if (m_prepared)
+        return !m_blocked;
+    m_prepared = true;
+    if (m_moveAside && QFileInfo::exists(m_path)) {
+        const QString aside = freeName(m_path + QStringLiteral(".unreadable-") + m_stamp);
+        if (QFile::rename(m_path, aside)) {
+            m_setAside = aside;
+            qWarning("Kestrin: the data file could not be read (%s); it was kept as %s",
+                     qUtf8Printable(m_loadError), qUtf8Printable(aside));
+        } else {
+            // Never write over a file we could not read.
+            m_blocked = true;
+            qWarning("Kestrin: the data file could not be read (%s) nor moved aside; nothing "
+                     "will be written in this run",
+                     qUtf8Printable(m_loadError));
+            return false;
+        }
+    }
+    auto keep = [this](const QByteArray& raw, const char* key) {
+        if (raw.isEmpty())
+            return;
+        const QString name = freeName(m_path + u'.' + QLatin1String(key)
+                                      + QStringLiteral("-unreadable-") + m_stamp
+                                      + QStringLiteral(".json"));
+        if (writePrivate(name, raw))
+            qWarning("Kestrin: an unreadable \"%s\" was kept as %s", key, qUtf8Printable(name));
+        else
+            qWarning("Kestrin: an unreadable \"%s\" could not be kept", key);
+    };
+    keep(m_badStrategy, "strategy");
+    keep(m_badSecondBrain, "secondBrain");
+    m_badStrategy.clear();
+    m_badSecondBrain.clear();
+    return true;
+}
+
+DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation)
+{
+    if (generation <= m_written.load())
+        return Result::skipped; // a newer state is already on disk
+    return writeBytes(encodeData(snapshot), generation);
+}
+
+DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generation)
+{
+    QMutexLocker lock(&m_mutex);
+    if (generation <= m_written.load())
+        return Result::skipped;
+    if (!prepareFirstWrite())
+        return Result::failed;
+    QSaveFile f(m_path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(f.errorString()));
+        return Result::failed;
+    }
+    f.setPermissions(privateFile);
+    if (f.write(bytes) != bytes.size() || !f.commit()) {
+        qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(f.errorString()));
+        f.cancelWriting();
+        return Result::failed;
+    }
+    m_written.store(generation);
+    return Result::written;
+}
+
+QString DataFile::setAsideFile() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_setAside;
+}
+
+} // namespace kest

@@ -1,0 +1,51 @@
+#pragma once
+// The data file on disk: reading it once, and one serial writer for every later write.
+#include "store/KestData.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+#include <atomic>
+
+namespace kest {
+
+class DataFile {
+public:
+    enum class Result { written, skipped, failed };
+
+    // `stamp` names files set aside in this run ("yyyyMMdd-HHmmss", UTC).
+    DataFile(const QString& dir, const QString& stamp);
+
+    QString path() const { return m_path; }
+
+    // Reads and decodes the file. A missing file gives the empty record; a file that cannot
+    // be read or decoded gives the empty record too, and is moved aside before the first
+    // write of the run. Call once, before any write.
+    KestData load(bool* failed = nullptr);
+
+    // Writes the state of change `generation` unless a newer one is already on disk.
+    // Serial and thread-safe: a caller waits for a write under way.
+    Result write(const KestData& snapshot, quint64 generation);
+    Result writeBytes(const QByteArray& bytes, quint64 generation);
+
+    QString setAsideFile() const;
+
+private:
+    bool prepareFirstWrite(); // with m_mutex held; false: nothing may be written this run
+    QString freeName(const QString& base) const;
+
+    QString m_dir;
+    QString m_path;
+    QString m_stamp;
+    mutable QMutex m_mutex;
+    std::atomic<quint64> m_written{0};
+    bool m_prepared = false;
+    bool m_blocked = false;
+    bool m_moveAside = false;
+    QString m_loadError;
+    QString m_setAside;
+    QByteArray m_badStrategy;
+    QByteArray m_badSecondBrain;
+};
+
+} // namespace kest

@@ -1,0 +1,21 @@
+#pragma once
+// Calendar-day keys ("yyyy-MM-dd" in the system time zone at the moment of the call).
+// Stateless and safe from any thread.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+namespace kest::Day {
+
+QString key(const QDateTime& moment);
+QString key(const QDate& date);
+// Start of that day in the current zone; `now` when the key does not parse.
+QDateTime date(const QString& key, const QDateTime& now = QDateTime::currentDateTime());
+// Moves by n calendar days; today's key (of `now`) when the key does not parse or the
+// result cannot be written as a day key.
+QString add(const QString& key, qint64 n, const QDateTime& now = QDateTime::currentDateTime());
+int minutesNow(const QDateTime& now = QDateTime::currentDateTime());
+// The calendar day of a key; invalid when the key is not exactly "yyyy-MM-dd".
+QDate parse(QStringView key);
+
+} // namespace kest::Day

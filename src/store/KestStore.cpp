@@ -1,0 +1,833 @@
+#include "store/KestStore.h"
+
+#include "store/AppSettings.h"
+#include "store/DataFile.h"
+#include "store/Day.h"
+
+#include <QDebug>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QThread>
+#include <QThreadPool>
+#include <algorithm>
+#include <limits>
+
+namespace kest {
+
+namespace {
+
+// XP only grows, but a hand-edited file may already sit near the top of the range.
+qint64 plus(qint64 a, qint64 b)
+{
+    qint64 r;
+    if (__builtin_add_overflow(a, b, &r))
+        return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+    return r;
+}
+
+QString trimSpacesAndTabs(const QString& s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == u' ' || s[b] == u'\t'))
+        ++b;
+    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t'))
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+bool TodayStatus::goalMet() const
+{
+    if (goalMode == GoalMode::publishDaily)
+        return publishedToday;
+    return (wordsToday >= wordGoal || publishedToday) && !mustPublishToday;
+}
+
+QString KestStore::defaultDataDir()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty())
+        return {};
+    return base + QStringLiteral("/Kestrin");
+}
+
+KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_clock(options.clock ? options.clock : Clock(systemNow))
+    , m_weekStart(options.weekStart ? options.weekStart
+                                    : [] { return QLocale::system().firstDayOfWeek(); })
+{
+    m_debounce.setSingleShot(true);
+    m_debounce.setInterval(options.debounceMs);
+    connect(&m_debounce, &QTimer::timeout, this, &KestStore::writeSnapshot);
+
+    m_writer = std::make_unique<QThreadPool>();
+    m_writer->setMaxThreadCount(1);
+    m_writer->setThreadPriority(QThread::LowPriority);
+
+    const QDateTime t = now();
+    m_today = Day::key(t);
+
+    const QString dir = options.dataDir.isEmpty() ? defaultDataDir() : options.dataDir;
+    if (dir.isEmpty()) {
+        qWarning("Kestrin: the system gives no data folder; nothing will be saved in this run");
+    } else {
+        m_file = std::make_shared<DataFile>(
+            dir, t.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
+        load();
+    }
+    StrategyContext::setCurrent(m_data.strategy);
+    SecondBrainContext::setCurrent(m_data.secondBrain);
+    processRollover();
+    connect(&m_settings, &AppSettings::changed, this, &KestStore::changed);
+}
+
+KestStore::~KestStore()
+{
+    m_debounce.stop();
+    m_writer->waitForDone();
+}
+
+void KestStore::load()
+{
+    bool failed = false;
+    m_data = m_file->load(&failed);
+    m_loadFailed = failed;
+}
+
+QString KestStore::filePath() const { return m_file ? m_file->path() : QString(); }
+
+QString KestStore::setAsideFile() const { return m_file ? m_file->setAsideFile() : QString(); }
+
+// --- Writing ------------------------------------------------------------------------------
+
+void KestStore::save()
+{
+    ++m_generation;
+    m_debounce.start();
+}
+
+void KestStore::writeSnapshot()
+{
+    if (!m_file)
+        return;
+    // The snapshot is a value copy over implicitly shared containers: cheap here, and the
+    // writer never touches m_data.
+    auto job = [file = m_file, snapshot = m_data, generation = m_generation, this] {
+        const DataFile::Result r = file->write(snapshot, generation);
+        if (r == DataFile::Result::skipped)
+            return;
+        // The destructor waits for this job, so `this` is alive while the call is queued,
+        // and a queued call to a deleted object is dropped.
+        QMetaObject::invokeMethod(
+            this,
+            [this, r] {
+                if (r == DataFile::Result::written)
+                    Q_EMIT saved();
+                else
+                    Q_EMIT saveFailed();
+            },
+            Qt::QueuedConnection);
+    };
+    m_writer->start(std::move(job));
+}
+
+bool KestStore::saveNow()
+{
+    m_debounce.stop();
+    if (!m_file)
+        return false;
+    const quint64 generation = ++m_generation;
+    // Waits for a write under way; a queued older one is skipped afterwards.
+    const DataFile::Result r = m_file->writeBytes(encodeData(m_data), generation);
+    if (r == DataFile::Result::failed) {
+        Q_EMIT saveFailed();
+        return false;
+    }
+    Q_EMIT saved();
+    return true;
+}
+
+// --- Habit rules --------------------------------------------------------------------------
+
+namespace {
+// Days with at least one published date: the walks below ask about many days, and formatting
+// every post's date once per walk keeps a long streak cheap.
+QHash<QString, qint64> publishedPerDay(const QList<Post>& posts)
+{
+    QHash<QString, qint64> out;
+    for (const Post& p : posts)
+        if (p.published)
+            ++out[Day::key(*p.published)];
+    return out;
+}
+} // namespace
+
+Qt::DayOfWeek KestStore::firstDayOfWeek() const { return m_weekStart(); }
+
+bool KestStore::isDone(const QString& day) const
+{
+    if (publishedCount(day) > 0)
+        return true;
+    return m_settings.goalMode() == GoalMode::writeDaily
+        && words(day) >= m_settings.effectiveWordGoal();
+}
+
+qint64 KestStore::streak(const QString& from) const
+{
+    const QHash<QString, qint64> published = publishedPerDay(m_data.posts);
+    const bool byWords = m_settings.goalMode() == GoalMode::writeDaily;
+    const qint64 goal = m_settings.effectiveWordGoal();
+    const QDateTime t = now();
+    qint64 count = 0;
+    QString day = from;
+    for (int i = 0; i < 3650; ++i) {
+        const bool done = published.value(day, 0) > 0 || (byWords && words(day) >= goal);
+        if (done)
+            ++count;
+        else if (!m_data.frozenDays.contains(day))
+            break;
+        day = Day::add(day, -1, t);
+    }
+    return count;
+}
+
+qint64 KestStore::currentStreak() const
+{
+    return isDone(m_today) ? streak(m_today) : streak(Day::add(m_today, -1, now()));
+}
+
+bool KestStore::tick()
+{
+    const QString k = Day::key(now());
+    if (k == m_today)
+        return false;
+    m_today = k;
+    processRollover();
+    Q_EMIT changed();
+    return true;
+}
+
+void KestStore::processRollover()
+{
+    const QDateTime t = now();
+    const QString yesterday = Day::add(m_today, -1, t);
+    if (!m_data.lastProcessedDay) {
+        m_data.lastProcessedDay = yesterday;
+        save();
+        return;
+    }
+    QString day = Day::add(*m_data.lastProcessedDay, 1, t);
+    for (int examined = 0; day <= yesterday && examined < 400; ++examined) {
+        // A day already bridged (seen again after the clock moved west) costs nothing more.
+        if (!m_data.frozenDays.contains(day) && !isDone(day) && m_data.freezes > 0
+            && streak(Day::add(day, -1, t)) > 0) {
+            --m_data.freezes;
+            m_data.frozenDays.insert(day);
+        }
+        day = Day::add(day, 1, t);
+    }
+    m_data.lastProcessedDay = yesterday;
+    save();
+}
+
+std::optional<Reward> KestStore::checkDayComplete(qint64 baseXP, Reward::Kind kind,
+                                                  std::optional<qint64> levelBefore)
+{
+    if (!isDone(m_today) || m_data.completedDays.contains(m_today))
+        return std::nullopt;
+    const qint64 before = levelBefore ? *levelBefore : Levels::info(m_data.xp).level;
+    m_data.completedDays.insert(m_today);
+    m_data.xp = plus(m_data.xp, 25);
+    const qint64 s = currentStreak();
+    m_data.bestStreak = std::max(m_data.bestStreak, s);
+    Reward r;
+    r.kind = kind;
+    r.xp = baseXP + 25;
+    r.streak = s;
+    if (s > 0 && s % 7 == 0 && m_data.freezes <= 1) {
+        ++m_data.freezes;
+        r.freezeEarned = true;
+    }
+    const qint64 level = Levels::info(m_data.xp).level;
+    if (level > before)
+        r.newLevel = level;
+    save();
+    return r;
+}
+
+void KestStore::addWords(qint64 n)
+{
+    const qint64 before = words(m_today);
+    const qint64 total = plus(before, n);
+    m_data.dailyWords.insert(m_today, total);
+    const qint64 oldXP = std::min<qint64>(before / 10, 60);
+    const qint64 newXP = std::min<qint64>(total / 10, 60);
+    if (newXP > oldXP)
+        m_data.xp = plus(m_data.xp, newXP - oldXP);
+}
+
+DateInterval KestStore::weekInterval() const
+{
+    const QDateTime t = now().toLocalTime();
+    const QDate today = t.date();
+    const int back = (today.dayOfWeek() - int(firstDayOfWeek()) + 7) % 7;
+    const QDate first = today.addDays(-back);
+    DateInterval w{first.startOfDay(), first.addDays(7).startOfDay()};
+    if (!w.start.isValid() || !w.end.isValid())
+        w = {t, t.addSecs(604800)};
+    return w;
+}
+
+qint64 KestStore::publishesThisWeek() const
+{
+    const DateInterval w = weekInterval();
+    qint64 n = 0;
+    for (const Post& p : m_data.posts)
+        if (p.published && w.contains(*p.published))
+            ++n;
+    return n;
+}
+
+qint64 KestStore::weekStreak() const
+{
+    QList<QDateTime> dates;
+    for (const Post& p : m_data.posts)
+        if (p.published)
+            dates.append(*p.published);
+    std::sort(dates.begin(), dates.end());
+    auto count = [&](const QDateTime& start) {
+        const QDateTime end = start.addDays(7);
+        return std::lower_bound(dates.begin(), dates.end(), end)
+             - std::lower_bound(dates.begin(), dates.end(), start);
+    };
+    const qint64 goal = m_settings.effectivePublishPerWeek();
+    const QDateTime start = weekInterval().start;
+    qint64 result = count(start) >= goal ? 1 : 0;
+    QDateTime week = start;
+    for (int i = 0; i < 520; ++i) {
+        week = week.addDays(-7);
+        if (count(week) < goal)
+            break;
+        ++result;
+    }
+    return result;
+}
+
+TodayStatus KestStore::status() const
+{
+    TodayStatus s;
+    s.goalMode = m_settings.goalMode();
+    s.wordsToday = words(m_today);
+    s.wordGoal = m_settings.effectiveWordGoal();
+    s.publishedToday = publishedCount(m_today) > 0;
+    s.publishesThisWeek = publishesThisWeek();
+    s.publishPerWeek = m_settings.effectivePublishPerWeek();
+    const QDate start = Day::date(m_today, now()).toLocalTime().date();
+    const qint64 left = start.daysTo(weekInterval().end.toLocalTime().date());
+    s.daysLeftInWeek = left < 1 ? 1 : left;
+    const qint64 remaining = s.publishPerWeek - s.publishesThisWeek;
+    s.mustPublishToday = s.goalMode == GoalMode::writeDaily && !s.publishedToday && remaining > 0
+                      && remaining >= s.daysLeftInWeek;
+    return s;
+}
+
+void KestStore::emitReward(const Reward& r)
+{
+    if (onReward)
+        onReward(r);
+}
+
+// --- Queries ------------------------------------------------------------------------------
+
+QList<Post> KestStore::posts(PostStatus status) const
+{
+    QList<Post> out;
+    for (const Post& p : m_data.posts)
+        if (p.status == status)
+            out.append(p);
+    if (status == PostStatus::published) {
+        std::stable_sort(out.begin(), out.end(), [](const Post& a, const Post& b) {
+            return a.sortDate() > b.sortDate();
+        });
+    } else {
+        auto readyDraft = [](const Post& p) { return p.isReady() && p.status == PostStatus::draft; };
+        std::stable_sort(out.begin(), out.end(), [&](const Post& a, const Post& b) {
+            const bool ra = readyDraft(a), rb = readyDraft(b);
+            if (ra != rb)
+                return ra;
+            return a.updated > b.updated;
+        });
+    }
+    return out;
+}
+
+QList<Post> KestStore::readyDrafts() const
+{
+    QList<Post> out;
+    for (const Post& p : posts(PostStatus::draft))
+        if (p.isReady())
+            out.append(p);
+    return out;
+}
+
+QList<Post> KestStore::postsOn(const QString& day) const
+{
+    QList<Post> out;
+    for (const Post& p : m_data.posts)
+        if (p.status == PostStatus::published && p.published && Day::key(*p.published) == day)
+            out.append(p);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Post& a, const Post& b) { return *a.published < *b.published; });
+    return out;
+}
+
+qint64 KestStore::publishedCount(const QString& day) const
+{
+    qint64 n = 0;
+    for (const Post& p : m_data.posts)
+        if (p.published && Day::key(*p.published) == day)
+            ++n;
+    return n;
+}
+
+qint64 KestStore::words(const QString& day) const { return m_data.dailyWords.value(day, 0); }
+
+std::optional<Post> KestStore::post(const std::optional<QUuid>& id) const
+{
+    if (!id)
+        return std::nullopt;
+    if (const auto i = index(*id))
+        return m_data.posts.at(*i);
+    return std::nullopt;
+}
+
+std::optional<qsizetype> KestStore::index(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < m_data.posts.size(); ++i)
+        if (m_data.posts.at(i).id == id)
+            return i;
+    return std::nullopt;
+}
+
+MixActual KestStore::mixActual(qint64 days) const
+{
+    const QDateTime since = now().addDays(-days);
+    MixActual m;
+    for (const Post& p : m_data.posts) {
+        if (p.status != PostStatus::published)
+            continue;
+        if (since.isValid() && p.sortDate() < since)
+            continue;
+        if (p.kind)
+            m.counts[*p.kind] += 1;
+        else
+            ++m.untagged;
+    }
+    return m;
+}
+
+PostKind KestStore::nextKind() const
+{
+    if (!m_data.strategy)
+        return PostKind::value;
+    const Strategy& s = *m_data.strategy;
+    const MixActual actual = mixActual(30);
+    std::optional<PostKind> best;
+    qint64 bestScore = 0;
+    for (PostKind k : allPostKinds()) {
+        const qint64 target = s.target(k);
+        if (target <= 0)
+            continue;
+        const qint64 score = actual.total() == 0 ? target : target - actual.share(k);
+        if (!best || score > bestScore) {
+            best = k;
+            bestScore = score;
+        }
+    }
+    return best.value_or(PostKind::value);
+}
+
+QList<Post> KestStore::voiceSamples() const
+{
+    QList<Post> out;
+    for (const Post& p : posts(PostStatus::published))
+        if (!p.isAiDrafted() && Post::words(p.text) >= 15)
+            out.append(p);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Post& a, const Post& b) { return a.sortDate() > b.sortDate(); });
+    return out;
+}
+
+// --- Creating posts -----------------------------------------------------------------------
+
+Post KestStore::newDraft(const QString& text, const std::optional<QString>& prompt)
+{
+    const QDateTime t = now();
+    Post p;
+    p.id = QUuid::createUuid();
+    p.text = text;
+    p.status = PostStatus::draft;
+    p.created = t;
+    p.updated = t;
+    p.prompt = prompt;
+    m_data.posts.append(p);
+    save();
+    Q_EMIT changed();
+    return p;
+}
+
+Post KestStore::newDraft(const StrategyIdea& idea)
+{
+    const QDateTime t = now();
+    Post p;
+    p.id = QUuid::createUuid();
+    p.status = PostStatus::draft;
+    p.prompt = idea.text;
+    p.kind = idea.kind;
+    p.pillar = idea.pillarID;
+    p.created = t;
+    p.updated = t;
+    m_data.posts.append(p);
+    markIdeaUsed(idea.id);
+    save();
+    Q_EMIT changed();
+    return p;
+}
+
+Post KestStore::addIdea(const QString& text)
+{
+    const QDateTime t = now();
+    Post p;
+    p.id = QUuid::createUuid();
+    p.text = text.trimmed();
+    p.status = PostStatus::idea;
+    p.created = t;
+    p.updated = t;
+    m_data.posts.append(p);
+    const qint64 before = m_data.dailyIdeas.value(m_today, 0);
+    if (before < 5)
+        m_data.xp = plus(m_data.xp, 5);
+    m_data.dailyIdeas.insert(m_today, before + 1);
+    save();
+    Q_EMIT changed();
+    return p;
+}
+
+Post KestStore::addDraft(const Post& post, const std::optional<QString>& ideaID)
+{
+    m_data.posts.append(post);
+    if (ideaID)
+        markIdeaUsed(*ideaID);
+    save();
+    Q_EMIT changed();
+    return post;
+}
+
+void KestStore::markIdeaUsed(const QString& ideaID)
+{
+    if (!m_data.strategy)
+        return;
+    Strategy s = *m_data.strategy;
+    for (StrategyIdea& i : s.ideas) {
+        if (i.id == ideaID) {
+            i.used = true;
+            break;
+        }
+    }
+    s.updated = now();
+    m_data.strategy = s;
+    StrategyContext::setCurrent(s);
+}
+
+// --- Changing one post --------------------------------------------------------------------
+
+void KestStore::updateText(const QUuid& id, const QString& text)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    if (p.text == text)
+        return;
+    const qint64 oldWords = Post::words(p.text);
+    p.text = text;
+    p.updated = now();
+    const qint64 newWords = Post::words(text);
+    std::optional<Reward> reward;
+    if (newWords > oldWords && p.status != PostStatus::published) {
+        addWords(newWords - oldWords);
+        reward = checkDayComplete(0, Reward::Kind::dayComplete, std::nullopt);
+    }
+    save();
+    Q_EMIT changed();
+    if (reward)
+        emitReward(*reward);
+}
+
+void KestStore::replaceText(const QUuid& id, const QString& text)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.text = text;
+    p.updated = now();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::insertOutline(const QUuid& id, const QString& outline)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    const QString t = m_data.posts.at(*i).text.trimmed();
+    replaceText(id, t.isEmpty() ? outline : t + QStringLiteral("\n\n") + outline);
+}
+
+void KestStore::promote(const QUuid& id)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.status = PostStatus::draft;
+    p.updated = now();
+    m_data.xp = plus(m_data.xp, 10);
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::applyPublishDate(Post& p, const QDateTime& date, bool scheduled) const
+{
+    const QDateTime t = now();
+    // A scheduled post never lies in the past, a live one never in the future.
+    const QDateTime d = date.isValid() ? date : t;
+    p.published = scheduled ? std::max(t, d) : std::min(t, d);
+    if (scheduled)
+        p.scheduled = true;
+    else
+        p.scheduled.reset();
+}
+
+void KestStore::publish(const QUuid& id, const std::optional<QString>& url, const QDateTime& date,
+                        bool scheduled)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    {
+        Post& p = m_data.posts[*i];
+        p.status = PostStatus::published;
+        applyPublishDate(p, date, scheduled);
+        p.updated = now();
+        if (url && !url->isEmpty())
+            p.url = *url;
+    }
+
+    const qint64 levelBefore = Levels::info(m_data.xp).level;
+    qint64 s = currentStreak();
+    if (!isDone(m_today))
+        s += 1;
+    const qint64 publishXP = 100 + 10 * std::min<qint64>(s, 10);
+    m_data.xp = plus(m_data.xp, publishXP);
+    Reward reward;
+    reward.kind = Reward::Kind::published;
+    reward.xp = publishXP;
+    if (const auto day = checkDayComplete(0, Reward::Kind::published, levelBefore)) {
+        reward = *day;
+        reward.xp += publishXP;
+    } else {
+        const qint64 level = Levels::info(m_data.xp).level;
+        if (level > levelBefore)
+            reward.newLevel = level;
+    }
+    reward.kind = Reward::Kind::published;
+    reward.streak = currentStreak();
+    const Post& p = m_data.posts.at(*i);
+    if (scheduled)
+        reward.scheduledFor = p.published;
+    save();
+    Q_EMIT changed();
+    emitReward(reward);
+}
+
+void KestStore::updatePublishDetails(const QUuid& id, const QDateTime& date, bool scheduled,
+                                     const QString& url)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    applyPublishDate(p, date, scheduled);
+    const QString link = trimSpacesAndTabs(url);
+    if (link.isEmpty())
+        p.url.reset();
+    else
+        p.url = link;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::moveBackToDraft(const QUuid& id)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.status = PostStatus::draft;
+    p.published.reset();
+    p.scheduled.reset();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::deletePost(const QUuid& id)
+{
+    m_data.posts.removeIf([&](const Post& p) { return p.id == id; });
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setCoach(const QUuid& id, const std::optional<SavedCoach>& coach)
+{
+    const auto i = index(id);
+    if (!i || m_data.posts.at(*i).coach == coach)
+        return;
+    m_data.posts[*i].coach = coach;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::suggestKind(const QUuid& id, PostKind kind)
+{
+    const auto i = index(id);
+    if (!i || m_data.posts.at(*i).kind)
+        return;
+    Post& p = m_data.posts[*i];
+    p.kind = kind;
+    p.kindSuggested = true;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setKind(const QUuid& id, const std::optional<PostKind>& kind)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.kind = kind;
+    p.kindSuggested.reset();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setPillar(const QUuid& id, const std::optional<QString>& pillar)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    m_data.posts[*i].pillar = pillar;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setVoice(const QUuid& id, const std::optional<Voice>& voice)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    m_data.posts[*i].voice = voice;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setReady(const QUuid& id, bool ready)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    if (ready)
+        p.ready = true;
+    else
+        p.ready.reset();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setTranslation(const QUuid& id, const QString& text, const QString& language)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.translation = text;
+    p.translationLang = language;
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::clearTranslation(const QUuid& id)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.translation.reset();
+    p.translationLang.reset();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::setTactic(const QUuid& id, const std::optional<QString>& tactic)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    p.tactic = tactic;
+    p.tacticSteps.reset();
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::toggleTacticStep(const QUuid& id, qint64 step)
+{
+    const auto i = index(id);
+    if (!i)
+        return;
+    Post& p = m_data.posts[*i];
+    QSet<qint64> steps = p.tacticSteps.value_or(QSet<qint64>());
+    if (steps.contains(step))
+        steps.remove(step);
+    else
+        steps.insert(step);
+    p.tacticSteps = steps;
+    save();
+    Q_EMIT changed();
+}
+
+// --- Feature records ----------------------------------------------------------------------
+
+void KestStore::saveStrategy(const Strategy& strategy)
+{
+    m_data.strategy = strategy;
+    StrategyContext::setCurrent(strategy);
+    save();
+    Q_EMIT changed();
+}
+
+void KestStore::saveSecondBrain(const SecondBrain& brain)
+{
+    m_data.secondBrain = brain;
+    SecondBrainContext::setCurrent(brain);
+    save();
+    Q_EMIT changed();
+}
+
+} // namespace kest

@@ -1,0 +1,174 @@
+#pragma once
+// The one store of all user content: the data file, the habit rules and every post operation.
+// Main thread only; the file is written by one background writer from value snapshots.
+#include "store/Clock.h"
+#include "store/KestData.h"
+#include "store/Levels.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <QUuid>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QThreadPool;
+
+namespace kest {
+
+class AppSettings;
+class DataFile;
+
+// Today's goal state.
+struct TodayStatus {
+    GoalMode goalMode = GoalMode::writeDaily;
+    qint64 wordsToday = 0;
+    qint64 wordGoal = 50;
+    bool publishedToday = false;
+    qint64 publishesThisWeek = 0;
+    qint64 publishPerWeek = 3;
+    qint64 daysLeftInWeek = 1; // at least 1
+    bool mustPublishToday = false;
+
+    // What the status item, Today screen and today's card show as "today's goal is done".
+    bool goalMet() const;
+    bool operator==(const TodayStatus&) const = default;
+};
+
+// A half-open span of time [start, end) for the week; `contains` includes both ends, as the
+// week count does.
+struct DateInterval {
+    QDateTime start;
+    QDateTime end;
+    bool contains(const QDateTime& t) const { return t >= start && t <= end; }
+};
+
+struct KestStoreOptions {
+    // Folder of data.json. Empty: the user's data folder (~/.local/share/Kestrin); when
+    // the system gives none the store runs in memory and writes nothing.
+    QString dataDir;
+    Clock clock;                              // default: systemNow
+    std::function<Qt::DayOfWeek()> weekStart; // default: the system locale's first day
+    int debounceMs = 600;
+};
+
+class KestStore : public QObject {
+    Q_OBJECT
+public:
+    using Options = KestStoreOptions;
+
+    static QString defaultDataDir(); // empty when the system has no data folder
+
+    // Loads the file, publishes the strategy and voice profile, runs the rollover and
+    // forwards every settings change as changed().
+    explicit KestStore(AppSettings& settings, Options options = {}, QObject* parent = nullptr);
+    ~KestStore() override; // waits for a write under way; writes nothing itself
+
+    const KestData& data() const { return m_data; }
+    QString today() const { return m_today; }
+    AppSettings& settings() const { return m_settings; }
+    QDateTime now() const { return m_clock(); }
+    QString filePath() const; // empty when running in memory
+    // Where an unreadable data file was moved before the first write (empty when none), so a
+    // screen can tell the user.
+    QString setAsideFile() const;
+    bool loadFailed() const { return m_loadFailed; }
+
+    // Called on the main thread after a change that earned a reward was applied and saved.
+    std::function<void(const Reward&)> onReward;
+
+    // Schedules the debounced background write of the current state.
+    void save();
+    // Writes the current state at once on this thread (after any write under way); false
+    // when it could not be written.
+    bool saveNow();
+
+    // --- Habit rules -------------------------------------------------------------------
+    bool tick(); // true when the day changed (and the rollover ran)
+    bool isDone(const QString& day) const;
+    qint64 currentStreak() const;
+    qint64 weekStreak() const;
+    DateInterval weekInterval() const;
+    qint64 publishesThisWeek() const;
+    TodayStatus status() const;
+    Levels::Info levelInfo() const { return Levels::info(m_data.xp); }
+
+    // --- Queries -----------------------------------------------------------------------
+    QList<Post> posts(PostStatus status) const; // list order: ready drafts first, newest first
+    QList<Post> readyDrafts() const;
+    QList<Post> postsOn(const QString& day) const; // published that day, earliest first
+    qint64 publishedCount(const QString& day) const;
+    qint64 words(const QString& day) const;
+    std::optional<Post> post(const std::optional<QUuid>& id) const;
+    MixActual mixActual(qint64 days) const;
+    PostKind nextKind() const;
+    // Published posts the voice profile learns from: not AI-drafted, 15 words or more,
+    // newest first.
+    QList<Post> voiceSamples() const;
+
+    // --- Creating posts (each is appended and returned) ---------------------------------
+    Post newDraft(const QString& text = {}, const std::optional<QString>& prompt = {});
+    Post newDraft(const StrategyIdea& idea);
+    Post addIdea(const QString& text);
+    Post addDraft(const Post& post, const std::optional<QString>& ideaID = {});
+
+    // --- Changing one post (an unknown id changes and writes nothing) --------------------
+    void updateText(const QUuid& id, const QString& text); // counts new words
+    void replaceText(const QUuid& id, const QString& text);
+    void insertOutline(const QUuid& id, const QString& outline);
+    void promote(const QUuid& id);
+    void publish(const QUuid& id, const std::optional<QString>& url, const QDateTime& date,
+                 bool scheduled);
+    void updatePublishDetails(const QUuid& id, const QDateTime& date, bool scheduled,
+                              const QString& url);
+    void moveBackToDraft(const QUuid& id);
+    void deletePost(const QUuid& id); // writes even when no post has the id
+    void setCoach(const QUuid& id, const std::optional<SavedCoach>& coach);
+    void suggestKind(const QUuid& id, PostKind kind);
+    void setKind(const QUuid& id, const std::optional<PostKind>& kind);
+    void setPillar(const QUuid& id, const std::optional<QString>& pillar);
+    void setVoice(const QUuid& id, const std::optional<Voice>& voice);
+    void setReady(const QUuid& id, bool ready);
+    void setTranslation(const QUuid& id, const QString& text, const QString& language);
+    void clearTranslation(const QUuid& id);
+    void setTactic(const QUuid& id, const std::optional<QString>& tactic);
+    void toggleTacticStep(const QUuid& id, qint64 step);
+
+    // --- Parts of the record owned by features ------------------------------------------
+    void saveStrategy(const Strategy& strategy);
+    void saveSecondBrain(const SecondBrain& brain);
+
+Q_SIGNALS:
+    void changed();      // after every change of data, today or the settings
+    void saved();        // a write reached the disk
+    void saveFailed();   // a write failed; the next change tries again
+
+private:
+    void load();
+    void writeSnapshot(); // the debounce timer's end
+    void processRollover();
+    qint64 streak(const QString& from) const;
+    void addWords(qint64 n);
+    std::optional<Reward> checkDayComplete(qint64 baseXP, Reward::Kind kind,
+                                           std::optional<qint64> levelBefore);
+    std::optional<qsizetype> index(const QUuid& id) const;
+    void markIdeaUsed(const QString& ideaID);
+    void applyPublishDate(Post& p, const QDateTime& date, bool scheduled) const;
+    void emitReward(const Reward& r);
+    Qt::DayOfWeek firstDayOfWeek() const;
+
+    AppSettings& m_settings;
+    Clock m_clock;
+    std::function<Qt::DayOfWeek()> m_weekStart;
+    KestData m_data;
+    QString m_today;
+    bool m_loadFailed = false;
+    std::shared_ptr<DataFile> m_file; // null when running in memory
+    std::unique_ptr<QThreadPool> m_writer; // one thread: writes land in order
+    QTimer m_debounce;
+    quint64 m_generation = 0; // bumped by every save request
+};
+
+} // namespace kest

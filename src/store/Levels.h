@@ -1,0 +1,27 @@
+#pragma once
+// Level arithmetic and the named ranks.
+#include <QList>
+#include <QString>
+
+namespace kest::Levels {
+
+struct Info {
+    qint64 level = 1;  // from 1
+    qint64 into = 0;   // XP gathered inside the current level
+    qint64 needed = 150; // XP the current level's step costs in total
+    bool operator==(const Info&) const = default;
+};
+
+struct Rank {
+    QString name;   // translation key; pass through L() where shown
+    QString symbol; // symbol name
+    qint64 minLevel = 1;
+    bool operator==(const Rank&) const = default;
+};
+
+const QList<Rank>& ranks();
+// Level L is reached at 50 * (L^2 - 1) XP; closed form, so any XP returns at once.
+Info info(qint64 xp);
+Rank rank(qint64 level); // the last rank whose minLevel <= level; the first for level < 1
+
+} // namespace kest::Levels

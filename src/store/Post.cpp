@@ -1,0 +1,262 @@
+#include "store/Post.h"
+
+#include "store/DataCodec.h"
+#include "store/Loc.h"
+#include "store/UnicodeStyle.h"
+
+#include <QJsonArray>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+
+namespace kest {
+
+using namespace codec;
+
+const QList<PostStatus>& allPostStatuses()
+{
+    static const QList<PostStatus> all{PostStatus::idea, PostStatus::draft, PostStatus::published};
+    return all;
+}
+
+QString rawValue(PostStatus s)
+{
+    switch (s) {
+    case PostStatus::idea: return QStringLiteral("idea");
+    case PostStatus::draft: return QStringLiteral("draft");
+    case PostStatus::published: return QStringLiteral("published");
+    }
+    return QStringLiteral("draft");
+}
+
+std::optional<PostStatus> postStatusFromRaw(const QString& raw)
+{
+    for (PostStatus s : allPostStatuses())
+        if (rawValue(s) == raw)
+            return s;
+    return std::nullopt;
+}
+
+namespace {
+
+bool isLineBreak(char32_t c)
+{
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// The Unicode White_Space property.
+bool isWhiteSpace(char32_t c)
+{
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680
+        || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F
+        || c == 0x205F || c == 0x3000;
+}
+
+char32_t firstScalar(QStringView s)
+{
+    if (s.isEmpty())
+        return 0;
+    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
+        return QChar::surrogateToUcs4(s[0], s[1]);
+    return s[0].unicode();
+}
+
+// Calls f(cluster) for every grapheme cluster of s.
+template<typename F>
+void forEachGrapheme(const QString& s, F f)
+{
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
+    qsizetype start = 0;
+    while (start < s.size()) {
+        finder.setPosition(start);
+        qsizetype end = finder.toNextBoundary();
+        if (end <= start)
+            end = s.size();
+        if (!f(QStringView(s).mid(start, end - start)))
+            return;
+        start = end;
+    }
+}
+
+} // namespace
+
+qint64 Post::words(const QString& text)
+{
+    qint64 count = 0;
+    bool inWord = false;
+    forEachGrapheme(text, [&](QStringView cluster) {
+        const char32_t c = firstScalar(cluster);
+        if (isWhiteSpace(c) || isLineBreak(c)) {
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            ++count;
+        }
+        return true;
+    });
+    return count;
+}
+
+QString Post::title() const
+{
+    // The first non-empty line; CR LF counts as one break, so splitting on every break
+    // character and dropping the empty pieces gives the same lines.
+    QString first;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype j = i;
+        while (j < text.size()) {
+            const QChar c = text[j];
+            if (isLineBreak(c.unicode()))
+                break;
+            ++j;
+        }
+        if (j > i) {
+            first = text.mid(i, j - i);
+            break;
+        }
+        i = j + 1;
+    }
+    QString plain = UnicodeStyle::plain(first);
+    qsizetype b = 0, e = plain.size();
+    while (b < e && (plain[b] == u' ' || plain[b] == u'\t'))
+        ++b;
+    while (e > b && (plain[e - 1] == u' ' || plain[e - 1] == u'\t'))
+        --e;
+    plain = plain.mid(b, e - b);
+    if (!plain.isEmpty()) {
+        qsizetype cut = plain.size();
+        int n = 0;
+        qsizetype pos = 0;
+        forEachGrapheme(plain, [&](QStringView cluster) {
+            if (n == 90) {
+                cut = pos;
+                return false;
+            }
+            ++n;
+            pos += cluster.size();
+            return true;
+        });
+        return plain.left(cut);
+    }
+    if (prompt)
+        return *prompt;
+    return status == PostStatus::idea ? L(QStringLiteral("Empty idea"))
+                                      : L(QStringLiteral("Untitled draft"));
+}
+
+bool Post::isScheduled(const QDateTime& now) const
+{
+    return status == PostStatus::published && isScheduledFlag() && published && *published > now;
+}
+
+QJsonObject Post::toJson() const
+{
+    QJsonObject o{{QLatin1String("id"), uuidText(id)},
+                  {QLatin1String("text"), text},
+                  {QLatin1String("status"), rawValue(status)},
+                  {QLatin1String("created"), dateText(created)},
+                  {QLatin1String("updated"), dateText(updated)}};
+    auto putText = [&](const char* key, const std::optional<QString>& v) {
+        if (v)
+            o.insert(QLatin1String(key), *v);
+    };
+    auto putBool = [&](const char* key, const std::optional<bool>& v) {
+        if (v)
+            o.insert(QLatin1String(key), *v);
+    };
+    if (published)
+        o.insert(QLatin1String("published"), dateText(*published));
+    putText("url", url);
+    putText("prompt", prompt);
+    putText("translation", translation);
+    putText("translationLang", translationLang);
+    if (voice)
+        o.insert(QLatin1String("voice"), rawValue(*voice));
+    putText("tactic", tactic);
+    if (tacticSteps) {
+        QList<qint64> steps(tacticSteps->begin(), tacticSteps->end());
+        std::sort(steps.begin(), steps.end());
+        QJsonArray a;
+        for (qint64 s : steps)
+            a.append(s);
+        o.insert(QLatin1String("tacticSteps"), a);
+    }
+    putBool("ready", ready);
+    if (coach)
+        o.insert(QLatin1String("coach"), coach->toJson());
+    if (kind)
+        o.insert(QLatin1String("kind"), rawValue(*kind));
+    putText("pillar", pillar);
+    putBool("kindSuggested", kindSuggested);
+    putBool("aiDrafted", aiDrafted);
+    putBool("scheduled", scheduled);
+    return o;
+}
+
+std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error)
+{
+    try {
+        Post p;
+        p.id = reqUuid(o, QLatin1String("id"));
+        p.text = reqString(o, QLatin1String("text"));
+        const auto st = postStatusFromRaw(reqString(o, QLatin1String("status")));
+        if (!st)
+            fail(QStringLiteral("status: unknown status"));
+        p.status = *st;
+        p.created = reqDate(o, QLatin1String("created"));
+        p.updated = reqDate(o, QLatin1String("updated"));
+        p.published = optDate(o, QLatin1String("published"));
+        p.url = optString(o, QLatin1String("url"));
+        p.prompt = optString(o, QLatin1String("prompt"));
+        p.translation = optString(o, QLatin1String("translation"));
+        p.translationLang = optString(o, QLatin1String("translationLang"));
+        if (const auto v = optString(o, QLatin1String("voice"))) {
+            p.voice = voiceFromRaw(*v);
+            if (!p.voice)
+                fail(QStringLiteral("voice: unknown voice"));
+        }
+        p.tactic = optString(o, QLatin1String("tactic"));
+        if (!absent(o, QLatin1String("tacticSteps"))) {
+            const QJsonArray a = reqArray(o, QLatin1String("tacticSteps"));
+            QSet<qint64> steps;
+            steps.reserve(a.size());
+            for (qsizetype i = 0; i < a.size(); ++i) {
+                try {
+                    steps.insert(asInt(a.at(i)));
+                } catch (const DecodeError& e) {
+                    fail(QStringLiteral("tacticSteps[%1]").arg(i) + e.message);
+                }
+            }
+            p.tacticSteps = steps;
+        }
+        p.ready = optBool(o, QLatin1String("ready"));
+        if (!absent(o, QLatin1String("coach"))) {
+            QString err;
+            std::optional<SavedCoach> c;
+            try {
+                c = SavedCoach::fromJson(asObject(o.value(QLatin1String("coach"))), &err);
+            } catch (const DecodeError& e) {
+                err = e.message;
+            }
+            if (!c)
+                fail(QStringLiteral("coach.") + err);
+            p.coach = c;
+        }
+        if (const auto k = optString(o, QLatin1String("kind"))) {
+            p.kind = postKindFromRaw(*k);
+            if (!p.kind)
+                fail(QStringLiteral("kind: unknown kind"));
+        }
+        p.pillar = optString(o, QLatin1String("pillar"));
+        p.kindSuggested = optBool(o, QLatin1String("kindSuggested"));
+        p.aiDrafted = optBool(o, QLatin1String("aiDrafted"));
+        p.scheduled = optBool(o, QLatin1String("scheduled"));
+        return p;
+    } catch (const DecodeError& e) {
+        if (error)
+            *error = e.message;
+        return std::nullopt;
+    }
+}
+
+} // namespace kest

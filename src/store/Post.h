@@ -1,0 +1,67 @@
+#pragma once
+// One idea, draft or published post.
+#include "store/SavedCoach.h"
+#include "store/Strategy.h"
+#include "store/Voice.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QUuid>
+#include <optional>
+
+namespace kest {
+
+enum class PostStatus { idea, draft, published };
+
+const QList<PostStatus>& allPostStatuses();
+QString rawValue(PostStatus s);
+std::optional<PostStatus> postStatusFromRaw(const QString& raw);
+
+struct Post {
+    QUuid id;
+    QString text;
+    PostStatus status = PostStatus::idea;
+    QDateTime created;
+    QDateTime updated;
+    std::optional<QDateTime> published; // present only while published (planned moment if scheduled)
+    std::optional<QString> url;
+    std::optional<QString> prompt;
+    std::optional<QString> translation;
+    std::optional<QString> translationLang;
+    std::optional<Voice> voice; // absent: the settings' default voice
+    std::optional<QString> tactic;
+    std::optional<QSet<qint64>> tacticSteps;
+    std::optional<bool> ready; // a stored false is kept as false
+    std::optional<SavedCoach> coach;
+    std::optional<PostKind> kind;
+    std::optional<QString> pillar;
+    std::optional<bool> kindSuggested;
+    std::optional<bool> aiDrafted;
+    std::optional<bool> scheduled;
+
+    bool isReady() const { return ready.value_or(false); }
+    bool isKindSuggested() const { return kindSuggested.value_or(false); }
+    bool isAiDrafted() const { return aiDrafted.value_or(false); }
+    bool isScheduledFlag() const { return scheduled.value_or(false); }
+
+    // Display title: first non-empty line, unstyled and trimmed, at most 90 characters; else
+    // the prompt; else "Empty idea" / "Untitled draft".
+    QString title() const;
+    // Published, flagged scheduled, and planned after `now`.
+    bool isScheduled(const QDateTime& now = QDateTime::currentDateTime()) const;
+    // The date lists sort published posts by: published, else updated.
+    QDateTime sortDate() const { return published.value_or(updated); }
+
+    // The application's one word count: runs of characters that are neither white space nor
+    // a line break.
+    static qint64 words(const QString& text);
+
+    bool operator==(const Post&) const = default;
+    QJsonObject toJson() const; // optional keys only when present
+    static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr);
+};
+
+} // namespace kest
