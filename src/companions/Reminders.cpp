@@ -1,0 +1,7 @@
+#include "companions/Reminders.h"
+
+namespace kest::Reminders {
+
+void reschedule(KestStore&, AppSettings&) {}
+
+} // namespace kest::Reminders

@@ -1,0 +1,48 @@
+#pragma once
+// One running copy per data folder. The first copy holds a lock file in the data folder and
+// listens on a local socket; a later copy sends it the one request it understands, "reopen\n"
+// (bring up the main window), and ends without touching the data. Two copies writing one
+// data.json would lose whichever wrote first.
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QLocalServer;
+class QLockFile;
+
+namespace kest {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    enum class Role {
+        primary,    // this copy runs; reopenRequested() tells of later launches
+        handedOver, // another copy runs and was asked to show itself; end this one
+    };
+
+    // dataDir: the folder whose data.json this copy would own.
+    explicit SingleInstance(const QString& dataDir, QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Takes the lock and starts listening, or hands over to the copy that holds it.
+    Role start();
+
+    // The socket's name for a data folder: per user (it lives in the user's runtime folder)
+    // and per folder, so a test on a temporary folder never reaches the user's own copy.
+    static QString serverName(const QString& dataDir);
+    static QByteArray reopenRequest() { return QByteArrayLiteral("reopen\n"); }
+
+Q_SIGNALS:
+    void reopenRequested();
+
+private:
+    bool sendReopen() const;
+    void listen();
+    void onConnection();
+
+    QString m_dataDir;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer* m_server = nullptr;
+};
+
+} // namespace kest
