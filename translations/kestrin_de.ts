@@ -2583,6 +2583,22 @@
         <source>e.g. Lessons from my clients</source>
         <translation>z. B. Lektionen von meinen Kunden</translation>
     </message>
+    <message>
+        <source>That key has spaces or line breaks inside. Copy it again from the provider&apos;s page.</source>
+        <translation>Der Schlüssel enthält Leerzeichen oder Zeilenumbrüche. Kopier ihn noch einmal von der Seite des Anbieters.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the key in your system keyring. Unlock the keyring and try again.</source>
+        <translation>Der Schlüssel konnte nicht im Schlüsselbund deines Systems gespeichert werden. Entsperr den Schlüsselbund und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the key from your system keyring. Unlock the keyring and try again.</source>
+        <translation>Der Schlüssel konnte nicht aus dem Schlüsselbund deines Systems entfernt werden. Entsperr den Schlüsselbund und versuch es noch einmal.</translation>
+    </message>
+    <message>
+        <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
+        <translation>Dein Beitrag ist in der Zwischenablage, aber dein Browser hat sich nicht geöffnet. Öffne LinkedIn, füg ihn mit Ctrl+V ein und veröffentliche oder plane ihn. Sag Kestrin dann, wann er live geht.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

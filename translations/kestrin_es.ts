@@ -2583,6 +2583,22 @@
         <source>e.g. Lessons from my clients</source>
         <translation>p. ej., Lecciones de mis clientes</translation>
     </message>
+    <message>
+        <source>That key has spaces or line breaks inside. Copy it again from the provider&apos;s page.</source>
+        <translation>Esa clave tiene espacios o saltos de línea. Vuelve a copiarla desde la página del proveedor.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the key in your system keyring. Unlock the keyring and try again.</source>
+        <translation>No se pudo guardar la clave en el llavero de tu sistema. Desbloquea el llavero y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the key from your system keyring. Unlock the keyring and try again.</source>
+        <translation>No se pudo quitar la clave del llavero de tu sistema. Desbloquea el llavero y vuelve a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
+        <translation>Tu post está en el portapapeles, pero el navegador no se abrió. Abre LinkedIn, pégalo con Ctrl+V y publícalo o prográmalo; luego dile a Kestrin cuándo sale publicado.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2583,6 +2583,22 @@
         <source>e.g. Lessons from my clients</source>
         <translation>ex. Leçons tirées de mes clients</translation>
     </message>
+    <message>
+        <source>That key has spaces or line breaks inside. Copy it again from the provider&apos;s page.</source>
+        <translation>Cette clé contient des espaces ou des retours à la ligne. Copiez-la à nouveau depuis la page du fournisseur.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the key in your system keyring. Unlock the keyring and try again.</source>
+        <translation>Impossible d&apos;enregistrer la clé dans le trousseau de votre système. Déverrouillez le trousseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the key from your system keyring. Unlock the keyring and try again.</source>
+        <translation>Impossible de supprimer la clé du trousseau de votre système. Déverrouillez le trousseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
+        <translation>Votre post est dans le presse-papiers, mais votre navigateur ne s&apos;est pas ouvert. Ouvrez LinkedIn, collez-le avec Ctrl+V, publiez-le ou programmez-le, puis indiquez à Kestrin quand il est mis en ligne.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

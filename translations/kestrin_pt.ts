@@ -2583,6 +2583,22 @@
         <source>e.g. Lessons from my clients</source>
         <translation>ex.: Lições dos meus clientes</translation>
     </message>
+    <message>
+        <source>That key has spaces or line breaks inside. Copy it again from the provider&apos;s page.</source>
+        <translation>Essa chave tem espaços ou quebras de linha. Copie de novo na página do provedor.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save the key in your system keyring. Unlock the keyring and try again.</source>
+        <translation>Não foi possível salvar a chave no chaveiro do seu sistema. Desbloqueie o chaveiro e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t remove the key from your system keyring. Unlock the keyring and try again.</source>
+        <translation>Não foi possível remover a chave do chaveiro do seu sistema. Desbloqueie o chaveiro e tente de novo.</translation>
+    </message>
+    <message>
+        <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
+        <translation>Seu post está na área de transferência, mas o navegador não abriu. Abra o LinkedIn, cole com Ctrl+V e publique ou agende; depois conte ao Kestrin quando ele entrar no ar.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -1,6 +1,7 @@
 #include "store/Prompts.h"
 
-#include <QDate>
+#include "store/Day.h"
+
 #include <array>
 #include <mutex>
 
@@ -96,9 +97,7 @@ const QStringList& forLang(Lang lang)
 
 qint64 dayOrdinal(const QString& dayKey)
 {
-    QDate date = QDate::fromString(dayKey, QStringLiteral("yyyy-MM-dd"));
-    if (!date.isValid())
-        date = QDate::currentDate();
+    const QDate date = Day::date(dayKey).date(); // today when the key does not parse
     // Desktop calendars count the era's days from 1 January of year 1 in the Julian calendar
     // (the Gregorian reform of 1582 applies): Julian day 1721424 is day 1.
     return date.toJulianDay() - 1721423;

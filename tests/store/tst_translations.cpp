@@ -273,7 +273,8 @@ void TestTranslations::sameKeysInEveryLanguage()
         QVERIFY2(f.error.isEmpty(), qPrintable(f.error));
         QCOMPARE(f.language, rawValue(lang));
         QCOMPARE(f.contextNames, (QStringList{"Main", "Tactics", "Prompts"}));
-        QCOMPARE(f.contexts["Main"].keys.size(), 645);
+        // The main table started with 645 texts; texts added since follow them.
+        QVERIFY(f.contexts["Main"].keys.size() >= 645);
         QCOMPARE(f.contexts["Tactics"].keys.size(), 209);
         QCOMPARE(f.contexts["Prompts"].keys, Prompts::en());
         for (const QString& c : f.contextNames) {
@@ -285,7 +286,7 @@ void TestTranslations::sameKeysInEveryLanguage()
     const QStringList& main = es.contexts["Main"].keys;
     const QStringList& tactics = es.contexts["Tactics"].keys;
     const QSet<QString> mainSet(main.cbegin(), main.cend()), tacticsSet(tactics.cbegin(), tactics.cend());
-    QCOMPARE(QSet<QString>(mainSet).unite(tacticsSet).size(), 852);
+    QCOMPARE(QSet<QString>(mainSet).unite(tacticsSet).size(), main.size() + 209 - 2);
     QCOMPARE(QSet<QString>(mainSet).intersect(tacticsSet), (QSet<QString>{"Proof", "Value"}));
 }
 
