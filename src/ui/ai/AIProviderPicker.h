@@ -1,0 +1,35 @@
+#pragma once
+// Where the user chooses who coaches them: the free local coach or a cloud provider with
+// their own API key. Clicking a card makes that provider active at once; for a cloud
+// provider the key form follows the cards. The picker keeps no state of its own: it shows
+// what AI holds and follows its changes.
+#include "ai/AIProvider.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+namespace kest {
+
+class AI;
+class CloudKeyForm;
+class ProviderCard;
+
+class AIProviderPicker final : public QWidget {
+    Q_OBJECT
+public:
+    explicit AIProviderPicker(AI& ai, QWidget* parent = nullptr);
+
+    ProviderCard* card(AIProvider provider) const { return m_cards.value(provider); }
+    // The form of the active cloud provider; none while the local coach is active.
+    CloudKeyForm* form() const { return m_form; }
+
+private:
+    void refresh();
+
+    AI& m_ai;
+    QHash<AIProvider, ProviderCard*> m_cards;
+    QPointer<CloudKeyForm> m_form;
+};
+
+} // namespace kest
