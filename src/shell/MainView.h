@@ -1,0 +1,54 @@
+#pragma once
+// The main window's content: the split view (sidebar and the current route's screen) or, in
+// focus mode, the full-window composer. Screens are made anew on every route change and the
+// old ones are released with deleteLater(), since a route change can come from inside them.
+#include "shell/Sidebar.h"
+#include "ui/AppContext.h"
+
+#include <QPointer>
+#include <QStackedWidget>
+
+class QAction;
+class QSplitter;
+class QVBoxLayout;
+
+namespace kest {
+
+
+
+class MainView : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit MainView(const AppContext& ctx, QWidget* parent = nullptr);
+
+    Sidebar* sidebar() const { return m_sidebar; }
+    QWidget* currentScreen() const { return m_screen; }
+    QWidget* focusComposer() const { return m_focus; }
+    QWidget* splitPage() const { return m_split; }
+    QAction* newDraftAction() const { return m_newDraft; }
+    // "<route title> – Kestrin", or "Kestrin" in focus mode.
+    QString title() const;
+
+Q_SIGNALS:
+    void titleChanged(const QString& title);
+
+private:
+    void buildSplit();
+    void showRoute();
+    void showMode();
+    void newDraft();
+    void updateTitle();
+
+    AppContext m_ctx;
+    QPointer<QWidget> m_split;
+    QPointer<Sidebar> m_sidebar;
+    QPointer<QSplitter> m_splitter;
+    QPointer<QVBoxLayout> m_hostLayout;
+    QPointer<QWidget> m_host;
+    QPointer<QWidget> m_screen;
+    QPointer<QWidget> m_focus;
+    QPointer<QAction> m_newDraft;
+    int m_language = -1;
+};
+
+} // namespace kest

@@ -1,0 +1,36 @@
+#pragma once
+// The top of the sidebar: mascot, rank and level, the streak, the XP bar and its caption.
+#include <QWidget>
+
+namespace kest {
+
+class ElidedLabel;
+class KestStore;
+class MascotView;
+class StreakChip;
+class XPBar;
+
+class SidebarHeader : public QWidget {
+    Q_OBJECT
+public:
+    explicit SidebarHeader(KestStore* store, QWidget* parent = nullptr);
+    void refresh();
+
+    QString rankText() const;
+    QString levelText() const;
+    QString captionText() const;
+    int streak() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    KestStore* m_store;
+    ElidedLabel* m_rank;
+    ElidedLabel* m_level;
+    ElidedLabel* m_caption;
+    StreakChip* m_streak;
+    XPBar* m_bar;
+};
+
+} // namespace kest

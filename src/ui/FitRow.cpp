@@ -1,0 +1,87 @@
+#include "ui/FitRow.h"
+
+#include "ui/CompactAware.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace kest {
+
+FitRow::FitRow(QWidget* parent) : QScrollArea(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setAutoFillBackground(false);
+    m_content = new QWidget;
+    m_content->setAutoFillBackground(false);
+    m_row = new QHBoxLayout(m_content);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(8);
+    setWidget(m_content);
+    m_content->installEventFilter(this);
+}
+
+void FitRow::addWidget(QWidget* w, int stretch)
+{
+    m_row->addWidget(w, stretch);
+    if (auto* ca = dynamic_cast<CompactAware*>(w))
+        ca->setCompact(m_compact);
+}
+
+void FitRow::addStretch(int stretch) { m_row->addStretch(stretch); }
+void FitRow::addSpacing(int px) { m_row->addSpacing(px); }
+
+int FitRow::contentWidth(bool compact)
+{
+    const bool was = m_compact;
+    applyCompact(m_content, compact);
+    m_row->invalidate();
+    const int w = m_row->sizeHint().width();
+    applyCompact(m_content, was);
+    m_row->invalidate();
+    return w;
+}
+
+QSize FitRow::sizeHint() const
+{
+    return QSize(m_row->sizeHint().width(), m_row->sizeHint().height());
+}
+
+QSize FitRow::minimumSizeHint() const { return QSize(0, m_row->sizeHint().height()); }
+
+void FitRow::resizeEvent(QResizeEvent* e)
+{
+    QScrollArea::resizeEvent(e);
+    refit();
+}
+
+bool FitRow::eventFilter(QObject* o, QEvent* e)
+{
+    // A child changed its size hint (text, visibility): fit again once things settle.
+    if (o == m_content && e->type() == QEvent::LayoutRequest && !m_fitting)
+        QTimer::singleShot(0, this, [this] { refit(); });
+    return QScrollArea::eventFilter(o, e);
+}
+
+void FitRow::refit()
+{
+    if (m_fitting)
+        return;
+    m_fitting = true;
+    const int available = viewport()->width();
+    const bool compact = contentWidth(false) > available;
+    if (compact != m_compact) {
+        m_compact = compact;
+        applyCompact(m_content, compact);
+        Q_EMIT compactChanged(compact);
+    }
+    setFixedHeight(m_row->sizeHint().height());
+    m_fitting = false;
+}
+
+} // namespace kest

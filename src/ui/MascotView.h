@@ -1,0 +1,48 @@
+#pragma once
+// The mascot in one of its moods, optionally bobbing gently (up to 5 % of its width, one
+// cycle every 3.2 s, with a tilt of up to 1.5°). Every bobbing mascot takes its phase from the
+// wall clock, so several on screen move in step; it only ticks while visible.
+#include "ui/Mascot.h"
+
+#include <QTransform>
+#include <QWidget>
+
+class QSvgRenderer;
+class QTimer;
+
+namespace kest {
+
+class MascotView : public QWidget {
+    Q_OBJECT
+public:
+    MascotView(Mascot mood, qreal width, bool bob, QWidget* parent = nullptr);
+    void setMood(Mascot mood);
+    Mascot mood() const { return m_mood; }
+    bool isBobbing() const;
+
+    // The bob at phase s = sin(2πt/3.2): offset −0.025·width·(1+s), then a tilt of −1.5°·s.
+    struct Bob {
+        qreal offsetY;
+        qreal degrees;
+    };
+    static Bob bobAt(qreal s, qreal width);
+    // s for a moment given as seconds since 2001-01-01 UTC.
+    static qreal phaseAt(double secondsSinceReference);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+
+private:
+    qreal imageHeight() const;
+    Mascot m_mood;
+    qreal m_width;
+    bool m_bob;
+    QSvgRenderer* m_renderer;
+    QTimer* m_timer = nullptr;
+};
+
+} // namespace kest

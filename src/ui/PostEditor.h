@@ -1,0 +1,47 @@
+#pragma once
+// The plain-text writing surface: no frame, no background of its own, the UI font at the
+// asked size. What the user typed is what text() gives back, no-break spaces and line
+// separators included, so a round trip through the store never changes a post.
+#include <QPlainTextEdit>
+#include <QSize>
+#include <functional>
+
+namespace kest {
+
+class PostEditor : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit PostEditor(qreal fontSize = 15, QSize inset = QSize(22, 20), QWidget* parent = nullptr);
+
+    // The raw text: paragraph breaks as '\n', every other character as typed.
+    QString text() const;
+    // Shows text unless it is already what is shown, so a store echo of the user's own typing
+    // never resets the caret, the selection or the undo history.
+    void setText(const QString& text);
+    // Run on Esc instead of the default handling (none: the text view handles Esc itself).
+    void setOnEscape(std::function<void()> onEscape) { m_onEscape = std::move(onEscape); }
+    qreal fontSize() const { return m_fontSize; }
+    QSize inset() const { return m_inset; }
+
+    // The raw text of any document, the way text() reads it.
+    static QString rawText(const QTextDocument* doc);
+
+Q_SIGNALS:
+    // Every change of the text that did not come from setText(): typing and toolbar edits.
+    void textEdited(const QString& text);
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void applyLook();
+    qreal m_fontSize;
+    QSize m_inset;
+    std::function<void()> m_onEscape;
+    bool m_settingText = false;
+    bool m_focusRequested = false;
+};
+
+} // namespace kest

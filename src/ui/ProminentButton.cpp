@@ -1,0 +1,62 @@
+#include "ui/ProminentButton.h"
+
+#include "ui/Fonts.h"
+#include "ui/Symbols.h"
+
+#include <QEvent>
+
+namespace kest {
+
+ProminentButton::ProminentButton(const QString& title, const QString& symbol, Kind kind,
+                                 const QColor& tint, QWidget* parent)
+    : QPushButton(title, parent), m_symbol(symbol), m_kind(kind), m_tint(tint)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFont(Fonts::ui(13, QFont::DemiBold));
+    setIconSize(QSize(14, 14));
+    restyle();
+}
+
+void ProminentButton::setSymbol(const QString& symbol)
+{
+    m_symbol = symbol;
+    restyle();
+}
+
+void ProminentButton::changeEvent(QEvent* e)
+{
+    QPushButton::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::EnabledChange)
+        restyle();
+}
+
+void ProminentButton::restyle()
+{
+    auto rgba = [](const QColor& c, qreal a) {
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF() * a);
+    };
+    QColor text;
+    QString sheet;
+    if (m_kind == Kind::prominent) {
+        text = Qt::white;
+        const qreal a = isEnabled() ? 1.0 : 0.4;
+        sheet = QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:8px;"
+                               "padding:7px 16px;}QPushButton:hover{background:%2;}"
+                               "QPushButton:pressed{background:%3;}")
+                    .arg(rgba(m_tint, a), rgba(m_tint.lighter(108), a), rgba(m_tint.darker(112), a));
+    } else {
+        text = Colors::label(this);
+        const QColor fill = Colors::controlBackground(this);
+        sheet = QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
+                               "padding:6px 14px;}QPushButton:hover{background:%4;}"
+                               "QPushButton:disabled{color:%5;}")
+                    .arg(rgba(fill, 1), rgba(text, 1), rgba(Colors::primaryAt(this, 0.15), 1),
+                         rgba(Colors::primaryAt(this, 0.06), 1), rgba(Colors::tertiary(this), 1));
+    }
+    // Setting the same sheet again would re-polish and re-enter changeEvent.
+    if (styleSheet() != sheet)
+        setStyleSheet(sheet);
+    setIcon(m_symbol.isEmpty() ? QIcon() : Symbols::icon(m_symbol, isEnabled() ? text : Colors::tertiary(this), 14));
+}
+
+} // namespace kest

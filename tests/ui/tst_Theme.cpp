@@ -1,0 +1,273 @@
+#include "ui/Brand.h"
+#include "ui/CompactAware.h"
+#include "ui/ElidedLabel.h"
+#include "ui/FitRow.h"
+#include "ui/Fonts.h"
+#include "ui/MakerPhoto.h"
+#include "ui/Maker.h"
+#include "ui/Mascot.h"
+#include "ui/MascotView.h"
+#include "ui/Prefs.h"
+#include "ui/StreakChip.h"
+#include "ui/Symbols.h"
+#include "ui/XPBar.h"
+
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kest;
+
+class TestTheme : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Fonts::install(); }
+
+    void colorFromHex_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QColor>("expected");
+        const QColor blue(61, 123, 253);
+        QTest::newRow("six digits") << "3D7BFD" << blue;
+        QTest::newRow("lower case") << "3d7bfd" << blue;
+        QTest::newRow("0x prefix") << "0x3D7BFD" << blue;
+        QTest::newRow("0X prefix") << "0X3D7BFD" << blue;
+        QTest::newRow("hash sign is not hex") << "#3D7BFD" << QColor(0, 0, 0);
+        QTest::newRow("no short form") << "FFF" << QColor(0, 15, 255);
+        QTest::newRow("eight digits keep the last six") << "FF3D7BFD" << blue;
+        QTest::newRow("leading white space and newline") << " \t\n3D7BFD" << blue;
+        QTest::newRow("stops at the first non-hex") << "3D7BFDzz12" << blue;
+        QTest::newRow("no sign accepted") << "-3D7BFD" << QColor(0, 0, 0);
+        QTest::newRow("plus sign not accepted") << "+3D7BFD" << QColor(0, 0, 0);
+        QTest::newRow("empty") << "" << QColor(0, 0, 0);
+        QTest::newRow("overflow saturates to white") << "12345678901234567" << QColor(255, 255, 255);
+        QTest::newRow("sixteen digits fit") << "00000000003D7BFD" << blue;
+        QTest::newRow("bare 0x") << "0x" << QColor(0, 0, 0);
+    }
+    void colorFromHex()
+    {
+        QFETCH(QString, input);
+        QFETCH(QColor, expected);
+        const QColor c = kest::colorFromHex(input);
+        QCOMPARE(c.rgb(), expected.rgb());
+        QCOMPARE(c.alpha(), 255);
+    }
+
+    void brandColours()
+    {
+        QCOMPARE(Brand::gold().rgb(), QColor(0xF5, 0xB3, 0x00).rgb());
+        QCOMPARE(Brand::mint().rgb(), QColor(0x2F, 0xB3, 0x94).rgb());
+        const QLinearGradient g = Brand::gradient();
+        QCOMPARE(g.coordinateMode(), QGradient::ObjectMode);
+        QCOMPARE(g.finalStop(), QPointF(1, 1));
+        QCOMPARE(Brand::sunrise().finalStop(), QPointF(0, 1));
+    }
+
+    void mascotRawValues()
+    {
+        QCOMPARE(mascotFromRawValue(QStringLiteral("mascotHappy")), std::optional<Mascot>(Mascot::happy));
+        QCOMPARE(mascotFromRawValue(QStringLiteral("mascotSleepy")), std::optional<Mascot>(Mascot::sleepy));
+        QVERIFY(!mascotFromRawValue(QStringLiteral("MascotHappy")));
+        QVERIFY(!mascotFromRawValue(QStringLiteral("happy")));
+        QVERIFY(!mascotFromRawValue(QString()));
+        for (Mascot m : {Mascot::happy, Mascot::celebrate, Mascot::nudge, Mascot::worried, Mascot::sad,
+                         Mascot::writing, Mascot::sleepy}) {
+            QCOMPARE(mascotFromRawValue(rawValue(m)), std::optional<Mascot>(m));
+            QVERIFY2(QFile::exists(imagePath(m)), qPrintable(imagePath(m)));
+        }
+    }
+
+    void xpBarFill_data()
+    {
+        QTest::addColumn<int>("into");
+        QTest::addColumn<int>("needed");
+        QTest::addColumn<qreal>("expected");
+        QTest::newRow("half") << 75 << 150 << 100.0;
+        QTest::newRow("needed 0 acts as 1") << 1 << 0 << 200.0;
+        QTest::newRow("into 0 is a dot") << 0 << 150 << 8.0;
+        QTest::newRow("tiny progress still a dot") << 1 << 150 << 8.0;
+        QTest::newRow("beyond needed is wider than the track") << 300 << 150 << 400.0;
+    }
+    void xpBarFill()
+    {
+        QFETCH(int, into);
+        QFETCH(int, needed);
+        QFETCH(qreal, expected);
+        QCOMPARE(XPBar::fillWidth(200, into, needed, 8), expected);
+        XPBar bar(into, needed, 8);
+        bar.resize(200, 8);
+        QCOMPARE(bar.fillWidth(), expected);
+    }
+
+    void streakChipFlame()
+    {
+        StreakChip zero(0, false);
+        QVERIFY(!zero.flameIsLit());
+        StreakChip one(1, true);
+        QVERIFY(one.flameIsLit());
+        // The lit flame is painted with the sunrise gradient, the other in grey.
+        auto flamePixel = [](StreakChip& chip) {
+            chip.resize(chip.sizeHint());
+            const QImage img = chip.grab().toImage();
+            QColor strongest;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < qMin(img.width(), 20); ++x) {
+                    const QColor c = img.pixelColor(x, y);
+                    if (c.alpha() > 200 && (!strongest.isValid() || c.hsvSaturation() > strongest.hsvSaturation()))
+                        strongest = c;
+                }
+            return strongest;
+        };
+        QVERIFY(flamePixel(one).isValid());
+        QVERIFY(flamePixel(one).hsvSaturation() > 150);
+        const QColor grey = flamePixel(zero);
+        QVERIFY(!grey.isValid() || grey.hsvSaturation() < 40);
+    }
+
+    void makerPhotoWeights()
+    {
+        QCOMPARE(MakerPhoto::outlineWidth(40), 1.0);
+        QCOMPARE(MakerPhoto::shadowRadius(40), 1.0);
+        QCOMPARE(MakerPhoto::outlineWidth(41), 2.0);
+        QCOMPARE(MakerPhoto::shadowRadius(41), 4.0);
+    }
+
+    void makerProfileMustBeWebAddress()
+    {
+        QVERIFY(!Maker::validatedProfile(QStringLiteral("https://www.linkedin.com/in/someone")).isEmpty());
+        QVERIFY(Maker::validatedProfile(QStringLiteral("not a url")).isEmpty());
+        QVERIFY(Maker::validatedProfile(QStringLiteral("file:///etc/passwd")).isEmpty());
+        QVERIFY(Maker::validatedProfile(QStringLiteral("javascript:alert(1)")).isEmpty());
+        QVERIFY(Maker::validatedProfile(QString()).isEmpty());
+        QCOMPARE(Maker::name(), Maker::displayName());
+    }
+
+    void bobTransform()
+    {
+        const auto rest = MascotView::bobAt(-1, 100);
+        QCOMPARE(rest.offsetY, 0.0);
+        QCOMPARE(rest.degrees, 1.5);
+        const auto top = MascotView::bobAt(1, 100);
+        QCOMPARE(top.offsetY, -5.0);
+        QCOMPARE(top.degrees, -1.5);
+        QVERIFY(qAbs(MascotView::phaseAt(0)) < 1e-9);
+        QVERIFY(qAbs(MascotView::phaseAt(0.8) - 1) < 1e-9); // a quarter of 3.2 s
+    }
+
+    void bobOnlyWhileVisible()
+    {
+        MascotView bobbing(Mascot::happy, 44, true);
+        QVERIFY(!bobbing.isBobbing());
+        bobbing.show();
+        QVERIFY(bobbing.isBobbing());
+        bobbing.hide();
+        QVERIFY(!bobbing.isBobbing());
+        MascotView still(Mascot::happy, 44, false);
+        still.show();
+        QVERIFY(!still.isBobbing());
+    }
+
+    void everySymbolHasAGlyph()
+    {
+        const QString family = Fonts::iconFamily();
+        QVERIFY2(!family.isEmpty(), "Material Icons font not found");
+        QFont f(family);
+        f.setPixelSize(24);
+        const QRawFont raw = QRawFont::fromFont(f);
+        for (const QString& name : Symbols::names()) {
+            const char32_t cp = Symbols::codePoint(name);
+            QVERIFY2(raw.supportsCharacter(uint(cp)), qPrintable(name));
+        }
+        QCOMPARE(Symbols::codePoint(QStringLiteral("no.such.symbol")), char32_t(0));
+        // An unknown name still draws something rather than nothing.
+        const QImage img = Symbols::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::black, 1).toImage();
+        bool inked = false;
+        for (int y = 0; y < img.height() && !inked; ++y)
+            for (int x = 0; x < img.width() && !inked; ++x)
+                inked = img.pixelColor(x, y).alpha() > 0;
+        QVERIFY(inked);
+    }
+
+    void outlineDiffersFromFilled()
+    {
+        const QImage outline = Symbols::pixmap(QStringLiteral("paperplane"), 32, Qt::black, 1).toImage();
+        const QImage filled = Symbols::pixmap(QStringLiteral("paperplane.fill"), 32, Qt::black, 1).toImage();
+        auto ink = [](const QImage& img) {
+            int n = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    n += img.pixelColor(x, y).alpha() > 128;
+            return n;
+        };
+        QVERIFY(ink(outline) > 0);
+        QVERIFY(ink(outline) < ink(filled));
+    }
+
+    void prefsKeepWidgetsInStep()
+    {
+        QTemporaryDir dir;
+        Prefs prefs(std::make_unique<QSettings>(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat));
+        QSignalSpy spy(&prefs, &Prefs::changed);
+        QCOMPARE(prefs.boolValue(PrefKeys::showPreview, true), true);
+        prefs.setValue(PrefKeys::showPreview, false);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toString(), PrefKeys::showPreview);
+        QCOMPARE(prefs.boolValue(PrefKeys::showPreview, true), false);
+        prefs.setValue(PrefKeys::showPreview, false); // unchanged: no signal
+        QCOMPARE(spy.count(), 1);
+        prefs.setValue(PrefKeys::sideTab, QStringLiteral("coach"));
+        QCOMPARE(prefs.stringValue(PrefKeys::sideTab), QStringLiteral("coach"));
+        QCOMPARE(spy.count(), 2);
+        prefs.remove(PrefKeys::sideTab);
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(prefs.stringValue(PrefKeys::sideTab, QStringLiteral("preview")), QStringLiteral("preview"));
+    }
+
+    void fitRowGoesCompactWhenNarrow()
+    {
+        FitRow row;
+        auto* a = new CompactLabel(QStringLiteral("A rather long label"), QStringLiteral("sparkles"));
+        auto* b = new CompactLabel(QStringLiteral("Another long label"), QStringLiteral("shuffle"));
+        row.addWidget(a);
+        row.addWidget(b);
+        row.addStretch();
+        const int full = row.contentWidth(false);
+        const int compact = row.contentWidth(true);
+        QVERIFY(compact < full);
+        row.resize(full + 20, 40);
+        row.show();
+        QTRY_VERIFY(!row.isCompact());
+        QVERIFY(!a->isCompact());
+        row.resize((full + compact) / 2, 40);
+        QTRY_VERIFY(row.isCompact());
+        QVERIFY(a->isCompact() && b->isCompact());
+        QCOMPARE(a->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        row.resize(full + 40, 40);
+        QTRY_VERIFY(!row.isCompact());
+        QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    }
+
+    void elidedLabelShrinksThenElides()
+    {
+        ElidedLabel label(QStringLiteral("Supersonic"));
+        label.setFont(Fonts::ui(14, QFont::Bold));
+        label.setMinimumScale(0.75);
+        const int full = QFontMetrics(label.font()).horizontalAdvance(label.text());
+        label.resize(full + 2, 20);
+        QCOMPARE(label.fittedFont().pixelSize(), 14);
+        QCOMPARE(label.shownText(), label.text());
+        label.resize(int(full * 0.85), 20);
+        QVERIFY(label.fittedFont().pixelSize() < 14);
+        QVERIFY(label.fittedFont().pixelSize() >= 11);
+        QCOMPARE(label.shownText(), label.text());
+        label.resize(full / 3, 20);
+        QCOMPARE(label.fittedFont().pixelSize(), 11); // ceil(14 * 0.75)
+        QVERIFY(label.shownText() != label.text());
+    }
+};
+
+QTEST_MAIN(TestTheme)
+#include "tst_Theme.moc"
