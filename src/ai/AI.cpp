@@ -3,6 +3,7 @@
 #include "ai/AnthropicBackend.h"
 #include "ai/CoachEngine.h"
 #include "ai/Http.h"
+#include "ai/LocalBackend.h"
 #include "ai/OpenAIBackend.h"
 #include "platform/SecretKeyStore.h"
 #include "store/Format.h"
@@ -149,7 +150,6 @@ KeyStoreResult AI::removeKey(AIProvider provider)
 
 AIStream* AI::stream(const Conversation& messages, double temperature, QObject* parent)
 {
-    Q_UNUSED(temperature) // for the local engine, once it lands
     switch (m_provider) {
     case AIProvider::anthropic:
         return AnthropicBackend::stream(*m_nam, m_endpoints, messages, m_anthropicModel, key(AIProvider::anthropic),
@@ -157,9 +157,9 @@ AIStream* AI::stream(const Conversation& messages, double temperature, QObject* 
     case AIProvider::openai:
         return OpenAIBackend::stream(*m_nam, m_endpoints, messages, m_openaiModel, key(AIProvider::openai), parent);
     case AIProvider::local:
-        break;
+        return LocalBackend::stream(m_engine, messages, temperature, parent);
     }
-    // The local engine's chat client is not there yet: it answers as an engine without a model.
+    // Not reached: every provider is handled above.
     auto* s = new AIStream(parent);
     s->startLater([s] { s->fail(CoachError::notInstalled()); });
     return s;
@@ -168,7 +168,6 @@ AIStream* AI::stream(const Conversation& messages, double temperature, QObject* 
 AIJsonReply* AI::json(const QString& system, const QString& user, const JsonSchema& schema, double temperature,
                       QObject* parent)
 {
-    Q_UNUSED(temperature)
     if (isReady()) {
         switch (m_provider) {
         case AIProvider::anthropic:
@@ -178,7 +177,7 @@ AIJsonReply* AI::json(const QString& system, const QString& user, const JsonSche
             return OpenAIBackend::json(*m_nam, m_endpoints, system, user, schema, m_openaiModel,
                                        key(AIProvider::openai), parent);
         case AIProvider::local:
-            break;
+            return LocalBackend::json(m_engine, system, user, schema, temperature, parent);
         }
     }
     auto* r = new AIJsonReply(parent);

@@ -1,0 +1,236 @@
+// Server-sent events over a real connection: statuses, splits, stopping, cancelling,
+// time-outs and broken connections, against the loopback server.
+#include "LoopbackServer.h"
+#include "Recorder.h"
+#include "ai/Http.h"
+#include "ai/HttpTransfer.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+using namespace kest;
+using namespace kest::test;
+
+namespace {
+
+struct SseRun {
+    QStringList payloads;
+    bool ended = false;
+    std::optional<CoachError> error;
+    QPointer<HttpTransfer> transfer;
+};
+
+// Starts a stream; the callback stops after `stopAfter` payloads (0: never).
+std::shared_ptr<SseRun> startSse(QNetworkAccessManager& nam, const QUrl& url, int stopAfter = 0, int timeoutMs = 5000)
+{
+    auto run = std::make_shared<SseRun>();
+    QNetworkRequest req = HTTP::newRequest(url, timeoutMs);
+    req.setRawHeader("x-api-key", "sk-test-key");
+    run->transfer = HTTP::sse(
+        nam, req, "{}",
+        [run, stopAfter](const QString& p) {
+            run->payloads.append(p);
+            if (stopAfter > 0 && run->payloads.size() >= stopAfter)
+                return HTTP::SseStep::stop();
+            return HTTP::SseStep::next();
+        },
+        [run](const std::optional<CoachError>& e) {
+            QVERIFY2(!run->ended, "ended twice");
+            run->ended = true;
+            run->error = e;
+        });
+    return run;
+}
+
+std::shared_ptr<SseRun> runSse(QNetworkAccessManager& nam, const QUrl& url, int stopAfter = 0)
+{
+    auto run = startSse(nam, url, stopAfter);
+    waitFor([&] { return run->ended; });
+    return run;
+}
+
+} // namespace
+
+class TestHttpStream : public QObject {
+    Q_OBJECT
+    QNetworkAccessManager* nam = nullptr;
+    LoopbackServer* server = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        nam = HTTP::newManager(false, this);
+        server = new LoopbackServer(this);
+    }
+    void cleanup()
+    {
+        delete nam;
+        delete server;
+    }
+
+    void failedStatuses_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("401 message") << 401 << QByteArray(R"({"error":{"message":"invalid x-api-key"}})")
+                                     << "invalid x-api-key";
+        QTest::newRow("401 empty") << 401 << QByteArray()
+                                   << "That API key was rejected. Check it in AI Coach settings.";
+        QTest::newRow("429 text") << 429 << QByteArray(R"({"error":"quota"})") << "quota";
+        QTest::newRow("500 html") << 500 << QByteArray("<html>boom</html>") << "HTTP 500";
+        QTest::newRow("503 plain") << 503 << QByteArray("down for maintenance") << "HTTP 503";
+        QTest::newRow("201 is a failure") << 201 << QByteArray("data: {}\n\n") << "HTTP 201";
+    }
+    void failedStatuses()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, message);
+        server->route("POST", "/v1/messages", Reply::text(status, body, "application/json"));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(run->ended);
+        QVERIFY(run->payloads.isEmpty()); // a failed answer never reaches the callback
+        QVERIFY(run->error);
+        QCOMPARE(run->error->kind(), CoachError::Kind::server);
+        QCOMPARE(run->error->description(), message);
+    }
+
+    // A redirect is an answer like any other: not followed, so the key never reaches the
+    // redirect's target.
+    void redirectIsNotFollowed()
+    {
+        LoopbackServer other;
+        other.route("POST", "/steal", Reply::sse({"data: gotcha\n"}));
+        server->route("POST", "/v1/messages", Reply::redirect(307, other.url("/steal")));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(run->error);
+        QCOMPARE(run->error->description(), QStringLiteral("HTTP 307"));
+        QCOMPARE(other.requestCount(), 0);
+    }
+
+    void errorBodyIsCapped()
+    {
+        // A huge error body: its start is kept, the rest is dropped, and the mapped text is the
+        // fallback because the capped body is no longer JSON.
+        QByteArray huge = "{\"error\":{\"message\":\"" + QByteArray(3 * 1024 * 1024, 'x') + "\"}}";
+        server->route("POST", "/v1/messages", Reply::json(500, huge));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(run->error);
+        QCOMPARE(run->error->description(), QStringLiteral("HTTP 500"));
+    }
+
+    void lineKinds()
+    {
+        server->route("POST", "/v1/messages",
+                      Reply::sse({"event: message_start\n", "data: {\"a\":1}\n", "\n", ": comment\n", "id: 7\n",
+                                  "data:[DONE]\n", " data: ignored\n", "data:\n", "data: last-without-newline"}));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(!run->error);
+        QCOMPARE(run->payloads, (QStringList{"{\"a\":1}", "[DONE]", "", "last-without-newline"}));
+    }
+
+    void splitsOnTheWire()
+    {
+        // Chunks cut inside a line, inside a UTF-8 character and between CR and LF, sent with
+        // pauses so the client sees them apart.
+        server->route("POST", "/v1/messages",
+                      Reply::sse({"data: caf\xC3", "\xA9\r", "\ndata: sec", "ond\r\r", "data: \xF0\x9F\x98", "\x80\n"}, 15));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(!run->error);
+        QCOMPARE(run->payloads, (QStringList{QStringLiteral("café"), "second", QStringLiteral("😀")}));
+    }
+
+    void stopClosesTheConnection()
+    {
+        server->route("POST", "/v1/messages",
+                      Reply::sse({"data: 1\n\n", "data: 2\n\n", "data: 3\n\n"}, 20).part("data: 4\n\n", 5000));
+        auto run = runSse(*nam, server->url("/v1/messages"), 2);
+        QVERIFY(run->ended);
+        QVERIFY(!run->error);
+        QCOMPARE(run->payloads, (QStringList{"1", "2"}));
+        QVERIFY(server->waitForDisconnects(1));
+    }
+
+    void stopQuietlyClosesWithoutAWord()
+    {
+        server->route("POST", "/v1/messages", [](const Request&) {
+            Reply r = Reply::sse({"data: 1\n\n"});
+            r.failure = Reply::Failure::hangAfterHeaders;
+            return r;
+        });
+        auto run = startSse(*nam, server->url("/v1/messages"));
+        QVERIFY(waitFor([&] { return run->payloads.size() == 1; }));
+        run->transfer->stop();
+        QVERIFY(server->waitForDisconnects(1));
+        QCoreApplication::processEvents();
+        QVERIFY(!run->ended); // no callback after stop(), not even a cancellation
+    }
+
+    void inactivityTimeout()
+    {
+        Reply r = Reply::sse({"data: 1\n\n"});
+        r.failure = Reply::Failure::hangAfterHeaders;
+        server->route("POST", "/v1/messages", r);
+        auto run = startSse(*nam, server->url("/v1/messages"), 0, 200);
+        QVERIFY(waitFor([&] { return run->ended; }));
+        QCOMPARE(run->payloads, QStringList{"1"});
+        QVERIFY(run->error);
+        QCOMPARE(run->error->kind(), CoachError::Kind::timeout);
+    }
+
+    void noAnswerAtAllTimesOut()
+    {
+        Reply r;
+        r.failure = Reply::Failure::neverAnswer;
+        server->route("POST", "/v1/messages", r);
+        auto run = startSse(*nam, server->url("/v1/messages"), 0, 200);
+        QVERIFY(waitFor([&] { return run->ended; }));
+        QVERIFY(run->error);
+        QCOMPARE(run->error->kind(), CoachError::Kind::timeout);
+    }
+
+    void brokenConnectionIsANetworkError()
+    {
+        Reply r = Reply::sse({"data: 1\n\n", "data: 2\n\n"}, 10);
+        r.failure = Reply::Failure::closeInsideBody;
+        server->route("POST", "/v1/messages", r);
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QCOMPARE(run->payloads, (QStringList{"1", "2"}));
+        QVERIFY(run->error);
+        QCOMPARE(run->error->kind(), CoachError::Kind::network);
+    }
+
+    void refusedConnectionIsANetworkError()
+    {
+        const QUrl url = server->url("/v1/messages");
+        delete server;
+        server = nullptr;
+        auto run = runSse(*nam, url);
+        QVERIFY(run->error);
+        QCOMPARE(run->error->kind(), CoachError::Kind::network);
+    }
+
+    void callbackFailureEndsTheStream()
+    {
+        server->route("POST", "/v1/messages", Reply::sse({"data: 1\n\ndata: bad\n\ndata: 3\n\n"}));
+        auto run = std::make_shared<SseRun>();
+        HTTP::sse(
+            *nam, HTTP::newRequest(server->url("/v1/messages"), 5000), "{}",
+            [run](const QString& p) {
+                run->payloads.append(p);
+                return p == QLatin1String("bad") ? HTTP::SseStep::fail(CoachError::server("nope"))
+                                                 : HTTP::SseStep::next();
+            },
+            [run](const std::optional<CoachError>& e) {
+                run->ended = true;
+                run->error = e;
+            });
+        QVERIFY(waitFor([&] { return run->ended; }));
+        QCOMPARE(run->payloads, (QStringList{"1", "bad"}));
+        QCOMPARE(run->error, CoachError::server("nope"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHttpStream)
+#include "tst_HttpStream.moc"
