@@ -138,7 +138,7 @@ QJsonValue required(const QJsonObject& o, QLatin1StringView key)
 {
     const auto it = o.constFind(key);
     if (it == o.constEnd() || it->isNull() || it->isUndefined())
-        fail(QString(key) + QStringLiteral(": missing"));
+        fail(QStringLiteral(": missing"));
     return *it;
 }
 
@@ -252,7 +252,12 @@ QJsonObject reqObject(const QJsonObject& o, QLatin1StringView key)
 
 QJsonArray reqArray(const QJsonObject& o, QLatin1StringView key)
 {
-    const QJsonValue v = required(o, key);
+    QJsonValue v;
+    try {
+        v = required(o, key);
+    } catch (const DecodeError& e) {
+        throw DecodeError{QString(key) + e.message};
+    }
     if (!v.isArray())
         fail(QString(key) + QStringLiteral(": not an array"));
     return v.toArray();

@@ -114,16 +114,20 @@ bool DataFile::prepareFirstWrite()
     return true;
 }
 
-DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation)
+DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation,
+                                 const std::function<void()>& inside)
 {
     if (generation <= m_written.load())
         return Result::skipped; // a newer state is already on disk
-    return writeBytes(encodeData(snapshot), generation);
+    return writeBytes(encodeData(snapshot), generation, inside);
 }
 
-DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generation)
+DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generation,
+                                      const std::function<void()>& inside)
 {
     QMutexLocker lock(&m_mutex);
+    if (inside)
+        inside();
     if (generation <= m_written.load())
         return Result::skipped;
     if (!prepareFirstWrite())

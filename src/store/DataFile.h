@@ -6,6 +6,7 @@
 #include <QMutex>
 #include <QString>
 #include <atomic>
+#include <functional>
 
 namespace kest {
 
@@ -25,8 +26,11 @@ public:
 
     // Writes the state of change `generation` unless a newer one is already on disk.
     // Serial and thread-safe: a caller waits for a write under way.
-    Result write(const KestData& snapshot, quint64 generation);
-    Result writeBytes(const QByteArray& bytes, quint64 generation);
+    // `inside` (tests only) runs once the writer holds the file, before it writes.
+    Result write(const KestData& snapshot, quint64 generation,
+                 const std::function<void()>& inside = {});
+    Result writeBytes(const QByteArray& bytes, quint64 generation,
+                      const std::function<void()>& inside = {});
 
     QString setAsideFile() const;
 

@@ -58,6 +58,7 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     , m_clock(options.clock ? options.clock : Clock(systemNow))
     , m_weekStart(options.weekStart ? options.weekStart
                                     : [] { return QLocale::system().firstDayOfWeek(); })
+    , m_insideWrite(options.insideBackgroundWrite)
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(options.debounceMs);
@@ -115,8 +116,9 @@ void KestStore::writeSnapshot()
         return;
     // The snapshot is a value copy over implicitly shared containers: cheap here, and the
     // writer never touches m_data.
-    auto job = [file = m_file, snapshot = m_data, generation = m_generation, this] {
-        const DataFile::Result r = file->write(snapshot, generation);
+    auto job = [file = m_file, snapshot = m_data, generation = m_generation,
+                inside = m_insideWrite, this] {
+        const DataFile::Result r = file->write(snapshot, generation, inside);
         if (r == DataFile::Result::skipped)
             return;
         // The destructor waits for this job, so `this` is alive while the call is queued,

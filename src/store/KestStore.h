@@ -52,6 +52,9 @@ struct KestStoreOptions {
     Clock clock;                              // default: systemNow
     std::function<Qt::DayOfWeek()> weekStart; // default: the system locale's first day
     int debounceMs = 600;
+    // Tests only: runs on the writer thread inside each background write, before the bytes
+    // go to disk, so a test can hold a write under way.
+    std::function<void()> insideBackgroundWrite;
 };
 
 class KestStore : public QObject {
@@ -162,6 +165,7 @@ private:
     AppSettings& m_settings;
     Clock m_clock;
     std::function<Qt::DayOfWeek()> m_weekStart;
+    std::function<void()> m_insideWrite;
     KestData m_data;
     QString m_today;
     bool m_loadFailed = false;

@@ -1,0 +1,446 @@
+// The data file: strict reading, exact writing, the unreadable-file rule and the writer.
+#include "store/AppSettings.h"
+#include "store/DataCodec.h"
+#include "store/KestStore.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSemaphore>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <thread>
+
+using namespace kest;
+
+namespace {
+
+const QByteArray kId = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+
+QByteArray minimalPost(const QByteArray& extra = {}, const QByteArray& updated =
+                                                          "\"2026-03-04T08:15:00Z\"")
+{
+    return "{\"id\":\"" + kId + "\",\"text\":\"Hello\",\"status\":\"draft\","
+           "\"created\":\"2026-03-04T08:00:00Z\",\"updated\":" + updated + extra + "}";
+}
+
+QByteArray fileWith(const QByteArray& post) { return "{\"posts\":[" + post + "]}"; }
+
+Post fullPost()
+{
+    Post p;
+    p.id = QUuid::fromString(QStringLiteral("{0f8fad5b-d9cb-469f-a165-70867728950e}"));
+    p.text = QStringLiteral("Line one\n\"quoted\" ✨ 𝗯𝗼𝗹𝗱");
+    p.status = PostStatus::published;
+    p.created = QDateTime(QDate(2026, 3, 1), QTime(8, 0), Qt::UTC);
+    p.updated = QDateTime(QDate(2026, 3, 2), QTime(9, 30, 5), Qt::UTC);
+    p.published = QDateTime(QDate(2026, 3, 3), QTime(10, 0), Qt::UTC);
+    p.url = QStringLiteral("https://example.com/p/1");
+    p.prompt = QStringLiteral("What surprised you?");
+    p.translation = QStringLiteral("Línea uno");
+    p.translationLang = QStringLiteral("es");
+    p.voice = Voice::storyteller;
+    p.tactic = QStringLiteral("pas");
+    p.tacticSteps = QSet<qint64>{0, 2};
+    p.ready = false;
+    SavedCoach c;
+    c.messages = {{QStringLiteral("assistant"), QStringLiteral("Good hook."), std::nullopt},
+                  {QStringLiteral("user"), QStringLiteral("And now?"), QStringLiteral("v2")}};
+    c.scores = CoachScores{7, 8, 6, 9, 5, QStringLiteral("proof")};
+    c.system = QStringLiteral("system");
+    c.firstUser = QStringLiteral("facts");
+    c.draftSent = QStringLiteral("draft");
+    c.date = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+    p.coach = c;
+    p.kind = PostKind::proof;
+    p.pillar = QStringLiteral("p1");
+    p.kindSuggested = true;
+    p.aiDrafted = true;
+    p.scheduled = true;
+    return p;
+}
+
+Strategy sampleStrategy()
+{
+    Strategy s(BrandGoal::clients, QStringLiteral("Founders"), QStringLiteral("Coaching"),
+               QStringLiteral("Hiring"), QDateTime(QDate(2026, 2, 1), QTime(12, 0), Qt::UTC));
+    s.positioning = QStringLiteral("The hiring coach");
+    s.pillars = {{QStringLiteral("p1"), QStringLiteral("Hiring"), QStringLiteral("Core"),
+                  QStringLiteral("🧲")}};
+    s.ideas = {{QStringLiteral("i1"), QStringLiteral("p1"), PostKind::value,
+                QStringLiteral("Three interview questions"), false}};
+    s.mix.insert(QStringLiteral("legacy"), 5); // unknown keys are kept
+    return s;
+}
+
+SecondBrain sampleBrain()
+{
+    SecondBrain b;
+    b.summary = QStringLiteral("Direct.");
+    b.tone = {QStringLiteral("warm")};
+    b.hooks = {QStringLiteral("A question")};
+    b.structure = QStringLiteral("Hook, story, lesson");
+    b.signatures = {QStringLiteral("Here's the thing")};
+    b.formatting = QStringLiteral("Short lines");
+    b.themes = {QStringLiteral("hiring")};
+    b.avoid = {};
+    b.language = QStringLiteral("English");
+    b.builtFrom = 12;
+    b.averageLength = 1200;
+    b.updated = QDateTime(QDate(2026, 2, 2), QTime(7, 0), Qt::UTC);
+    return b;
+}
+
+KestData fullData()
+{
+    KestData d;
+    Post idea;
+    idea.id = QUuid::createUuid();
+    idea.text = QStringLiteral("An idea");
+    idea.created = idea.updated = QDateTime(QDate(2026, 3, 4), QTime(6, 0), Qt::UTC);
+    d.posts = {fullPost(), idea};
+    d.xp = 1234;
+    d.dailyWords = {{QStringLiteral("2026-03-03"), 120}};
+    d.dailyIdeas = {{QStringLiteral("2026-03-03"), 2}};
+    d.freezes = 1;
+    d.frozenDays = {QStringLiteral("2026-02-27")};
+    d.lastProcessedDay = QStringLiteral("2026-03-03");
+    d.bestStreak = 9;
+    d.completedDays = {QStringLiteral("2026-03-02"), QStringLiteral("2026-03-03")};
+    d.strategy = sampleStrategy();
+    d.secondBrain = sampleBrain();
+    return d;
+}
+
+// A settings file of its own per test, and a store over a temporary data folder.
+struct Fixture {
+    QTemporaryDir dir;
+    QSettings ini{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    AppSettings settings{&ini};
+    QString dataDir() const { return dir.filePath(QStringLiteral("Kestrin")); }
+    QString dataFile() const { return dataDir() + QStringLiteral("/data.json"); }
+    void writeFile(const QByteArray& bytes) const
+    {
+        QDir().mkpath(dataDir());
+        QFile f(dataFile());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    QByteArray readFile() const
+    {
+        QFile f(dataFile());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QJsonObject readJson() const { return QJsonDocument::fromJson(readFile()).object(); }
+    KestStore::Options options(int debounceMs = 600) const
+    {
+        KestStore::Options o;
+        o.dataDir = dataDir();
+        o.clock = [] { return QDateTime(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC); };
+        o.debounceMs = debounceMs;
+        return o;
+    }
+    QStringList asideFiles(const QString& pattern) const
+    {
+        return QDir(dataDir()).entryList({pattern}, QDir::Files);
+    }
+};
+
+} // namespace
+
+class TestDataFile : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fullRoundTrip()
+    {
+        const KestData d = fullData();
+        const DecodedData back = decodeData(encodeData(d));
+        QVERIFY2(back.data, qPrintable(back.error));
+        QCOMPARE(*back.data, d);
+
+        // And through the store on a real folder.
+        Fixture f;
+        f.writeFile(encodeData(d));
+        KestStore store(f.settings, f.options());
+        QVERIFY(!store.loadFailed());
+        QCOMPARE(store.data().posts, d.posts);
+        QCOMPARE(store.data().strategy, d.strategy);
+        QCOMPARE(StrategyContext::current(), d.strategy);
+        QCOMPARE(SecondBrainContext::current(), d.secondBrain);
+        QVERIFY(store.saveNow());
+        const DecodedData again = decodeData(f.readFile());
+        QVERIFY(again.data);
+        QCOMPARE(again.data->posts, d.posts);
+        QCOMPARE(again.data->secondBrain, d.secondBrain);
+    }
+
+    void writtenShape()
+    {
+        Fixture f;
+        f.writeFile("{\"posts\":[" + minimalPost() + "," +
+                    minimalPost(",\"ready\":false,\"published\":\"2026-03-04T10:15:00+02:00\"")
+                        .replace(kId, "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee")
+                    + "],\"somethingNew\":1,\"xp\":null}");
+        KestStore store(f.settings, f.options());
+        QVERIFY(!store.loadFailed());
+        QVERIFY(store.saveNow());
+        const QJsonObject root = f.readJson();
+        QVERIFY(!root.contains(QLatin1String("somethingNew"))); // unknown keys go
+        QCOMPARE(root.value(QLatin1String("xp")).toInteger(), 0);
+        const QJsonArray posts = root.value(QLatin1String("posts")).toArray();
+        QCOMPARE(posts.size(), 2);
+
+        // A post without optional values has exactly the five required keys.
+        QStringList keys = posts.at(0).toObject().keys();
+        keys.sort();
+        QCOMPARE(keys, (QStringList{"created", "id", "status", "text", "updated"}));
+
+        const QJsonObject second = posts.at(1).toObject();
+        QCOMPARE(second.value(QLatin1String("ready")), QJsonValue(false)); // kept as false
+        QCOMPARE(second.value(QLatin1String("published")).toString(),
+                 QStringLiteral("2026-03-04T08:15:00Z")); // offset read, written in UTC
+        QCOMPARE(second.value(QLatin1String("id")).toString(),
+                 QStringLiteral("AAAAAAAA-BBBB-CCCC-DDDD-EEEEEEEEEEEE"));
+        QVERIFY(!root.contains(QLatin1String("strategy")));
+        QVERIFY(!root.contains(QLatin1String("secondBrain")));
+    }
+
+    void emptyObjectIsEmptyRecord()
+    {
+        const DecodedData d = decodeData("{}");
+        QVERIFY(d.data);
+        QCOMPARE(*d.data, KestData());
+    }
+
+    void unreadableFile_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("post without updated")
+            << fileWith("{\"id\":\"" + kId + "\",\"text\":\"\",\"status\":\"draft\","
+                        "\"created\":\"2026-03-04T08:00:00Z\"}");
+        QTest::newRow("null required key") << fileWith(minimalPost({}, "null"));
+        QTest::newRow("unknown status")
+            << fileWith(minimalPost().replace("\"draft\"", "\"Draft\""));
+        QTest::newRow("unknown voice") << fileWith(minimalPost(",\"voice\":\"Funny\""));
+        QTest::newRow("unknown kind") << fileWith(minimalPost(",\"kind\":\"rant\""));
+        QTest::newRow("fractional seconds")
+            << fileWith(minimalPost({}, "\"2026-03-04T08:15:00.5Z\""));
+        QTest::newRow("date without zone") << fileWith(minimalPost({}, "\"2026-03-04T08:15:00\""));
+        QTest::newRow("date alone") << fileWith(minimalPost({}, "\"2026-03-04\""));
+        QTest::newRow("offset without colon")
+            << fileWith(minimalPost({}, "\"2026-03-04T08:15:00+0200\""));
+        QTest::newRow("UUID in braces")
+            << fileWith(minimalPost().replace(QByteArray("\"" + kId + "\""), QByteArray("\"{" + kId + "}\"")));
+        QTest::newRow("number as Boolean") << fileWith(minimalPost(",\"ready\":1"));
+        QTest::newRow("text as Boolean") << fileWith(minimalPost(",\"aiDrafted\":\"true\""));
+        QTest::newRow("fractional xp") << QByteArray("{\"xp\":1.5}");
+        QTest::newRow("xp as text") << QByteArray("{\"xp\":\"5\"}");
+        QTest::newRow("word map of texts") << QByteArray("{\"dailyWords\":{\"2026-03-04\":\"9\"}}");
+        QTest::newRow("set of numbers") << QByteArray("{\"frozenDays\":[1]}");
+        QTest::newRow("bad coach message")
+            << fileWith(minimalPost(",\"coach\":{\"messages\":[{\"role\":\"user\"}],"
+                                    "\"system\":\"\",\"firstUser\":\"\",\"draftSent\":\"\","
+                                    "\"date\":\"2026-03-04T08:15:00Z\"}"));
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("array root") << QByteArray("[]");
+        QTest::newRow("not JSON") << QByteArray("{\"posts\": [");
+    }
+
+    void unreadableFile()
+    {
+        QFETCH(QByteArray, bytes);
+        Fixture f;
+        f.writeFile(bytes);
+        {
+            KestStore store(f.settings, f.options());
+            QVERIFY(store.loadFailed());
+            QVERIFY(store.data().posts.isEmpty());
+            QCOMPARE(f.readFile(), bytes); // untouched until the first write
+            store.newDraft(QStringLiteral("kept"));
+            QVERIFY(store.saveNow());
+            QVERIFY(!store.setAsideFile().isEmpty());
+        }
+        const QStringList aside = f.asideFiles(QStringLiteral("data.json.unreadable-*"));
+        QCOMPARE(aside, QStringList{QStringLiteral("data.json.unreadable-20260305-120000")});
+        QFile kept(QDir(f.dataDir()).filePath(aside.first()));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        const DecodedData now = decodeData(f.readFile());
+        QVERIFY(now.data);
+        QCOMPARE(now.data->posts.size(), 1);
+    }
+
+    void badFeatureRecordsReadAsAbsent_data()
+    {
+        QTest::addColumn<QByteArray>("key");
+        QTest::addColumn<QByteArray>("value");
+        QJsonObject s = sampleStrategy().toJson();
+        s.remove(QLatin1String("updated"));
+        QTest::newRow("strategy without updated")
+            << QByteArray("strategy") << QJsonDocument(s).toJson(QJsonDocument::Compact);
+        QTest::newRow("strategy of a number") << QByteArray("strategy") << QByteArray("5");
+        QJsonObject b = sampleBrain().toJson();
+        b.insert(QLatin1String("tone"), QLatin1String("warm"));
+        QTest::newRow("profile with a text for a list")
+            << QByteArray("secondBrain") << QJsonDocument(b).toJson(QJsonDocument::Compact);
+    }
+
+    void badFeatureRecordsReadAsAbsent()
+    {
+        QFETCH(QByteArray, key);
+        QFETCH(QByteArray, value);
+        Fixture f;
+        StrategyContext::setCurrent(sampleStrategy());
+        f.writeFile("{\"posts\":[" + minimalPost() + "],\"" + key + "\":" + value + "}");
+        KestStore store(f.settings, f.options());
+        QVERIFY(!store.loadFailed());
+        QCOMPARE(store.data().posts.size(), 1);
+        QVERIFY(!store.data().strategy);
+        QVERIFY(!store.data().secondBrain);
+        QVERIFY(!StrategyContext::current());
+        QVERIFY(!SecondBrainContext::current());
+        QVERIFY(store.saveNow());
+        QVERIFY(!f.readJson().contains(QLatin1String(key)));
+        const QStringList kept = f.asideFiles(QString::fromLatin1("data.json." + key + "-unreadable-*.json"));
+        QCOMPARE(kept.size(), 1);
+        QFile k(QDir(f.dataDir()).filePath(kept.first()));
+        QVERIFY(k.open(QIODevice::ReadOnly));
+        QCOMPARE(QJsonDocument::fromJson("[" + k.readAll() + "]"),
+                 QJsonDocument::fromJson("[" + value + "]"));
+    }
+
+    void privateFolderAndFile()
+    {
+        Fixture f;
+        KestStore store(f.settings, f.options());
+        QVERIFY(store.saveNow());
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+        const auto dir = QFile::permissions(f.dataDir());
+        const auto file = QFile::permissions(f.dataFile());
+        QCOMPARE(dir & others, QFile::Permissions());
+        QCOMPARE(file & others, QFile::Permissions());
+        QCOMPARE(dir & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(file & (QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner),
+                 QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void burstGivesOneWriteOfTheLastState()
+    {
+        Fixture f;
+        KestStore store(f.settings, f.options(300));
+        QSignalSpy saved(&store, &KestStore::saved);
+        const Post p = store.newDraft();
+        for (int i = 1; i <= 10; ++i)
+            store.replaceText(p.id, QStringLiteral("change %1").arg(i));
+        QVERIFY(!QFileInfo::exists(f.dataFile()));
+        QVERIFY(saved.wait(5000));
+        QCOMPARE(saved.size(), 1);
+        const QJsonArray posts = f.readJson().value(QLatin1String("posts")).toArray();
+        QCOMPARE(posts.at(0).toObject().value(QLatin1String("text")).toString(),
+                 QStringLiteral("change 10"));
+        QVERIFY(!saved.wait(900)); // nothing else was pending
+    }
+
+    void saveNowCancelsThePendingWrite()
+    {
+        Fixture f;
+        KestStore store(f.settings, f.options(200));
+        QSignalSpy saved(&store, &KestStore::saved);
+        store.newDraft(QStringLiteral("now"));
+        QVERIFY(store.saveNow());
+        QCOMPARE(saved.size(), 1);
+        QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().size(), 1);
+        QVERIFY(!saved.wait(700));
+        QCOMPARE(saved.size(), 1);
+    }
+
+    void saveNowDuringABackgroundWrite()
+    {
+        // The background write of state A is held inside the writer; saveNow() of state B
+        // must still leave B on disk, whichever finishes first.
+        Fixture f;
+        QSemaphore inside, release;
+        std::atomic<bool> hold{true};
+        KestStore::Options o = f.options(10);
+        o.insideBackgroundWrite = [&] {
+            if (hold.exchange(false)) {
+                inside.release();
+                release.acquire();
+            }
+        };
+        KestStore store(f.settings, o);
+        const Post p = store.newDraft(QStringLiteral("A"));
+        QTRY_VERIFY_WITH_TIMEOUT(inside.available() > 0, 5000); // the write of A is under way
+        store.replaceText(p.id, QStringLiteral("B"));
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            release.release();
+        });
+        QVERIFY(store.saveNow());
+        releaser.join();
+        QSignalSpy saved(&store, &KestStore::saved);
+        saved.wait(300); // let a stale write, if any, land
+        const QJsonArray posts = f.readJson().value(QLatin1String("posts")).toArray();
+        QCOMPARE(posts.at(0).toObject().value(QLatin1String("text")).toString(),
+                 QStringLiteral("B"));
+    }
+
+    void failedWriteIsNotReportedAsSaved()
+    {
+        Fixture f;
+        KestStore store(f.settings, f.options());
+        // A folder where the file should be makes every commit fail.
+        QDir().mkpath(f.dataFile());
+        store.newDraft();
+        QSignalSpy failed(&store, &KestStore::saveFailed);
+        QVERIFY(!store.saveNow());
+        QCOMPARE(failed.size(), 1);
+        QDir(f.dataFile()).removeRecursively();
+        QVERIFY(store.saveNow()); // the next attempt writes the whole state
+        QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().size(), 1);
+    }
+
+    void strictDates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("utc"); // empty: rejected
+        QTest::newRow("Z") << "2026-03-04T08:15:00Z" << "2026-03-04T08:15:00Z";
+        QTest::newRow("east") << "2026-03-04T10:15:00+02:00" << "2026-03-04T08:15:00Z";
+        QTest::newRow("west, across midnight") << "2026-03-03T23:00:00-09:30" << "2026-03-04T08:30:00Z";
+        QTest::newRow("fraction") << "2026-03-04T08:15:00.000Z" << "";
+        QTest::newRow("no zone") << "2026-03-04T08:15:00" << "";
+        QTest::newRow("lower-case z") << "2026-03-04T08:15:00z" << "";
+        QTest::newRow("space for T") << "2026-03-04 08:15:00Z" << "";
+        QTest::newRow("30 February") << "2026-02-30T08:15:00Z" << "";
+        QTest::newRow("hour 24") << "2026-03-04T24:00:00Z" << "";
+    }
+
+    void strictDates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, utc);
+        const auto d = parseDate(text);
+        QCOMPARE(d.has_value(), !utc.isEmpty());
+        if (d)
+            QCOMPARE(dateText(*d), utc);
+    }
+
+    void writtenDates()
+    {
+        // Fractions are dropped; local times are written in UTC.
+        const QDateTime local(QDate(2026, 7, 1), QTime(10, 0, 0, 750),
+                              QTimeZone(QByteArrayLiteral("Europe/Berlin")));
+        QCOMPARE(dateText(local), QStringLiteral("2026-07-01T08:00:00Z"));
+        QCOMPARE(dateText(QDateTime()), QStringLiteral("1970-01-01T00:00:00Z"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDataFile)
+#include "tst_datafile.moc"

@@ -1,0 +1,232 @@
+// Settings over a real INI file, the time-of-day helpers and the autostart entry.
+#include "store/AppSettings.h"
+#include "store/LaunchAtLogin.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+
+using namespace kest;
+
+namespace {
+void setZone(const char* tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+} // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString iniPath() const { return m_dir.filePath(QStringLiteral("Kestrin.conf")); }
+
+private Q_SLOTS:
+    void init()
+    {
+        QFile::remove(iniPath());
+        Loc::setLang(Lang::en);
+        setZone("UTC");
+    }
+
+    void defaults()
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        QCOMPARE(s.language(), systemLang());
+        QCOMPARE(Loc::lang(), systemLang());
+        QCOMPARE(s.voice(), Voice::conversational);
+        QCOMPARE(s.goalMode(), GoalMode::writeDaily);
+        QCOMPARE(s.publishPerWeek(), 3);
+        QCOMPARE(s.wordGoal(), 50);
+        QCOMPARE(s.morningMinutes(), 540);
+        QCOMPARE(s.bubbleMinutes(), 960);
+        QCOMPARE(s.eveningMinutes(), 1230);
+        QVERIFY(s.bubbleEnabled());
+        QVERIFY(s.hideFromScreenShare());
+        QCOMPARE(s.name(), QString());
+        QCOMPARE(s.headline(), QString());
+        ini.sync();
+        QVERIFY(ini.allKeys().isEmpty()); // reading writes nothing back
+    }
+
+    void fallbacks_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("language it") << "language" << "it";
+        QTest::newRow("language EN") << "language" << "EN";
+        QTest::newRow("voice Funny") << "voice" << "Funny";
+        QTest::newRow("goalMode publish") << "goalMode" << "publish";
+    }
+
+    void fallbacks()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        {
+            QSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue(key, stored);
+        }
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        QCOMPARE(s.language(), systemLang());
+        QCOMPARE(s.voice(), Voice::conversational);
+        QCOMPARE(s.goalMode(), GoalMode::writeDaily);
+        QCOMPARE(ini.value(key).toString(), stored); // left alone until set
+    }
+
+    void handEditedValues()
+    {
+        QFile f(iniPath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[General]\nbubbleEnabled=abc\nhideFromScreenShare=false\npublishPerWeek=lots\n"
+                "wordGoal=0\nmorningMinutes=600\n");
+        f.close();
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        QVERIFY(!s.bubbleEnabled()); // "abc" is not true
+        QVERIFY(!s.hideFromScreenShare());
+        QCOMPARE(s.publishPerWeek(), 0);
+        QCOMPARE(s.effectivePublishPerWeek(), 1);
+        QCOMPARE(s.wordGoal(), 0);
+        QCOMPARE(s.effectiveWordGoal(), 1);
+        QCOMPARE(s.morningMinutes(), 600);
+    }
+
+    void settersWriteTheirKeys()
+    {
+        {
+            QSettings ini(iniPath(), QSettings::IniFormat);
+            AppSettings s(&ini);
+            QSignalSpy changed(&s, &AppSettings::changed);
+            s.setLanguage(Lang::es);
+            QCOMPARE(Loc::lang(), Lang::es);
+            QCOMPARE(L(QStringLiteral("Publish every day")), QStringLiteral("Publica todos los días"));
+            s.setVoice(Voice::funny);
+            s.setGoalMode(GoalMode::publishDaily);
+            s.setWordGoal(120);
+            s.setBubbleEnabled(false);
+            s.setName(QStringLiteral("Ada"));
+            QCOMPARE(changed.size(), 6);
+        }
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        QCOMPARE(ini.value(QStringLiteral("language")).toString(), QStringLiteral("es"));
+        QCOMPARE(ini.value(QStringLiteral("voice")).toString(), QStringLiteral("funny"));
+        QCOMPARE(ini.value(QStringLiteral("goalMode")).toString(), QStringLiteral("publishDaily"));
+        QCOMPARE(ini.value(QStringLiteral("profileName")).toString(), QStringLiteral("Ada"));
+        AppSettings again(&ini);
+        QCOMPARE(again.language(), Lang::es);
+        QCOMPARE(again.voice(), Voice::funny);
+        QCOMPARE(again.goalMode(), GoalMode::publishDaily);
+        QCOMPARE(again.wordGoal(), 120);
+        QVERIFY(!again.bubbleEnabled());
+    }
+
+    void goalSummary()
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        s.setLanguage(Lang::en);
+        QCOMPARE(s.goalSummary(), QStringLiteral("Write 50 words daily · publish 3× a week"));
+        s.setGoalMode(GoalMode::publishDaily);
+        s.setWordGoal(70);
+        QCOMPARE(s.goalSummary(), QStringLiteral("Publish every day"));
+    }
+
+    void names_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("empty") << "" << "You" << "ME";
+        QTest::newRow("spaces only") << "   " << "You" << "ME";
+        QTest::newRow("spaces and a tab") << " \t " << "You" << "\t"; // a tab is a word
+        QTest::newRow("leading space, one word") << " ada" << " ada" << "A";
+        QTest::newRow("three words") << "ada  byron lovelace" << "ada  byron lovelace" << "AB";
+        QTest::newRow("tab-joined") << "ada\tlovelace" << "ada\tlovelace" << "A";
+        QTest::newRow("sharp s") << "ßen x" << "ßen x" << "SSX";
+        QTest::newRow("emoji first") << "👩🏽‍💻 dev" << "👩🏽‍💻 dev" << "👩🏽‍💻D";
+        QTest::newRow("combining first") << "e\u0301mile zola" << "e\u0301mile zola" << "E\u0301Z";
+    }
+
+    void names()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, display);
+        QFETCH(QString, initials);
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        s.setLanguage(Lang::en);
+        s.setName(name);
+        QCOMPARE(s.displayName(), display);
+        QCOMPARE(s.initials(), initials);
+    }
+
+    void namesInTheCurrentLanguage()
+    {
+        QSettings ini(iniPath(), QSettings::IniFormat);
+        AppSettings s(&ini);
+        s.setLanguage(Lang::es);
+        QCOMPARE(s.displayName(), QStringLiteral("Tú"));
+        QCOMPARE(s.initials(), QStringLiteral("YO"));
+    }
+
+    void timeOfDay()
+    {
+        setZone("Europe/Berlin");
+        const QDateTime now(QDate(2026, 3, 4), QTime(11, 7, 42));
+        QCOMPARE(asTimeToday(1230, now), QDateTime(QDate(2026, 3, 4), QTime(20, 30)));
+        QCOMPARE(asTimeToday(0, now), QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
+        QCOMPARE(asTimeToday(1500, now), now);
+        QCOMPARE(asTimeToday(-1, now), now);
+        QCOMPARE(minutesFrom(QDateTime(QDate(2026, 3, 4), QTime(9, 5, 59))), 545);
+        // 02:30 does not exist on the spring-forward day: the first valid minute is 03:00.
+        const QDateTime springDay(QDate(2026, 3, 29), QTime(12, 0));
+        const QDateTime gap = asTimeToday(150, springDay);
+        QVERIFY(gap.isValid());
+        QCOMPARE(gap.time(), QTime(3, 0));
+        QCOMPARE(gap.date(), QDate(2026, 3, 29));
+    }
+
+    void launchAtLogin()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        const QString program = QStringLiteral("/opt/My Apps/kestrin 100%/bin/kest\"rin$x");
+        QVERIFY(!LaunchAtLogin::isEnabled());
+        QVERIFY(LaunchAtLogin::set(true, program));
+        QCOMPARE(LaunchAtLogin::entryPath(), config.path() + QStringLiteral("/autostart/kestrin.desktop"));
+        QVERIFY(LaunchAtLogin::isEnabled());
+        QFile f(LaunchAtLogin::entryPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(f.readAll());
+        QVERIFY2(text.contains(QStringLiteral(
+                     "\nExec=\"/opt/My Apps/kestrin 100%%/bin/kest\\\\\"rin\\\\$x\"\n")),
+                 qPrintable(text));
+        f.close();
+        QVERIFY(LaunchAtLogin::set(false));
+        QVERIFY(!LaunchAtLogin::isEnabled());
+        QVERIFY(LaunchAtLogin::set(false)); // nothing to remove is fine
+
+        // A line break would let the path add keys of its own.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("launch at login change failed"));
+        QVERIFY(!LaunchAtLogin::set(true, QStringLiteral("/tmp/x\nHidden=true")));
+        QVERIFY(!QFile::exists(LaunchAtLogin::entryPath()));
+
+        // The desktop's own switch-off is honoured.
+        QVERIFY(LaunchAtLogin::set(true, QStringLiteral("/usr/bin/kestrin")));
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("Hidden=true\n");
+        f.close();
+        QVERIFY(!LaunchAtLogin::isEnabled());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSettings)
+#include "tst_settings.moc"
