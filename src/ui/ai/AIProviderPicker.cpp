@@ -39,6 +39,8 @@ AIProviderPicker::AIProviderPicker(AI& ai, QWidget* parent) : QWidget(parent), m
     refresh();
 }
 
+CloudKeyForm* AIProviderPicker::form() const { return m_form; }
+
 void AIProviderPicker::refresh()
 {
     const AIProvider active = m_ai.provider();

@@ -22,7 +22,7 @@ public:
 
     ProviderCard* card(AIProvider provider) const { return m_cards.value(provider); }
     // The form of the active cloud provider; none while the local coach is active.
-    CloudKeyForm* form() const { return m_form; }
+    CloudKeyForm* form() const;
 
 private:
     void refresh();
