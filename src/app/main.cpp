@@ -1,6 +1,10 @@
+#include "platform/SingleInstance.h"
+#include "shell/Application.h"
+#include "store/KestStore.h"
+#include "ui/Fonts.h"
+
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QTimer>
 
 int main(int argc, char* argv[])
 {
@@ -8,13 +12,20 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
     QApplication::setOrganizationName(QStringLiteral("Kestrin"));
     QApplication::setApplicationVersion(QStringLiteral(KESTRIN_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
+    // Kestrin lives in the tray: closing the main window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kestrin"));
-    auto* label = new QLabel(QStringLiteral("Kestrin"));
-    label->setAlignment(Qt::AlignCenter);
-    window.setCentralWidget(label);
-    window.resize(1120, 740);
-    window.show();
+    // A second launch hands over to the running copy (which shows its main window) and ends
+    // before it reads or writes any data.
+    const QString dataDir = kest::KestStore::defaultDataDir();
+    kest::SingleInstance instance(dataDir);
+    if (!dataDir.isEmpty() && instance.start() == kest::SingleInstance::Role::handedOver)
+        return 0;
+
+    kest::Fonts::install();
+    kest::Application kestrin;
+    QObject::connect(&instance, &kest::SingleInstance::reopenRequested, &kestrin, &kest::Application::showMain);
+    QTimer::singleShot(0, &kestrin, &kest::Application::launch);
     return app.exec();
 }

@@ -3,9 +3,8 @@
 // panel and no snooze is spent. The application wires it exactly as it will wire the real one.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
-
-class QWidget;
 
 namespace kest {
 

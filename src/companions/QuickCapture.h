@@ -3,8 +3,8 @@
 // saved with Return; Esc closes it.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
-class QWidget;
 
 namespace kest {
 

@@ -3,9 +3,9 @@
 // finish; finishing (or closing the window) marks onboarding done and calls onFinish.
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 
-class QWidget;
 
 namespace kest {
 

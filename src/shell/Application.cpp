@@ -1,0 +1,382 @@
+#include "shell/Application.h"
+
+#include "coach/CoachStore.h"
+#include "companions/NoteCenter.h"
+#include "companions/QuickCapture.h"
+#include "companions/UpdateCenter.h"
+#include "platform/HotKey.h"
+#include "platform/SigtermNotifier.h"
+#include "screens/OnboardingWindow.h"
+#include "shell/ApplicationServices.h"
+#include "shell/ApplicationWindow.h"
+#include "shell/Sidebar.h" // MainView.h keeps a QPointer to it
+#include "shell/MainView.h"
+#include "shell/StatusItem.h"
+#include "store/Levels.h"
+#include "ui/AppContext.h"
+#include "ui/Maker.h"
+#include "ui/Prefs.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QSettings>
+#include <QWindow>
+
+#include <unistd.h>
+
+namespace kest {
+
+namespace {
+
+constexpr int kRefreshMs = 400;
+constexpr int kFocusMs = 150;
+constexpr int kTickMs = 30'000;
+constexpr int kOnboardingDelayMs = 200;
+
+constexpr std::uint32_t kKeysymI = 0x69; // XK_i
+constexpr std::uint32_t kKeysymS = 0x73; // XK_s
+
+KestStore::Options storeOptions(const Application::Options& o)
+{
+    KestStore::Options s;
+    s.dataDir = o.dataDir;
+    if (o.clock)
+        s.clock = o.clock;
+    return s;
+}
+
+void singleShotTimer(QTimer& t, int ms)
+{
+    t.setSingleShot(true);
+    t.setInterval(ms);
+}
+
+} // namespace
+
+Application::Application() : Application(Options{}) {}
+
+Application::Application(Options options, QObject* parent)
+    : QObject(parent)
+    , settings(options.settings)
+    , store(settings, storeOptions(options))
+    , bubble(store, settings)
+    , m_options(std::move(options))
+{
+    if (m_options.services) {
+        m_services = m_options.services;
+    } else {
+        m_ownedServices = std::make_unique<ApplicationServices>();
+        m_services = m_ownedServices.get();
+    }
+    if (!m_options.quit)
+        m_options.quit = [] { QCoreApplication::quit(); };
+    if (!m_options.exitProcess)
+        m_options.exitProcess = [](int code) { ::_exit(code); };
+
+    singleShotTimer(m_refresh, kRefreshMs);
+    for (QTimer* t : {&m_becameKey, &m_resignedKey, &m_becameActive, &m_resignedActive})
+        singleShotTimer(*t, kFocusMs);
+    m_tick.setInterval(kTickMs);
+    m_tick.setTimerType(Qt::CoarseTimer);
+}
+
+Application::~Application()
+{
+    m_hotKeys.clear();
+    delete m_window.data();
+}
+
+void Application::launch()
+{
+    if (m_launched)
+        return;
+    m_launched = true;
+    QPointer<Application> self(this);
+
+    // 1. Notification taps will call openToday() once the reminders post notifications.
+    // 2. Stop paths. Real handlers, never "ignore": an ignored SIGTERM would be inherited by
+    //    the local model server, which then could not be stopped.
+    if (m_options.stopSignals) {
+        m_signals = new SigtermNotifier(this);
+        connect(m_signals, &SigtermNotifier::received, this, &Application::onSigterm);
+    }
+    if (QCoreApplication::instance()) {
+        connect(qApp, &QCoreApplication::aboutToQuit, this, &Application::onAboutToQuit);
+        if (qGuiApp)
+            connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
+                    [this](QSessionManager&) { onCommitData(); });
+    }
+    // 3.
+    makeWindow();
+    // 4. The tray item (drawn once by setup).
+    m_status = std::make_unique<StatusItem>([this] { return trayState(); });
+    connect(m_status.get(), &StatusItem::command, this, &Application::runCommand);
+    connect(m_status.get(), &StatusItem::activated, this, &Application::showMain);
+    m_status->setup(m_options.trayIcon);
+    // Whatever else the menu shows, kept as fresh as the rest.
+    connect(&UpdateCenter::shared(), &UpdateCenter::changed, m_status.get(), &StatusItem::update);
+    connect(&NoteCenter::shared(), &NoteCenter::unreadChanged, m_status.get(), &StatusItem::update);
+    connect(&bubble, &BubbleController::snoozesLeftChanged, m_status.get(), &StatusItem::update);
+    // 5.
+    m_services->startUpdates();
+    // 6. Rewards go to the pop-up; the callback does not hold the application.
+    ApplicationServices* services = m_services;
+    store.onReward = [services](const Reward& r) { services->celebrate(r); };
+    // 7.
+    bubble.onOpen = [self] {
+        if (self)
+            self->openToday();
+    };
+    bubble.isMainFocused = [self] { return self && self->isMainFocused(); };
+    // 8.
+    QuickCapture::shared().store = &store;
+    CoachStore::shared().kestStore = &store;
+    // 9. The global hot keys, in this order: capture toggle (id 1), main window (id 2).
+    if (m_options.globalHotKeys) {
+        m_hotKeys.push_back(std::make_unique<HotKey>(kKeysymI, HotKeyMod::control | HotKeyMod::alt, [self] {
+            if (self)
+                self->toggleCapture();
+        }));
+        m_hotKeys.push_back(std::make_unique<HotKey>(kKeysymS, HotKeyMod::control | HotKeyMod::alt, [self] {
+            if (self)
+                self->showMain();
+        }));
+    }
+    // 10. Store and settings changes, debounced.
+    connect(&store, &KestStore::changed, &m_refresh, qOverload<>(&QTimer::start));
+    connect(&settings, &AppSettings::changed, &m_refresh, qOverload<>(&QTimer::start));
+    connect(&m_refresh, &QTimer::timeout, this, &Application::fullRefresh);
+    // 11. Focus changes, four streams debounced each on its own.
+    for (QTimer* t : {&m_becameKey, &m_resignedKey, &m_becameActive, &m_resignedActive})
+        connect(t, &QTimer::timeout, this, &Application::focusRefresh);
+    if (qGuiApp) {
+        m_focusWindow = QGuiApplication::focusWindow();
+        connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &Application::focusWindowChanged);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            (s == Qt::ApplicationActive ? m_becameActive : m_resignedActive).start();
+        });
+    }
+    // 12.
+    connect(&m_tick, &QTimer::timeout, this, &Application::onTick);
+    m_tick.start();
+    // 13. The onboarding window needs the settings before it can open.
+    OnboardingWindow::shared().settings = &settings;
+    // 14.
+    if (onboardingDone()) {
+        showMain();
+    } else {
+        OnboardingWindow::shared().onFinish = [self] {
+            if (self)
+                self->onboardingFinished();
+        };
+        QTimer::singleShot(kOnboardingDelayMs, this, [] { OnboardingWindow::shared().show(); });
+    }
+    // 15.
+    fullRefresh();
+}
+
+void Application::makeWindow()
+{
+    auto* w = new ApplicationWindow;
+    AppContext ctx;
+    ctx.store = &store;
+    ctx.settings = &settings;
+    ctx.nav = &nav;
+    ctx.bubble = &bubble;
+    auto* view = new MainView(ctx, w);
+    w->setCentralWidget(view);
+    w->setWindowTitle(view->title());
+    connect(view, &MainView::titleChanged, w, &QWidget::setWindowTitle);
+    connect(w, &ApplicationWindow::quitRequested, this, &Application::quitFromMenu);
+    connect(w, &ApplicationWindow::settingsRequested, this, [this] {
+        nav.setSection(Navigator::Section::settings);
+    });
+    m_window = w;
+    m_mainView = view;
+    nav.window = w;
+}
+
+QMainWindow* Application::window() const { return m_window; }
+
+bool Application::onboardingDone() const
+{
+    return Prefs::shared().boolValue(PrefKeys::onboardingDone, false);
+}
+
+void Application::showMain()
+{
+    if (!onboardingDone()) {
+        OnboardingWindow::shared().show();
+        return;
+    }
+    if (!m_window)
+        makeWindow();
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void Application::openToday()
+{
+    const QList<Post> drafts = store.posts(PostStatus::draft);
+    if (!drafts.isEmpty())
+        nav.open(drafts.first());
+    else
+        nav.setSection(Navigator::Section::today);
+    showMain();
+}
+
+void Application::toggleCapture()
+{
+    if (!onboardingDone()) {
+        showMain();
+        return;
+    }
+    QuickCapture& capture = QuickCapture::shared();
+    if (capture.panel() && capture.panel()->isVisible())
+        capture.close();
+    else
+        capture.show();
+}
+
+void Application::onboardingFinished()
+{
+    showMain();
+    fullRefresh();
+    // Once only: a later run of the tour from the menu finishes without this.
+    OnboardingWindow::shared().onFinish = [] {};
+}
+
+void Application::fullRefresh()
+{
+    if (m_status)
+        m_status->update();
+    m_services->evaluateBubble(bubble);
+    m_services->evaluateNotes();
+    m_services->rescheduleReminders(store, settings);
+}
+
+void Application::focusRefresh() { m_services->evaluateBubble(bubble); }
+
+void Application::onTick()
+{
+    if (store.tick())
+        m_services->rescheduleReminders(store, settings);
+    if (m_status)
+        m_status->update();
+    m_services->evaluateBubble(bubble);
+}
+
+void Application::focusWindowChanged(QWindow* now)
+{
+    if (m_focusWindow)
+        m_resignedKey.start();
+    if (now)
+        m_becameKey.start();
+    m_focusWindow = now;
+}
+
+bool Application::isMainFocused() const
+{
+    return m_window && QGuiApplication::applicationState() == Qt::ApplicationActive
+        && m_window->isActiveWindow();
+}
+
+TrayState Application::trayState() const
+{
+    TrayState s;
+    s.streak = store.currentStreak();
+    const Levels::Info info = store.levelInfo();
+    s.level = info.level;
+    s.rankName = Levels::rank(info.level).name;
+    s.goalMet = store.status().goalMet();
+    s.goalSummary = settings.goalSummary();
+    const QWidget* panel = bubble.panel();
+    s.bubbleVisible = panel && panel->isVisible();
+    s.snoozesLeft = bubble.snoozesLeft();
+    s.updateAvailable = UpdateCenter::shared().available();
+    s.updaterExists = UpdateCenter::shared().hasUpdater();
+    s.noteUnread = NoteCenter::shared().unread().has_value();
+    s.makerName = Maker::displayName();
+    return s;
+}
+
+void Application::runCommand(TrayCommand command)
+{
+    switch (command) {
+    case TrayCommand::none:
+        break;
+    case TrayCommand::openMain:
+        showMain();
+        break;
+    case TrayCommand::newDraft:
+        nav.open(store.newDraft());
+        showMain();
+        break;
+    case TrayCommand::captureIdea:
+        // Unlike the hot key, the menu neither toggles nor waits for onboarding.
+        QuickCapture::shared().show();
+        break;
+    case TrayCommand::snooze:
+        bubble.snooze();
+        break;
+    case TrayCommand::checkUpdates:
+        UpdateCenter::shared().checkForUpdates();
+        break;
+    case TrayCommand::followMaker:
+        Maker::openProfile(); // opens only a usable http(s) address
+        break;
+    case TrayCommand::readNote:
+        NoteCenter::shared().open();
+        break;
+    case TrayCommand::openFeedback:
+        nav.setSection(Navigator::Section::feedback);
+        showMain();
+        break;
+    case TrayCommand::showTour:
+        OnboardingWindow::shared().show();
+        break;
+    case TrayCommand::quit:
+        quitFromMenu();
+        break;
+    }
+}
+
+void Application::persist()
+{
+    // The coach's threads first, so they are inside the synchronous write.
+    m_services->persistCoach();
+    store.saveNow();
+    if (m_window)
+        m_window->saveFrame();
+    settings.store().sync();
+    Prefs::shared().settings().sync();
+}
+
+void Application::quitFromMenu()
+{
+    persist();
+    m_options.quit();
+}
+
+void Application::onAboutToQuit()
+{
+    persist();
+    m_services->stopEngine();
+}
+
+void Application::onCommitData() { persist(); }
+
+void Application::onSigterm()
+{
+    persist();
+    m_services->stopEngine();
+    // At once, without the normal termination: static destructors must not run while
+    // widgets are alive.
+    m_options.exitProcess(0);
+}
+
+} // namespace kest

@@ -1,0 +1,112 @@
+#pragma once
+// The application's spine: creates and owns the four application-wide objects, builds the main
+// window, the tray item and the global hot keys, wires the companions to the store, and drives
+// everything with one 30-second tick and five debounced change streams. It also owns the ways
+// the application stops, each of which writes all user content first.
+#include "shell/TrayMenu.h"
+#include "store/AppSettings.h"
+#include "store/Clock.h"
+#include "store/KestStore.h"
+#include "ui/Navigator.h"
+#include "companions/BubbleController.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QMainWindow;
+class QSessionManager;
+class QSettings;
+class QWindow;
+
+namespace kest {
+
+class ApplicationServices;
+class ApplicationWindow;
+class HotKey;
+class MainView;
+class SigtermNotifier;
+class StatusItem;
+
+class Application : public QObject {
+    Q_OBJECT
+public:
+    struct Options {
+        QString dataDir;                          // empty: the user's data folder
+        Clock clock;                              // empty: the wall clock
+        QSettings* settings = nullptr;            // the user's settings unless given; not owned
+        ApplicationServices* services = nullptr;  // the real services unless given; not owned
+        bool globalHotKeys = true;
+        bool trayIcon = true;
+        bool stopSignals = true;                  // SIGTERM, SIGINT and SIGHUP persist and exit
+        std::function<void()> quit;               // default: QCoreApplication::quit()
+        std::function<void(int)> exitProcess;    // default: _exit(), without static destructors
+    };
+
+    Application();
+    explicit Application(Options options, QObject* parent = nullptr);
+    ~Application() override;
+
+    // Creation order matters: the store reads the settings, the bubble both.
+    Navigator nav;
+    AppSettings settings;
+    KestStore store;
+    BubbleController bubble;
+
+    // The launch sequence; run once the event loop is up.
+    void launch();
+
+    // The main window, or the onboarding window while onboarding is not done.
+    void showMain();
+    // The next piece of work: the first draft in list order, else Today.
+    void openToday();
+    // The Ctrl+Alt+I hot key: toggles quick capture (onboarding first while not done).
+    void toggleCapture();
+    void runCommand(TrayCommand command);
+
+    void fullRefresh();  // tray, bubble, notes, reminders
+    void focusRefresh(); // bubble
+    void onTick();
+
+    void quitFromMenu();  // persist, then quit (which persists again on the way out)
+    void onAboutToQuit(); // persist, stop the local engine
+    void onCommitData();  // session logout: persist
+    void onSigterm();     // persist, stop the local engine, exit 0 at once
+
+    bool onboardingDone() const;
+    bool isMainFocused() const;
+    TrayState trayState() const;
+
+    QMainWindow* window() const;
+    MainView* mainView() const { return m_mainView; }
+    StatusItem* statusItem() const { return m_status.get(); }
+    const std::vector<std::unique_ptr<HotKey>>& hotKeys() const { return m_hotKeys; }
+
+private:
+    void makeWindow();
+    void persist();
+    void onboardingFinished();
+    void focusWindowChanged(QWindow* now);
+
+    Options m_options;
+    ApplicationServices* m_services;
+    std::unique_ptr<ApplicationServices> m_ownedServices;
+    QPointer<ApplicationWindow> m_window;
+    QPointer<MainView> m_mainView;
+    std::unique_ptr<StatusItem> m_status;
+    std::vector<std::unique_ptr<HotKey>> m_hotKeys;
+    QTimer m_tick;
+    QTimer m_refresh;      // store and settings changes, 400 ms
+    QTimer m_becameKey;    // the four focus streams, 150 ms each
+    QTimer m_resignedKey;
+    QTimer m_becameActive;
+    QTimer m_resignedActive;
+    QPointer<QWindow> m_focusWindow;
+    SigtermNotifier* m_signals = nullptr;
+    bool m_launched = false;
+};
+
+} // namespace kest

@@ -1,0 +1,24 @@
+#pragma once
+// The services around the shell that the application drives: the coach's threads, the local
+// engine, the bubble, the notes, the reminders, updates and the reward pop-up. The default
+// forwards to each service's shared instance; tests hand in one that records the calls.
+namespace kest {
+
+class AppSettings;
+class BubbleController;
+class KestStore;
+struct Reward;
+
+class ApplicationServices {
+public:
+    virtual ~ApplicationServices() = default;
+    virtual void persistCoach();   // CoachStore::shared().persistAll()
+    virtual void stopEngine();     // stops the local model server, if one runs
+    virtual void evaluateBubble(BubbleController& bubble);
+    virtual void evaluateNotes();  // NoteCenter::shared().evaluate()
+    virtual void rescheduleReminders(KestStore& store, AppSettings& settings);
+    virtual void startUpdates();   // UpdateCenter::shared().start()
+    virtual void celebrate(const Reward& reward);
+};
+
+} // namespace kest
