@@ -64,6 +64,7 @@ void AI::setProvider(AIProvider provider)
 {
     m_provider = provider;
     m_settings.setValue(providerKey, rawValue(provider));
+    m_settings.sync(); // the application may be stopped by a signal before QSettings gets to it
     Q_EMIT providerChanged(provider);
     Q_EMIT changed();
 }
@@ -72,6 +73,7 @@ void AI::setAnthropicModel(const QString& model)
 {
     m_anthropicModel = model;
     m_settings.setValue(anthropicModelKey, model);
+    m_settings.sync();
     Q_EMIT changed();
 }
 
@@ -79,6 +81,7 @@ void AI::setOpenaiModel(const QString& model)
 {
     m_openaiModel = model;
     m_settings.setValue(openaiModelKey, model);
+    m_settings.sync();
     Q_EMIT changed();
 }
 

@@ -2,7 +2,6 @@
 
 #include <QEventLoop>
 #include <QLoggingCategory>
-#include <QPointer>
 #include <QTimer>
 #include <qt6keychain/keychain.h>
 

@@ -276,10 +276,21 @@ private Q_SLOTS:
         QCOMPARE(server->requestCount(), 0);
     }
 
+    // Whatever base a build is given, a key never travels in clear off this machine.
+    void keyNeverGoesInClearToAnotherHost()
+    {
+        CloudEndpoints remote = endpoints;
+        remote.anthropicBase = QUrl("http://192.0.2.1/v1/");
+        const Outcome o = run(AnthropicBackend::stream(*nam, remote, {ChatMessage::user("hi")}, "claude-haiku-5-5", key));
+        QVERIFY(o.error);
+        QCOMPARE(o.error->kind(), CoachError::Kind::network);
+        const Outcome m = run(AnthropicBackend::models(*nam, remote, key));
+        QVERIFY(m.error);
+        QCOMPARE(m.error->kind(), CoachError::Kind::network);
+    }
+
     void emptyKeySendsEmptyHeader()
     {
-        const Outcome o = stream({messageStop});
-        Q_UNUSED(o)
         server->route("POST", "/v1/messages", Reply::json(401, ""));
         const Outcome denied = run(AnthropicBackend::stream(*nam, endpoints, {ChatMessage::user("hi")}, "claude-haiku-5-5", ""));
         QCOMPARE(denied.errorText(), QStringLiteral("That API key was rejected. Check it in AI Coach settings."));
