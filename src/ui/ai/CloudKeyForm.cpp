@@ -143,7 +143,7 @@ void CloudKeyForm::connect()
     // A key never holds blanks or control characters; one that does is a paste gone wrong
     // and must not reach a request header.
     if (hasInnerSpaceOrControl(key)) {
-        setError(formatError());
+        setError(L(QStringLiteral("That key has spaces or line breaks inside. Copy it again from the provider's page.")));
         refresh();
         return;
     }
