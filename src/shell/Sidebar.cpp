@@ -134,7 +134,8 @@ Sidebar::Sidebar(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ct
     auto* divider = new QFrame(this);
     divider->setFrameShape(QFrame::HLine);
     divider->setFixedHeight(1);
-    divider->setStyleSheet(QStringLiteral("background: palette(mid); border: none;"));
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(QStringLiteral("color: rgba(128, 128, 128, 60);"));
     col->addWidget(divider);
 
     auto* bannerBox = new QVBoxLayout;
@@ -162,6 +163,15 @@ Sidebar::Sidebar(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ct
         connect(m_ctx.store, &KestStore::changed, this, &Sidebar::refresh);
     refresh();
     followNavigator();
+}
+
+void Sidebar::paintEvent(QPaintEvent*)
+{
+    // A shade off the window colour, with a hairline on the right, sets the column apart.
+    QPainter p(this);
+    const QColor window = palette().color(QPalette::Window);
+    p.fillRect(rect(), Colors::isDark(this) ? window.lighter(118) : window.darker(104));
+    p.fillRect(QRect(width() - 1, 0, 1, height()), Colors::primaryAt(this, 0.1));
 }
 
 void Sidebar::refresh()

@@ -25,6 +25,9 @@ public:
     // Reads the counts behind the badges from the store again.
     void refresh();
 
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
 private:
     void followNavigator();
     AppContext m_ctx;

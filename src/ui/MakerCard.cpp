@@ -42,6 +42,7 @@ MakerCard::MakerCard(bool compact, qreal photoSize, QWidget* parent) : QFrame(pa
         setToolTip(format(L(QStringLiteral("Follow %@ on LinkedIn")), name));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         setAccessibleName(made->text());
     } else {
         row->setSpacing(14);

@@ -1,4 +1,7 @@
 #include "ui/Brand.h"
+#include "ui/Card.h"
+#include "ui/InitialsAvatar.h"
+#include "ui/MakerCard.h"
 #include "ui/CompactAware.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FitRow.h"
@@ -12,7 +15,11 @@
 #include "ui/Symbols.h"
 #include "ui/XPBar.h"
 
+#include <QDir>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QRawFont>
 #include <QSettings>
 #include <QSignalSpy>
@@ -266,6 +273,52 @@ private Q_SLOTS:
         label.resize(full / 3, 20);
         QCOMPARE(label.fittedFont().pixelSize(), 11); // ceil(14 * 0.75)
         QVERIFY(label.shownText() != label.text());
+    }
+
+    // The kit on one sheet, for a reviewer to look at.
+    void renderKitSheet()
+    {
+        const QString out = qEnvironmentVariable("KESTRIN_TEST_OUTPUT", QDir::tempPath() + QStringLiteral("/kestrin-test-output"));
+        QDir().mkpath(out);
+        QWidget sheet;
+        sheet.setAutoFillBackground(true);
+        auto* col = new QVBoxLayout(&sheet);
+        auto* moods = new QHBoxLayout;
+        for (Mascot m : {Mascot::happy, Mascot::celebrate, Mascot::nudge, Mascot::worried, Mascot::sad,
+                         Mascot::writing, Mascot::sleepy})
+            moods->addWidget(new MascotView(m, 110, false));
+        col->addLayout(moods);
+        auto* chips = new QHBoxLayout;
+        chips->addWidget(new StreakChip(0, false));
+        chips->addWidget(new StreakChip(7, false));
+        chips->addWidget(new StreakChip(0, true));
+        chips->addWidget(new StreakChip(42, true));
+        chips->addWidget(new InitialsAvatar(QStringLiteral("KT"), 40));
+        chips->addWidget(new MakerPhoto(40));
+        chips->addWidget(new MakerPhoto(64));
+        chips->addStretch();
+        col->addLayout(chips);
+        for (int into : {0, 60, 150}) {
+            auto* bar = new XPBar(into, 150, 8);
+            col->addWidget(bar);
+        }
+        auto* card = new Card(16);
+        card->content()->addWidget(new QLabel(QStringLiteral("A card with a label")));
+        card->content()->addWidget(new MakerCard(false, 56));
+        col->addWidget(card);
+        auto* compact = new MakerCard(true, 26);
+        col->addWidget(compact);
+        auto* symbols = new QHBoxLayout;
+        for (const QString& n : Symbols::names()) {
+            auto* l = new QLabel;
+            l->setPixmap(Symbols::pixmap(n, 20, Brand::blue()));
+            l->setToolTip(n);
+            symbols->addWidget(l);
+        }
+        symbols->addStretch();
+        col->addLayout(symbols);
+        sheet.resize(900, 560);
+        QVERIFY(sheet.grab().save(out + QStringLiteral("/kit-sheet.png")));
     }
 };
 

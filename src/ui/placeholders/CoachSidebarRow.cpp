@@ -28,14 +28,15 @@ void CoachSidebarRow::setSelected(bool selected)
 
 void CoachSidebarRow::paintEvent(QPaintEvent*)
 {
-    // Same geometry as the sidebar's own rows: 10 px in, 16 px icon, 8 px gap.
+    // Same geometry as the sidebar's own rows: the row is inset 8 px, the icon 10 px further,
+    // then 16 px of icon and 8 px of gap.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF icon(10, (height() - 16) / 2.0, 16, 16);
+    const QRectF icon(18, (height() - 16) / 2.0, 16, 16);
     Symbols::paint(p, icon, QStringLiteral("sparkles"), m_selected ? QColor(Qt::white) : Brand::blue());
     p.setFont(Fonts::ui(13));
     p.setPen(m_selected ? QColor(Qt::white) : Colors::label(this));
-    p.drawText(QRectF(34, 0, width() - 40, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    p.drawText(QRectF(42, 0, width() - 50, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 } // namespace kest

@@ -1,0 +1,123 @@
+#include "store/Post.h"
+#include "ui/Navigator.h"
+#include "ui/placeholders/FocusMusic.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kest;
+using S = Navigator::Section;
+
+namespace {
+Post makePost(PostStatus status)
+{
+    Post p;
+    p.id = QUuid::createUuid();
+    p.status = status;
+    p.created = p.updated = QDateTime::currentDateTime();
+    return p;
+}
+} // namespace
+
+class TestNavigator : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("HOME", m_home.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toUtf8());
+        QStandardPaths::setTestModeEnabled(true);
+    }
+
+    void startsOnTodayWithNothingSelected()
+    {
+        Navigator nav;
+        QCOMPARE(nav.section(), S::today);
+        QVERIFY(nav.selection().isEmpty());
+        QVERIFY(!nav.focusPost());
+        QVERIFY(!nav.enteredFullScreen());
+        QCOMPARE(Navigator::allSections().size(), 11);
+        QCOMPARE(Navigator::allSections().first(), S::today);
+        QCOMPARE(Navigator::allSections().last(), S::settings);
+    }
+
+    void openShowsThePostInItsRoute_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("route");
+        QTest::newRow("idea") << int(PostStatus::idea) << int(S::ideas);
+        QTest::newRow("draft") << int(PostStatus::draft) << int(S::drafts);
+        QTest::newRow("published") << int(PostStatus::published) << int(S::published);
+    }
+    void openShowsThePostInItsRoute()
+    {
+        QFETCH(int, status);
+        QFETCH(int, route);
+        Navigator nav;
+        const Post p = makePost(PostStatus(status));
+        bool selectedFirst = false;
+        connect(&nav, &Navigator::sectionChanged, this, [&](S s) {
+            selectedFirst = nav.selected(s) == p.id;
+        });
+        nav.open(p);
+        QCOMPARE(int(nav.section()), route);
+        QCOMPARE(nav.selected(S(route)), std::optional<QUuid>(p.id));
+        QVERIFY2(selectedFirst, "the selection must be written before the route changes");
+    }
+
+    void selectionsSurviveRouteChanges()
+    {
+        Navigator nav;
+        const Post idea = makePost(PostStatus::idea);
+        const Post draft = makePost(PostStatus::draft);
+        nav.open(idea);
+        nav.open(draft);
+        nav.setSection(S::today);
+        nav.setSection(S::ideas);
+        QCOMPARE(nav.selected(S::ideas), std::optional<QUuid>(idea.id));
+        QCOMPARE(nav.selected(S::drafts), std::optional<QUuid>(draft.id));
+        QSignalSpy spy(&nav, &Navigator::sectionChanged);
+        nav.setSection(S::ideas); // same route: no signal
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void openingLeavesFocusModeFirst()
+    {
+        Navigator nav;
+        const Post draft = makePost(PostStatus::draft);
+        QSignalSpy focus(&nav, &Navigator::focusPostChanged);
+        nav.enterFocus(draft.id); // no window: only the focus post is set
+        QCOMPARE(nav.focusPost(), std::optional<QUuid>(draft.id));
+        QVERIFY(!nav.enteredFullScreen());
+        const int stopsBefore = FocusMusic::shared().stopCalls();
+        bool focusClearedBeforeRoute = false;
+        connect(&nav, &Navigator::sectionChanged, this, [&] { focusClearedBeforeRoute = !nav.focusPost(); });
+        nav.open(makePost(PostStatus::published));
+        QVERIFY(!nav.focusPost());
+        QVERIFY(focusClearedBeforeRoute);
+        QCOMPARE(FocusMusic::shared().stopCalls(), stopsBefore + 1);
+        QCOMPARE(focus.count(), 2);
+        QCOMPARE(nav.section(), S::published);
+    }
+
+    void focusModeTogglesFullScreenOnlyWhenItEnteredIt()
+    {
+        Navigator nav;
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        nav.window = &window;
+        nav.enterFocus(QUuid::createUuid());
+        QVERIFY(nav.enteredFullScreen());
+        nav.exitFocus();
+        QVERIFY(!nav.enteredFullScreen());
+        QVERIFY(!nav.focusPost());
+    }
+};
+
+QTEST_MAIN(TestNavigator)
+#include "tst_Navigator.moc"

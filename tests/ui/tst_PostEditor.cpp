@@ -1,0 +1,179 @@
+#include "ui/EditorController.h"
+#include "ui/Fonts.h"
+#include "ui/PostEditor.h"
+
+#include <QSignalSpy>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace kest;
+namespace US = kest::UnicodeStyle;
+
+class TestPostEditor : public QObject {
+    Q_OBJECT
+private:
+    static void select(PostEditor& e, int start, int end)
+    {
+        QTextCursor c = e.textCursor();
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        e.setTextCursor(c);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { Fonts::install(); }
+
+    void rawTextRoundTrips_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no-break spaces") << QStringLiteral("Hello\u00a0\u00a0world");
+        QTest::newRow("line separator") << QStringLiteral("one\u2028two");
+        QTest::newRow("paragraphs and empty lines") << QStringLiteral("a\n\nb\n");
+        QTest::newRow("styled text and emoji") << (US::bold(QStringLiteral("Big")) + QStringLiteral(" news \U0001F680"));
+        QTest::newRow("empty") << QString();
+    }
+    void rawTextRoundTrips()
+    {
+        QFETCH(QString, text);
+        PostEditor e;
+        QSignalSpy edited(&e, &PostEditor::textEdited);
+        e.setText(text);
+        QCOMPARE(e.text(), text);
+        QCOMPARE(edited.count(), 0); // outside changes are not reported back
+    }
+
+    void typingIsReportedAndEchoesDoNotResetTheCaret()
+    {
+        PostEditor e;
+        e.show();
+        QSignalSpy edited(&e, &PostEditor::textEdited);
+        QTest::keyClicks(&e, QStringLiteral("hello"));
+        QVERIFY(edited.count() > 0);
+        QCOMPARE(edited.last().at(0).toString(), QStringLiteral("hello"));
+        QTextCursor c = e.textCursor();
+        c.setPosition(2);
+        e.setTextCursor(c);
+        e.setText(QStringLiteral("hello")); // the store's echo of what was typed
+        QCOMPARE(e.textCursor().position(), 2);
+        QVERIFY(e.document()->isUndoAvailable());
+    }
+
+    void toolbarEditsAreOneUndoStepEach_data()
+    {
+        QTest::addColumn<int>("op"); // 0 bold, 1 italic, 2 bullets, 3 insert
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bold") << 0 << US::bold(QStringLiteral("Hi 42"));
+        QTest::newRow("italic") << 1 << US::italic(QStringLiteral("Hi 42"));
+        QTest::newRow("bullets") << 2 << QStringLiteral("\u2022 Hi 42");
+        QTest::newRow("insert") << 3 << QStringLiteral("\u2192 ");
+    }
+    void toolbarEditsAreOneUndoStepEach()
+    {
+        QFETCH(int, op);
+        QFETCH(QString, expected);
+        PostEditor e;
+        EditorController ctl;
+        ctl.setTextView(&e);
+        e.setText(QStringLiteral("Hi 42"));
+        select(e, 0, 5);
+        QSignalSpy edited(&e, &PostEditor::textEdited);
+        switch (op) {
+        case 0: ctl.toggleBold(); break;
+        case 1: ctl.toggleItalic(); break;
+        case 2: ctl.bulletLines(); break;
+        case 3: ctl.insert(QStringLiteral("\u2192 ")); break;
+        }
+        QCOMPARE(e.text(), expected);
+        QVERIFY(!edited.isEmpty());
+        QCOMPARE(edited.last().at(0).toString(), expected);
+        e.undo();
+        QCOMPARE(e.text(), QStringLiteral("Hi 42"));
+    }
+
+    void styledSelectionStaysSelected()
+    {
+        PostEditor e;
+        EditorController ctl;
+        ctl.setTextView(&e);
+        e.setText(QStringLiteral("say Hi 42"));
+        select(e, 4, 9);
+        ctl.toggleBold();
+        QCOMPARE(e.textCursor().selectionStart(), 4);
+        QCOMPARE(e.textCursor().selectionEnd(), 13);
+        ctl.toggleBold();
+        QCOMPARE(e.text(), QStringLiteral("say Hi 42"));
+        // A caret alone does nothing.
+        QTextCursor c = e.textCursor();
+        c.setPosition(1);
+        e.setTextCursor(c);
+        ctl.toggleBold();
+        ctl.toggleItalic();
+        QCOMPARE(e.text(), QStringLiteral("say Hi 42"));
+    }
+
+    void refusedAndMissingViewsChangeNothing()
+    {
+        EditorController none;
+        none.toggleBold(); // no view: nothing happens
+        none.bulletLines();
+        none.insert(QStringLiteral("x"));
+
+        PostEditor e;
+        EditorController ctl;
+        ctl.setTextView(&e);
+        e.setText(QStringLiteral("abc"));
+        select(e, 0, 3);
+        e.setReadOnly(true);
+        ctl.toggleBold();
+        ctl.bulletLines();
+        QCOMPARE(e.text(), QStringLiteral("abc"));
+        QCOMPARE(e.textCursor().selectionEnd(), 3);
+        {
+            PostEditor gone;
+            ctl.setTextView(&gone);
+        }
+        QVERIFY(!ctl.textView());
+        ctl.toggleBold();
+    }
+
+    void escape()
+    {
+        PostEditor e;
+        int calls = 0;
+        e.setText(QStringLiteral("keep"));
+        QTest::keyClick(&e, Qt::Key_Escape); // no action: left to the text view
+        QCOMPARE(e.text(), QStringLiteral("keep"));
+        e.setOnEscape([&] { ++calls; });
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(calls, 1);
+        QCOMPARE(e.text(), QStringLiteral("keep"));
+    }
+
+    void keyboardShortcuts()
+    {
+        QWidget window;
+        auto* col = new QVBoxLayout(&window);
+        auto* e = new PostEditor;
+        col->addWidget(e);
+        EditorController ctl;
+        ctl.setTextView(e);
+        ctl.installShortcuts(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        e->setFocus();
+        e->setText(QStringLiteral("Hi"));
+        select(*e, 0, 2);
+        QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(e->text(), US::bold(QStringLiteral("Hi")));
+        QTest::keyClick(e, Qt::Key_I, Qt::ControlModifier);
+        QCOMPARE(e->text(), US::italic(QStringLiteral("Hi")));
+        QTest::keyClick(e, Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(e->text(), QStringLiteral("\u2022 ") + US::italic(QStringLiteral("Hi")));
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), US::italic(QStringLiteral("Hi")));
+    }
+};
+
+QTEST_MAIN(TestPostEditor)
+#include "tst_PostEditor.moc"
