@@ -155,12 +155,7 @@ QString AppSettings::goalSummary() const
 
 QString AppSettings::displayName() const
 {
-    qsizetype b = 0, e = m_name.size();
-    while (b < e && (m_name[b] == u' ' || m_name[b] == u'\t'))
-        ++b;
-    while (e > b && (m_name[e - 1] == u' ' || m_name[e - 1] == u'\t'))
-        --e;
-    if (b == e)
+    if (trimHorizontal(m_name).isEmpty())
         return L(QStringLiteral("You"));
     return m_name;
 }

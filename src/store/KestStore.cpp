@@ -25,16 +25,6 @@ qint64 plus(qint64 a, qint64 b)
     return r;
 }
 
-QString trimSpacesAndTabs(const QString& s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && (s[b] == u' ' || s[b] == u'\t'))
-        ++b;
-    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t'))
-        --e;
-    return s.mid(b, e - b);
-}
-
 } // namespace
 
 bool TodayStatus::goalMet() const
@@ -154,18 +144,51 @@ bool KestStore::saveNow()
 
 // --- Habit rules --------------------------------------------------------------------------
 
-namespace {
-// Days with at least one published date: the walks below ask about many days, and formatting
-// every post's date once per walk keeps a long streak cheap.
-QHash<QString, qint64> publishedPerDay(const QList<Post>& posts)
-{
-    QHash<QString, qint64> out;
-    for (const Post& p : posts)
-        if (p.published)
-            ++out[Day::key(*p.published)];
-    return out;
-}
-} // namespace
+// Which days are done, for the walks over many days: the published days are collected once
+// per walk instead of formatting every post's date for every day walked.
+class KestStore::DoneDays {
+public:
+    explicit DoneDays(const KestStore& store)
+        : m_store(store)
+        , m_byWords(store.m_settings.goalMode() == GoalMode::writeDaily)
+        , m_wordGoal(store.m_settings.effectiveWordGoal())
+        , m_now(store.now())
+    {
+        for (const Post& p : store.m_data.posts)
+            if (p.published)
+                m_published.insert(Day::key(*p.published));
+    }
+
+    bool isDone(const QString& day) const
+    {
+        return m_published.contains(day) || (m_byWords && m_store.words(day) >= m_wordGoal);
+    }
+
+    // Done days back from `from`; a frozen day bridges a gap without counting.
+    qint64 streak(const QString& from) const
+    {
+        qint64 count = 0;
+        QString day = from;
+        for (int i = 0; i < 3650; ++i) {
+            if (isDone(day))
+                ++count;
+            else if (!m_store.m_data.frozenDays.contains(day))
+                break;
+            day = Day::add(day, -1, m_now);
+        }
+        return count;
+    }
+
+    QString previous(const QString& day) const { return Day::add(day, -1, m_now); }
+    QString next(const QString& day) const { return Day::add(day, 1, m_now); }
+
+private:
+    const KestStore& m_store;
+    QSet<QString> m_published;
+    bool m_byWords;
+    qint64 m_wordGoal;
+    QDateTime m_now;
+};
 
 Qt::DayOfWeek KestStore::firstDayOfWeek() const { return m_weekStart(); }
 
@@ -177,28 +200,12 @@ bool KestStore::isDone(const QString& day) const
         && words(day) >= m_settings.effectiveWordGoal();
 }
 
-qint64 KestStore::streak(const QString& from) const
-{
-    const QHash<QString, qint64> published = publishedPerDay(m_data.posts);
-    const bool byWords = m_settings.goalMode() == GoalMode::writeDaily;
-    const qint64 goal = m_settings.effectiveWordGoal();
-    const QDateTime t = now();
-    qint64 count = 0;
-    QString day = from;
-    for (int i = 0; i < 3650; ++i) {
-        const bool done = published.value(day, 0) > 0 || (byWords && words(day) >= goal);
-        if (done)
-            ++count;
-        else if (!m_data.frozenDays.contains(day))
-            break;
-        day = Day::add(day, -1, t);
-    }
-    return count;
-}
+qint64 KestStore::streak(const QString& from) const { return DoneDays(*this).streak(from); }
 
 qint64 KestStore::currentStreak() const
 {
-    return isDone(m_today) ? streak(m_today) : streak(Day::add(m_today, -1, now()));
+    const DoneDays done(*this);
+    return done.isDone(m_today) ? done.streak(m_today) : done.streak(done.previous(m_today));
 }
 
 bool KestStore::tick()
@@ -214,24 +221,27 @@ bool KestStore::tick()
 
 void KestStore::processRollover()
 {
-    const QDateTime t = now();
-    const QString yesterday = Day::add(m_today, -1, t);
+    const DoneDays done(*this);
+    const QString yesterday = done.previous(m_today);
     if (!m_data.lastProcessedDay) {
         m_data.lastProcessedDay = yesterday;
         save();
         return;
     }
-    QString day = Day::add(*m_data.lastProcessedDay, 1, t);
+    QString day = done.next(*m_data.lastProcessedDay);
     for (int examined = 0; day <= yesterday && examined < 400; ++examined) {
-        // A day already bridged (seen again after the clock moved west) costs nothing more.
-        if (!m_data.frozenDays.contains(day) && !isDone(day) && m_data.freezes > 0
-            && streak(Day::add(day, -1, t)) > 0) {
+        // A day already bridged costs nothing more (the key can move back when the zone
+        // moves west, and the days after it are then seen again).
+        if (!m_data.frozenDays.contains(day) && !done.isDone(day) && m_data.freezes > 0
+            && done.streak(done.previous(day)) > 0) {
             --m_data.freezes;
             m_data.frozenDays.insert(day);
         }
-        day = Day::add(day, 1, t);
+        day = done.next(day);
     }
-    m_data.lastProcessedDay = yesterday;
+    // Only ever forward, so a move west does not reopen days already dealt with.
+    if (yesterday > *m_data.lastProcessedDay || !Day::parse(*m_data.lastProcessedDay).isValid())
+        m_data.lastProcessedDay = yesterday;
     save();
 }
 
@@ -300,15 +310,16 @@ qint64 KestStore::weekStreak() const
         if (p.published)
             dates.append(*p.published);
     std::sort(dates.begin(), dates.end());
-    auto count = [&](const QDateTime& start) {
-        const QDateTime end = start.addDays(7);
+    // Weeks are counted in calendar days, so a week across a daylight-saving change keeps
+    // its 167 or 169 hours.
+    auto count = [&](const QDate& first) {
+        const QDateTime start = first.startOfDay(), end = first.addDays(7).startOfDay();
         return std::lower_bound(dates.begin(), dates.end(), end)
              - std::lower_bound(dates.begin(), dates.end(), start);
     };
     const qint64 goal = m_settings.effectivePublishPerWeek();
-    const QDateTime start = weekInterval().start;
-    qint64 result = count(start) >= goal ? 1 : 0;
-    QDateTime week = start;
+    QDate week = weekInterval().start.toLocalTime().date();
+    qint64 result = count(week) >= goal ? 1 : 0;
     for (int i = 0; i < 520; ++i) {
         week = week.addDays(-7);
         if (count(week) < goal)
@@ -661,11 +672,11 @@ void KestStore::updatePublishDetails(const QUuid& id, const QDateTime& date, boo
                                      const QString& url)
 {
     const auto i = index(id);
-    if (!i)
+    if (!i || m_data.posts.at(*i).status != PostStatus::published)
         return;
     Post& p = m_data.posts[*i];
     applyPublishDate(p, date, scheduled);
-    const QString link = trimSpacesAndTabs(url);
+    const QString link = trimHorizontal(url);
     if (link.isEmpty())
         p.url.reset();
     else

@@ -37,12 +37,12 @@ struct TodayStatus {
     bool operator==(const TodayStatus&) const = default;
 };
 
-// A half-open span of time [start, end) for the week; `contains` includes both ends, as the
-// week count does.
+// A half-open span of time [start, end): a moment at exactly the next week's start belongs to
+// the next week only.
 struct DateInterval {
     QDateTime start;
     QDateTime end;
-    bool contains(const QDateTime& t) const { return t >= start && t <= end; }
+    bool contains(const QDateTime& t) const { return t >= start && t < end; }
 };
 
 struct KestStoreOptions {
@@ -124,6 +124,7 @@ public:
     void promote(const QUuid& id);
     void publish(const QUuid& id, const std::optional<QString>& url, const QDateTime& date,
                  bool scheduled);
+    // Only for a published post (only those carry a publish date); others are left alone.
     void updatePublishDetails(const QUuid& id, const QDateTime& date, bool scheduled,
                               const QString& url);
     void moveBackToDraft(const QUuid& id);
@@ -152,6 +153,7 @@ private:
     void load();
     void writeSnapshot(); // the debounce timer's end
     void processRollover();
+    class DoneDays;
     qint64 streak(const QString& from) const;
     void addWords(qint64 n);
     std::optional<Reward> checkDayComplete(qint64 baseXP, Reward::Kind kind,

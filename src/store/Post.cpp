@@ -79,6 +79,19 @@ void forEachGrapheme(const QString& s, F f)
 
 } // namespace
 
+QString trimHorizontal(const QString& s)
+{
+    auto horizontal = [](QChar c) {
+        return c == u'\t' || c.category() == QChar::Separator_Space;
+    };
+    qsizetype b = 0, e = s.size();
+    while (b < e && horizontal(s[b]))
+        ++b;
+    while (e > b && horizontal(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
 qint64 Post::words(const QString& text)
 {
     qint64 count = 0;
@@ -116,13 +129,7 @@ QString Post::title() const
         }
         i = j + 1;
     }
-    QString plain = UnicodeStyle::plain(first);
-    qsizetype b = 0, e = plain.size();
-    while (b < e && (plain[b] == u' ' || plain[b] == u'\t'))
-        ++b;
-    while (e > b && (plain[e - 1] == u' ' || plain[e - 1] == u'\t'))
-        --e;
-    plain = plain.mid(b, e - b);
+    const QString plain = trimHorizontal(UnicodeStyle::plain(first));
     if (!plain.isEmpty()) {
         qsizetype cut = plain.size();
         int n = 0;

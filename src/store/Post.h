@@ -20,6 +20,9 @@ const QList<PostStatus>& allPostStatuses();
 QString rawValue(PostStatus s);
 std::optional<PostStatus> postStatusFromRaw(const QString& raw);
 
+// Trims "spaces and tabs": the space separators (Unicode Zs) and U+0009, not line breaks.
+QString trimHorizontal(const QString& s);
+
 struct Post {
     QUuid id;
     QString text;

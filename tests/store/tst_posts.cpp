@@ -1,0 +1,480 @@
+// Post operations and queries: list order, typing, publishing, tags, strategy ideas, titles,
+// word counts and voice samples.
+#include "store/AppSettings.h"
+#include "store/Day.h"
+#include "store/KestStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <ctime>
+
+using namespace kest;
+
+namespace {
+
+QDateTime at(int d, int h, int m = 0) { return QDateTime(QDate(2026, 3, d), QTime(h, m), Qt::UTC); }
+
+Post make(PostStatus status, const QDateTime& updated, const QString& text = QStringLiteral("x"))
+{
+    Post p;
+    p.id = QUuid::createUuid();
+    p.text = text;
+    p.status = status;
+    p.created = p.updated = updated;
+    if (status == PostStatus::published)
+        p.published = updated;
+    return p;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QSettings ini{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    AppSettings settings{&ini};
+    QDateTime clock = at(4, 9);
+    std::unique_ptr<KestStore> store;
+
+    KestStore& open(const KestData& data = {}, int debounceMs = 60000)
+    {
+        const QString folder = dir.filePath(QStringLiteral("Kestrin"));
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/data.json"));
+        f.open(QIODevice::WriteOnly);
+        KestData d = data;
+        if (!d.lastProcessedDay)
+            d.lastProcessedDay = QStringLiteral("2026-03-03");
+        f.write(encodeData(d));
+        f.close();
+        KestStore::Options o;
+        o.dataDir = folder;
+        o.clock = [this] { return clock; };
+        o.weekStart = [] { return Qt::Monday; };
+        o.debounceMs = debounceMs;
+        store = std::make_unique<KestStore>(settings, o);
+        return *store;
+    }
+};
+
+QStringList texts(const QList<Post>& posts)
+{
+    QStringList out;
+    for (const Post& p : posts)
+        out << p.text;
+    return out;
+}
+
+} // namespace
+
+class TestPosts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        Loc::setLang(Lang::en);
+    }
+
+    void listOrder()
+    {
+        Fixture f;
+        KestData d;
+        Post a = make(PostStatus::draft, at(4, 10), "A");
+        a.ready = true;
+        Post b = make(PostStatus::draft, at(4, 11), "B");
+        Post c = make(PostStatus::draft, at(4, 9), "C");
+        c.ready = true;
+        Post tie1 = make(PostStatus::draft, at(1, 8), "tie1");
+        Post tie2 = make(PostStatus::draft, at(1, 8), "tie2");
+        Post readyIdea = make(PostStatus::idea, at(2, 8), "readyIdea");
+        readyIdea.ready = true;
+        Post idea = make(PostStatus::idea, at(3, 8), "idea");
+        Post pub1 = make(PostStatus::published, at(1, 8), "pub1");
+        Post noDate = make(PostStatus::published, at(2, 8), "noDate");
+        noDate.published.reset();
+        Post pub3 = make(PostStatus::published, at(3, 8), "pub3");
+        d.posts = {a, b, c, tie1, tie2, readyIdea, idea, pub1, noDate, pub3};
+        KestStore& s = f.open(d);
+        QCOMPARE(texts(s.posts(PostStatus::draft)), (QStringList{"A", "C", "B", "tie1", "tie2"}));
+        QCOMPARE(texts(s.readyDrafts()), (QStringList{"A", "C"}));
+        QCOMPARE(texts(s.posts(PostStatus::idea)), (QStringList{"idea", "readyIdea"}));
+        QCOMPARE(texts(s.posts(PostStatus::published)), (QStringList{"pub3", "noDate", "pub1"}));
+        QCOMPARE(s.data().posts.first().text, QStringLiteral("A")); // stored order untouched
+    }
+
+    void sameDayQueries()
+    {
+        Fixture f;
+        KestData d;
+        Post late = make(PostStatus::published, at(3, 18), "late");
+        Post early = make(PostStatus::published, at(3, 7), "early");
+        // A hand-edited draft with a date: counted by publishedCount, not listed by postsOn.
+        Post stray = make(PostStatus::draft, at(3, 9), "stray");
+        stray.published = at(3, 9);
+        d.posts = {late, early, stray};
+        d.dailyWords.insert(QStringLiteral("2026-03-03"), 12);
+        KestStore& s = f.open(d);
+        QCOMPARE(texts(s.postsOn(QStringLiteral("2026-03-03"))), (QStringList{"early", "late"}));
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-03")), 3);
+        QCOMPARE(s.words(QStringLiteral("2026-03-03")), 12);
+        QCOMPARE(s.words(QStringLiteral("2026-03-02")), 0);
+        QCOMPARE(s.post(early.id)->text, QStringLiteral("early"));
+        QVERIFY(!s.post(QUuid::createUuid()));
+        QVERIFY(!s.post(std::nullopt));
+    }
+
+    void typingCountsWords()
+    {
+        Fixture f;
+        f.settings.setWordGoal(100000);
+        KestStore& s = f.open();
+        const Post draft = s.newDraft();
+        const QString hundred = QStringLiteral("word ").repeated(100);
+        s.updateText(draft.id, hundred);
+        s.updateText(draft.id, QStringLiteral("word ").repeated(50));
+        s.updateText(draft.id, hundred);
+        QCOMPARE(s.words(s.today()), 150);
+        QCOMPARE(s.post(draft.id)->updated, f.clock);
+
+        // Published posts count nothing, and neither do replaced texts.
+        const Post live = s.newDraft();
+        s.publish(live.id, std::nullopt, f.clock, false);
+        s.updateText(live.id, hundred);
+        s.replaceText(draft.id, hundred + hundred);
+        s.insertOutline(draft.id, QStringLiteral("• a\n• b"));
+        QCOMPARE(s.words(s.today()), 150);
+
+        // The same text again changes and writes nothing.
+        QSignalSpy changed(&s, &KestStore::changed);
+        f.clock = f.clock.addSecs(60);
+        s.updateText(live.id, hundred);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(s.post(live.id)->updated, at(4, 9));
+    }
+
+    void insertOutline_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("white space only") << " \n\t " << "OUT";
+        QTest::newRow("one line and a break") << "line\n" << "line\n\nOUT";
+        QTest::newRow("padded") << "  a\nb  " << "a\nb\n\nOUT";
+    }
+
+    void insertOutline()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, result);
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(text);
+        f.clock = f.clock.addSecs(30);
+        s.insertOutline(p.id, QStringLiteral("OUT"));
+        QCOMPARE(s.post(p.id)->text, result);
+        QCOMPARE(s.post(p.id)->updated, f.clock);
+        QCOMPARE(s.words(s.today()), 0);
+    }
+
+    void publishDates_data()
+    {
+        QTest::addColumn<QDateTime>("given");
+        QTest::addColumn<bool>("scheduled");
+        QTest::addColumn<QDateTime>("stored");
+        QTest::addColumn<bool>("isScheduled");
+        QTest::newRow("live, two hours ahead") << at(4, 11) << false << at(4, 9) << false;
+        QTest::newRow("live, an hour ago") << at(4, 8) << false << at(4, 8) << false;
+        QTest::newRow("scheduled, an hour ago") << at(4, 8) << true << at(4, 9) << false;
+        QTest::newRow("scheduled, tomorrow 09:00") << at(5, 9) << true << at(5, 9) << true;
+    }
+
+    void publishDates()
+    {
+        QFETCH(QDateTime, given);
+        QFETCH(bool, scheduled);
+        QFETCH(QDateTime, stored);
+        QFETCH(bool, isScheduled);
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(QStringLiteral("x"));
+        s.publish(p.id, QStringLiteral("https://l.example/1"), given, scheduled);
+        const Post q = *s.post(p.id);
+        QCOMPARE(q.status, PostStatus::published);
+        QCOMPARE(*q.published, stored);
+        QCOMPARE(q.scheduled, scheduled ? std::optional<bool>(true) : std::nullopt);
+        QCOMPARE(q.isScheduled(f.clock), isScheduled);
+        QCOMPARE(q.url, std::optional<QString>(QStringLiteral("https://l.example/1")));
+    }
+
+    void links()
+    {
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(QStringLiteral("x"));
+        s.publish(p.id, QStringLiteral(" https://a "), f.clock, false);
+        QCOMPARE(*s.post(p.id)->url, QStringLiteral(" https://a ")); // stored unchanged
+        s.moveBackToDraft(p.id);
+        QVERIFY(!s.post(p.id)->published && !s.post(p.id)->scheduled);
+        QCOMPARE(*s.post(p.id)->url, QStringLiteral(" https://a ")); // the link stays
+        s.publish(p.id, QString(), f.clock, true);
+        QCOMPARE(*s.post(p.id)->url, QStringLiteral(" https://a ")); // empty keeps it
+
+        const QDateTime updated = s.post(p.id)->updated;
+        f.clock = f.clock.addSecs(600);
+        s.updatePublishDetails(p.id, at(6, 10), true, QStringLiteral("\thttps://b\u00A0 "));
+        QCOMPARE(*s.post(p.id)->url, QStringLiteral("https://b"));
+        QCOMPARE(*s.post(p.id)->published, at(6, 10));
+        QCOMPARE(s.post(p.id)->updated, updated);
+        s.updatePublishDetails(p.id, at(1, 10), false, QStringLiteral("https://c\n"));
+        QCOMPARE(*s.post(p.id)->url, QStringLiteral("https://c\n")); // line breaks are not trimmed
+        QVERIFY(!s.post(p.id)->scheduled);
+        s.updatePublishDetails(p.id, at(1, 10), false, QStringLiteral("   "));
+        QVERIFY(!s.post(p.id)->url);
+
+        // Only published posts carry a publish date.
+        const Post d = s.newDraft(QStringLiteral("draft"));
+        s.updatePublishDetails(d.id, at(1, 10), false, QStringLiteral("https://d"));
+        QVERIFY(!s.post(d.id)->published);
+        QVERIFY(!s.post(d.id)->url);
+    }
+
+    void tagsAndFlags()
+    {
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(QStringLiteral("x"));
+        s.suggestKind(p.id, PostKind::proof);
+        QCOMPARE(s.post(p.id)->kind, std::optional<PostKind>(PostKind::proof));
+        QCOMPARE(s.post(p.id)->kindSuggested, std::optional<bool>(true));
+        s.suggestKind(p.id, PostKind::offer); // already has a kind
+        QCOMPARE(s.post(p.id)->kind, std::optional<PostKind>(PostKind::proof));
+        s.setKind(p.id, PostKind::value);
+        QVERIFY(!s.post(p.id)->kindSuggested);
+        s.setKind(p.id, std::nullopt);
+        s.suggestKind(p.id, PostKind::offer);
+        QCOMPARE(s.post(p.id)->kind, std::optional<PostKind>(PostKind::offer));
+        QVERIFY(s.post(p.id)->isKindSuggested());
+
+        s.toggleTacticStep(p.id, 2);
+        s.toggleTacticStep(p.id, 2);
+        QCOMPARE(s.post(p.id)->tacticSteps, std::optional<QSet<qint64>>(QSet<qint64>()));
+        s.setTactic(p.id, QStringLiteral("pas"));
+        QVERIFY(!s.post(p.id)->tacticSteps);
+
+        s.setReady(p.id, true);
+        QCOMPARE(s.post(p.id)->ready, std::optional<bool>(true));
+        s.setReady(p.id, false);
+        QVERIFY(!s.post(p.id)->ready);
+
+        s.setTranslation(p.id, QStringLiteral("hola"), QStringLiteral("es"));
+        QCOMPARE(*s.post(p.id)->translationLang, QStringLiteral("es"));
+        s.clearTranslation(p.id);
+        QVERIFY(!s.post(p.id)->translation && !s.post(p.id)->translationLang);
+
+        s.setVoice(p.id, Voice::funny);
+        s.setPillar(p.id, QStringLiteral("p1"));
+        QCOMPARE(s.post(p.id)->voice, std::optional<Voice>(Voice::funny));
+        QCOMPARE(s.post(p.id)->updated, at(4, 9)); // none of these touch `updated`
+
+        SavedCoach c;
+        c.system = QStringLiteral("s");
+        c.date = f.clock;
+        s.setCoach(p.id, c);
+        QSignalSpy changed(&s, &KestStore::changed);
+        s.setCoach(p.id, c); // equal in every field: nothing
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void unknownIdChangesAndWritesNothing()
+    {
+        Fixture f;
+        KestStore& s = f.open({}, 50);
+        s.newDraft(QStringLiteral("x"));
+        QVERIFY(s.saveNow());
+        const KestData before = s.data();
+        QSignalSpy changed(&s, &KestStore::changed);
+        QSignalSpy saved(&s, &KestStore::saved);
+        const QUuid nobody = QUuid::createUuid();
+        s.updateText(nobody, QStringLiteral("t"));
+        s.replaceText(nobody, QStringLiteral("t"));
+        s.insertOutline(nobody, QStringLiteral("t"));
+        s.promote(nobody);
+        s.publish(nobody, QStringLiteral("u"), f.clock, false);
+        s.updatePublishDetails(nobody, f.clock, false, QStringLiteral("u"));
+        s.moveBackToDraft(nobody);
+        s.setCoach(nobody, SavedCoach());
+        s.suggestKind(nobody, PostKind::value);
+        s.setKind(nobody, PostKind::value);
+        s.setPillar(nobody, QStringLiteral("p"));
+        s.setVoice(nobody, Voice::funny);
+        s.setReady(nobody, true);
+        s.setTranslation(nobody, QStringLiteral("t"), QStringLiteral("es"));
+        s.clearTranslation(nobody);
+        s.setTactic(nobody, QStringLiteral("t"));
+        s.toggleTacticStep(nobody, 1);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(s.data(), before);
+        QVERIFY(!saved.wait(400));
+        s.deletePost(nobody); // the one exception: it still writes
+        QVERIFY(saved.wait(2000));
+    }
+
+    void ideasFromTheStrategy()
+    {
+        Fixture f;
+        KestData d;
+        Strategy st(BrandGoal::career, QStringLiteral("a"), QStringLiteral("o"),
+                    QStringLiteral("t"), at(1, 8));
+        st.ideas = {{QStringLiteral("i1"), QStringLiteral("p1"), PostKind::proof, QStringLiteral("Idea one"), false},
+                    {QStringLiteral("i2"), QStringLiteral("p1"), PostKind::value, QStringLiteral("Idea two"), false}};
+        d.strategy = st;
+        KestStore& s = f.open(d);
+        const Post p = s.newDraft(st.ideas[0]);
+        QCOMPARE(p.text, QString());
+        QCOMPARE(*p.prompt, QStringLiteral("Idea one"));
+        QCOMPARE(*p.kind, PostKind::proof);
+        QCOMPARE(*p.pillar, QStringLiteral("p1"));
+        QVERIFY(s.data().strategy->ideas[0].used);
+        QVERIFY(!s.data().strategy->ideas[1].used);
+        QCOMPARE(s.data().strategy->updated, f.clock);
+        QCOMPARE(StrategyContext::current(), s.data().strategy);
+
+        // An idea id the strategy does not hold: the draft is added, `updated` still moves.
+        f.clock = f.clock.addSecs(60);
+        Post ai = make(PostStatus::draft, f.clock, QStringLiteral("drafted"));
+        ai.aiDrafted = true;
+        s.addDraft(ai, QStringLiteral("gone"));
+        QCOMPARE(s.data().posts.last(), ai);
+        QCOMPARE(s.data().strategy->updated, f.clock);
+
+        // Without a strategy only the draft is created.
+        Fixture g;
+        KestStore& t = g.open();
+        t.newDraft(st.ideas[1]);
+        QCOMPARE(t.data().posts.size(), 1);
+        QVERIFY(!t.data().strategy);
+    }
+
+    void mixAndNextKind()
+    {
+        Fixture f;
+        KestData d;
+        Strategy st(BrandGoal::career, {}, {}, {}, at(1, 8));
+        st.mix = {{QStringLiteral("value"), 40}, {QStringLiteral("proof"), 20}};
+        d.strategy = st;
+        auto pub = [](PostKind k, int day) {
+            Post p = make(PostStatus::published, at(day, 8));
+            p.kind = k;
+            return p;
+        };
+        Post untagged = make(PostStatus::published, at(3, 8));
+        Post draft = make(PostStatus::draft, at(3, 8));
+        draft.kind = PostKind::offer;
+        Post old = pub(PostKind::proof, 1);
+        old.published = at(1, 8).addDays(-40);
+        d.posts = {pub(PostKind::value, 1), pub(PostKind::value, 2), pub(PostKind::value, 3),
+                   pub(PostKind::proof, 3), untagged, draft, old};
+        KestStore& s = f.open(d);
+        const MixActual m = s.mixActual(30);
+        QCOMPARE(m.counts.value(PostKind::value), 3);
+        QCOMPARE(m.counts.value(PostKind::proof), 1);
+        QVERIFY(!m.counts.contains(PostKind::offer));
+        QCOMPARE(m.untagged, 1);
+        QCOMPARE(s.nextKind(), PostKind::proof); // gaps: value 40-75, proof 20-25
+
+        Strategy even(BrandGoal::career, {}, {}, {}, at(1, 8));
+        even.mix = {{QStringLiteral("personal"), 30}, {QStringLiteral("value"), 30}};
+        Fixture g;
+        KestData e;
+        e.strategy = even;
+        e.posts = {untagged};
+        QCOMPARE(g.open(e).nextKind(), PostKind::personal); // nothing tagged: highest target, first on ties
+        Fixture h;
+        QCOMPARE(h.open().nextKind(), PostKind::value);
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("prompt"); // "-": none
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("title");
+        const QString longLine = QStringLiteral("👍🏽é\u0301") + QStringLiteral("x").repeated(197);
+        QTest::newRow("first line") << "  Hello world\t\nsecond" << "-" << int(PostStatus::draft) << "Hello world";
+        QTest::newRow("blank lines skipped") << "\r\n\u2028Title\u2029rest" << "-" << int(PostStatus::draft) << "Title";
+        QTest::newRow("spaces line falls back to prompt") << "   \nSecond line" << "The prompt" << int(PostStatus::draft) << "The prompt";
+        QTest::newRow("empty prompt is kept") << "" << "" << int(PostStatus::draft) << "";
+        QTest::newRow("idea without prompt") << " " << "-" << int(PostStatus::idea) << "Empty idea";
+        QTest::newRow("draft without prompt") << "" << "-" << int(PostStatus::draft) << "Untitled draft";
+        QTest::newRow("published without prompt") << "\n" << "-" << int(PostStatus::published) << "Untitled draft";
+        QTest::newRow("styled letters") << "𝗕𝗼𝗹𝗱 and 𝘪𝘵𝘢𝘭𝘪𝘤 𝟰𝟮" << "-" << int(PostStatus::draft) << "Bold and italic 42";
+        QTest::newRow("90 characters, not units")
+            << longLine << "-" << int(PostStatus::draft)
+            << QStringLiteral("👍🏽é\u0301") + QStringLiteral("x").repeated(88);
+    }
+
+    void titles()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, prompt);
+        QFETCH(int, status);
+        QFETCH(QString, title);
+        Post p;
+        p.text = text;
+        if (prompt != QLatin1String("-"))
+            p.prompt = prompt;
+        p.status = PostStatus(status);
+        QCOMPARE(p.title(), title);
+    }
+
+    void words_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("count");
+        QTest::newRow("empty") << "" << qint64(0);
+        QTest::newRow("blank") << " \n\t " << qint64(0);
+        QTest::newRow("runs of spaces") << "  two   words  " << qint64(2);
+        QTest::newRow("line feed") << "two\nwords" << qint64(2);
+        QTest::newRow("line separator") << "two\u2028words" << qint64(2);
+        QTest::newRow("no-break space") << "two\u00A0words" << qint64(2);
+        QTest::newRow("zero-width space") << "two\u200Bwords" << qint64(1);
+        QTest::newRow("dash alone") << "two - words" << qint64(3);
+        QTest::newRow("emoji and accents") << "café 👍🏽 ok" << qint64(3);
+        QTest::newRow("space carrying a combining mark") << "a \u0301b" << qint64(2);
+    }
+
+    void words()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, count);
+        QCOMPARE(Post::words(text), count);
+    }
+
+    void voiceSamples()
+    {
+        Fixture f;
+        KestData d;
+        const QString fifteen = QStringLiteral("w ").repeated(15);
+        Post a = make(PostStatus::published, at(2, 8), fifteen + "a");
+        Post b = make(PostStatus::published, at(2, 8), fifteen + "b"); // same date: file order
+        Post shortOne = make(PostStatus::published, at(3, 8), QStringLiteral("w ").repeated(14));
+        Post ai = make(PostStatus::published, at(3, 9), fifteen);
+        ai.aiDrafted = true;
+        Post notAi = make(PostStatus::published, at(1, 8), fifteen + "c");
+        notAi.aiDrafted = false;
+        Post undated = make(PostStatus::published, at(3, 10), fifteen + "d");
+        undated.published.reset();
+        Post draft = make(PostStatus::draft, at(3, 11), fifteen);
+        d.posts = {a, b, shortOne, ai, notAi, undated, draft};
+        KestStore& s = f.open(d);
+        QStringList got;
+        for (const Post& p : s.voiceSamples())
+            got << p.text.right(1);
+        QCOMPARE(got, (QStringList{"d", "a", "b", "c"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPosts)
+#include "tst_posts.moc"

@@ -1,0 +1,441 @@
+// The habit rules: rewards, day completion, word XP, rollover and freezes, weeks.
+#include "store/AppSettings.h"
+#include "store/Day.h"
+#include "store/KestStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeZone>
+#include <ctime>
+
+using namespace kest;
+
+namespace {
+
+void setZone(const char* tz)
+{
+    qputenv("TZ", tz);
+    tzset();
+}
+
+QDateTime at(int y, int m, int d, int h = 12, int min = 0)
+{
+    return QDateTime(QDate(y, m, d), QTime(h, min)); // local time of the current TZ
+}
+
+QString key(int y, int m, int d) { return Day::key(QDate(y, m, d)); }
+
+// A store over a temporary folder with a clock the test moves.
+struct Fixture {
+    QTemporaryDir dir;
+    QSettings ini{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    AppSettings settings{&ini};
+    QDateTime clock = at(2026, 3, 4, 9);
+    Qt::DayOfWeek weekStart = Qt::Monday;
+    std::unique_ptr<KestStore> store;
+    QList<Reward> rewards;
+
+    KestStore& open(const KestData& data = {})
+    {
+        const QString folder = dir.filePath(QStringLiteral("Kestrin"));
+        QDir().mkpath(folder);
+        QFile f(folder + QStringLiteral("/data.json"));
+        f.open(QIODevice::WriteOnly);
+        f.write(encodeData(data));
+        f.close();
+        KestStore::Options o;
+        o.dataDir = folder;
+        o.clock = [this] { return clock; };
+        o.weekStart = [this] { return weekStart; };
+        o.debounceMs = 60000;
+        store = std::make_unique<KestStore>(settings, o);
+        store->onReward = [this](const Reward& r) { rewards.append(r); };
+        return *store;
+    }
+};
+
+// Days before `today` done by words (write-daily, goal 50), and the rollover already run.
+KestData streakOf(int days, const QDate& today)
+{
+    KestData d;
+    for (int i = 1; i <= days; ++i)
+        d.dailyWords.insert(Day::key(today.addDays(-i)), 50);
+    d.lastProcessedDay = Day::key(today.addDays(-1));
+    return d;
+}
+
+Post publishedAt(const QDateTime& when)
+{
+    Post p;
+    p.id = QUuid::createUuid();
+    p.text = QStringLiteral("Live");
+    p.status = PostStatus::published;
+    p.created = p.updated = when;
+    p.published = when;
+    return p;
+}
+
+} // namespace
+
+class TestRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setZone("UTC"); }
+    void cleanupTestCase() { setZone("UTC"); }
+
+    void publishRewards_data()
+    {
+        QTest::addColumn<int>("streakBefore"); // done days ending yesterday
+        QTest::addColumn<qint64>("freezes");
+        QTest::addColumn<qint64>("xpBefore");
+        QTest::addColumn<qint64>("rewardXP");
+        QTest::addColumn<qint64>("streak");
+        QTest::addColumn<bool>("freezeEarned");
+        QTest::addColumn<qint64>("newLevel"); // 0: none
+        QTest::addColumn<qint64>("freezesAfter");
+        QTest::newRow("first publish") << 0 << qint64(0) << qint64(0) << qint64(135) << qint64(1) << false << qint64(0) << qint64(0);
+        QTest::newRow("streak 12, factor capped") << 11 << qint64(0) << qint64(0) << qint64(225) << qint64(12) << false << qint64(2) << qint64(0);
+        QTest::newRow("streak 7 earns a freeze") << 6 << qint64(1) << qint64(1000) << qint64(195) << qint64(7) << true << qint64(0) << qint64(2);
+        QTest::newRow("streak 14 with 2 held") << 13 << qint64(2) << qint64(1000) << qint64(225) << qint64(14) << false << qint64(5) << qint64(2);
+    }
+
+    void publishRewards()
+    {
+        QFETCH(int, streakBefore);
+        QFETCH(qint64, freezes);
+        QFETCH(qint64, xpBefore);
+        QFETCH(qint64, rewardXP);
+        QFETCH(qint64, streak);
+        QFETCH(bool, freezeEarned);
+        QFETCH(qint64, newLevel);
+        QFETCH(qint64, freezesAfter);
+        Fixture f;
+        KestData d = streakOf(streakBefore, f.clock.date());
+        d.freezes = freezes;
+        d.xp = xpBefore;
+        KestStore& s = f.open(d);
+        const Post p = s.newDraft(QStringLiteral("Draft"));
+        s.publish(p.id, std::nullopt, f.clock, false);
+        QCOMPARE(f.rewards.size(), 1);
+        const Reward r = f.rewards.first();
+        QCOMPARE(r.kind, Reward::Kind::published);
+        QCOMPARE(r.xp, rewardXP);
+        QCOMPARE(r.streak, streak);
+        QCOMPARE(r.freezeEarned, freezeEarned);
+        QCOMPARE(r.newLevel.value_or(0), newLevel);
+        QVERIFY(!r.scheduledFor);
+        QCOMPARE(s.data().xp, xpBefore + rewardXP);
+        QCOMPARE(s.data().freezes, freezesAfter);
+        QVERIFY(s.data().completedDays.contains(s.today()));
+        QCOMPARE(s.data().bestStreak, streak);
+    }
+
+    void secondPublishSameDay()
+    {
+        Fixture f;
+        KestStore& s = f.open();
+        s.publish(s.newDraft(QStringLiteral("a")).id, std::nullopt, f.clock, false);
+        s.publish(s.newDraft(QStringLiteral("b")).id, std::nullopt, f.clock, false);
+        QCOMPARE(f.rewards.size(), 2);
+        const Reward r = f.rewards.at(1);
+        QCOMPARE(r.xp, 110); // no second day bonus
+        QCOMPARE(r.streak, 1);
+        QCOMPARE(r.newLevel, std::optional<qint64>(2)); // 135 -> 245
+        QCOMPARE(s.data().xp, 245);
+        QCOMPARE(s.levelInfo(), (Levels::Info{2, 95, 250}));
+    }
+
+    void scheduledToday()
+    {
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(QStringLiteral("later"));
+        s.publish(p.id, std::nullopt, at(2026, 3, 4, 18), true);
+        QVERIFY(s.status().publishedToday);
+        QVERIFY(s.isDone(s.today()));
+        QCOMPARE(f.rewards.size(), 1);
+        QCOMPARE(f.rewards[0].xp, 135);
+        QCOMPARE(f.rewards[0].scheduledFor, std::optional<QDateTime>(at(2026, 3, 4, 18)));
+        QVERIFY(s.post(p.id)->isScheduled(f.clock));
+    }
+
+    void scheduledTomorrow()
+    {
+        Fixture f;
+        KestStore& s = f.open(streakOf(4, f.clock.date()));
+        const Post p = s.newDraft(QStringLiteral("tomorrow"));
+        const QDateTime planned = at(2026, 3, 5, 9);
+        s.publish(p.id, std::nullopt, planned, true);
+        QCOMPARE(f.rewards.size(), 1);
+        QCOMPARE(f.rewards[0].xp, 150); // 4 + 1
+        QCOMPARE(f.rewards[0].streak, 4);
+        QCOMPARE(f.rewards[0].scheduledFor, std::optional<QDateTime>(planned));
+        QVERIFY(!s.data().completedDays.contains(s.today()));
+        QVERIFY(s.post(p.id)->isScheduled(f.clock));
+        f.clock = at(2026, 3, 5, 10);
+        QVERIFY(s.tick());
+        QVERIFY(s.isDone(s.today()));
+        QVERIFY(!s.post(p.id)->isScheduled(f.clock));
+    }
+
+    void writeDailyCompletesOnce()
+    {
+        Fixture f;
+        KestData d;
+        d.dailyWords.insert(key(2026, 3, 4), 49);
+        KestStore& s = f.open(d);
+        const Post p = s.newDraft();
+        QVERIFY(!s.isDone(s.today()));
+        s.updateText(p.id, QStringLiteral("one"));
+        QCOMPARE(s.words(s.today()), 50);
+        QCOMPARE(f.rewards.size(), 1);
+        QCOMPARE(f.rewards[0].kind, Reward::Kind::dayComplete);
+        QCOMPARE(f.rewards[0].xp, 25);
+        QCOMPARE(s.data().xp, 1 + 25); // 49 -> 50 words crosses a tenth
+        s.updateText(p.id, QStringLiteral("one two"));
+        QCOMPARE(f.rewards.size(), 1);
+        QCOMPARE(s.currentStreak(), 1);
+    }
+
+    void wordXP_data()
+    {
+        QTest::addColumn<qint64>("before");
+        QTest::addColumn<int>("added");
+        QTest::addColumn<qint64>("gain");
+        QTest::newRow("95 to 105") << qint64(95) << 10 << qint64(1);
+        QTest::newRow("0 to 600") << qint64(0) << 600 << qint64(60);
+        QTest::newRow("600 to 1000") << qint64(600) << 400 << qint64(0);
+        QTest::newRow("590 to 700") << qint64(590) << 110 << qint64(1);
+    }
+
+    void wordXP()
+    {
+        QFETCH(qint64, before);
+        QFETCH(int, added);
+        QFETCH(qint64, gain);
+        Fixture f;
+        f.settings.setWordGoal(100000);
+        KestData d;
+        d.dailyWords.insert(key(2026, 3, 4), before);
+        KestStore& s = f.open(d);
+        const Post p = s.newDraft();
+        s.updateText(p.id, QStringLiteral("w ").repeated(added));
+        QCOMPARE(s.data().xp, gain);
+        QCOMPARE(s.words(s.today()), before + added);
+        QVERIFY(f.rewards.isEmpty());
+    }
+
+    void wordLevelIsNotAnnounced()
+    {
+        // 149 XP: the word XP reaches level 2, then the completion; the level before is
+        // taken after the word XP, so the reward carries no new level.
+        Fixture f;
+        f.settings.setWordGoal(10);
+        KestData d;
+        d.xp = 149;
+        KestStore& s = f.open(d);
+        s.updateText(s.newDraft().id, QStringLiteral("w ").repeated(10));
+        QCOMPARE(f.rewards.size(), 1);
+        QCOMPARE(f.rewards[0].xp, 25);
+        QVERIFY(!f.rewards[0].newLevel);
+        QCOMPARE(s.data().xp, 175);
+    }
+
+    void zeroWordGoalCountsAsOne()
+    {
+        Fixture f;
+        f.ini.setValue(QStringLiteral("wordGoal"), 0);
+        AppSettings settings(&f.ini);
+        QCOMPARE(settings.wordGoal(), 0);
+        QCOMPARE(settings.effectiveWordGoal(), 1);
+        f.settings.setWordGoal(0);
+        KestStore& s = f.open();
+        QVERIFY(!s.isDone(key(2026, 3, 1))); // an empty day is not done
+        QCOMPARE(s.currentStreak(), 0);
+    }
+
+    void ideasEarnForTheFirstFive()
+    {
+        Fixture f;
+        KestStore& s = f.open();
+        for (int i = 0; i < 6; ++i)
+            s.addIdea(QStringLiteral("  idea %1\n").arg(i));
+        QCOMPARE(s.data().xp, 25);
+        QCOMPARE(s.data().dailyIdeas.value(s.today()), 6);
+        QCOMPARE(s.data().posts.first().text, QStringLiteral("idea 0"));
+        s.promote(s.data().posts.first().id);
+        QCOMPARE(s.data().xp, 35);
+        QVERIFY(f.rewards.isEmpty());
+    }
+
+    void rollover_data()
+    {
+        QTest::addColumn<int>("doneDays");    // done days ending `gapStart` - 1
+        QTest::addColumn<int>("missed");      // missed days ending yesterday
+        QTest::addColumn<qint64>("freezes");
+        QTest::addColumn<bool>("firstStart"); // no lastProcessedDay
+        QTest::addColumn<QStringList>("frozen");
+        QTest::addColumn<qint64>("freezesAfter");
+        QTest::addColumn<qint64>("streakAfter");
+        QTest::newRow("three missed, two freezes")
+            << 5 << 3 << qint64(2) << false << QStringList{key(2026, 3, 1), key(2026, 3, 2)} << qint64(0) << qint64(0);
+        QTest::newRow("two missed, two freezes")
+            << 5 << 2 << qint64(2) << false << QStringList{key(2026, 3, 2), key(2026, 3, 3)} << qint64(0) << qint64(5);
+        QTest::newRow("no live streak") << 0 << 3 << qint64(2) << false << QStringList{} << qint64(2) << qint64(0);
+        QTest::newRow("first start") << 5 << 3 << qint64(2) << true << QStringList{} << qint64(2) << qint64(0);
+    }
+
+    void rollover()
+    {
+        QFETCH(int, doneDays);
+        QFETCH(int, missed);
+        QFETCH(qint64, freezes);
+        QFETCH(bool, firstStart);
+        QFETCH(QStringList, frozen);
+        QFETCH(qint64, freezesAfter);
+        QFETCH(qint64, streakAfter);
+        Fixture f; // today is 4 March
+        const QDate today = f.clock.date();
+        KestData d;
+        const QDate lastDone = today.addDays(-missed - 1);
+        for (int i = 0; i < doneDays; ++i)
+            d.dailyWords.insert(Day::key(lastDone.addDays(-i)), 60);
+        d.freezes = freezes;
+        if (!firstStart)
+            d.lastProcessedDay = Day::key(lastDone);
+        KestStore& s = f.open(d);
+        QStringList got(s.data().frozenDays.begin(), s.data().frozenDays.end());
+        got.sort();
+        QCOMPARE(got, frozen);
+        QCOMPARE(s.data().freezes, freezesAfter);
+        QCOMPARE(s.data().lastProcessedDay, std::optional<QString>(key(2026, 3, 3)));
+        QCOMPARE(s.currentStreak(), streakAfter);
+    }
+
+    void rolloverAcrossAMoveWest()
+    {
+        // In Tokyo it is already 4 March; the rollover bridges 3 March with a freeze. The
+        // computer then moves to Los Angeles, where it is still 3 March, and a day later
+        // 3 March is past again: it must not cost a second freeze.
+        setZone("Asia/Tokyo");
+        Fixture f;
+        f.clock = QDateTime(QDate(2026, 3, 3), QTime(16, 0), Qt::UTC); // 01:00 on 4 March in Tokyo
+        KestData d;
+        for (int i = 0; i < 5; ++i)
+            d.dailyWords.insert(Day::key(QDate(2026, 2, 26).addDays(i)), 60); // 26 Feb .. 2 March
+        d.lastProcessedDay = key(2026, 3, 2);
+        d.freezes = 2;
+        KestStore& s = f.open(d);
+        QCOMPARE(s.today(), key(2026, 3, 4));
+        QCOMPARE(s.data().freezes, 1);
+        QVERIFY(s.data().frozenDays.contains(key(2026, 3, 3)));
+
+        setZone("America/Los_Angeles");
+        QVERIFY(s.tick()); // back to 3 March
+        QCOMPARE(s.today(), key(2026, 3, 3));
+        QCOMPARE(s.data().lastProcessedDay, std::optional<QString>(key(2026, 3, 3)));
+        f.clock = f.clock.addDays(1);
+        QVERIFY(s.tick()); // 4 March in Los Angeles
+        QCOMPARE(s.data().freezes, 1);
+        QCOMPARE(s.data().frozenDays.size(), 1);
+        QCOMPARE(s.currentStreak(), 5);
+    }
+
+    void goalModeSwitchRecounts()
+    {
+        Fixture f;
+        KestStore& s = f.open(streakOf(3, f.clock.date()));
+        QCOMPARE(s.currentStreak(), 3);
+        f.settings.setGoalMode(GoalMode::publishDaily);
+        QCOMPARE(s.currentStreak(), 0);
+        f.settings.setGoalMode(GoalMode::writeDaily);
+        QCOMPARE(s.currentStreak(), 3);
+    }
+
+    void weekStreak()
+    {
+        Fixture f; // Wednesday 4 March 2026, weeks from Monday
+        KestData d;
+        d.posts = {publishedAt(at(2026, 3, 2, 10)),                                   // this week: 1
+                   publishedAt(at(2026, 2, 23, 0, 0)), publishedAt(at(2026, 2, 25)),  // last week: 3
+                   publishedAt(at(2026, 3, 1, 23, 59)),
+                   publishedAt(at(2026, 2, 16)), publishedAt(at(2026, 2, 20))};       // before: 2
+        KestStore& s = f.open(d);
+        QCOMPARE(s.publishesThisWeek(), 1);
+        QCOMPARE(s.weekStreak(), 1);
+        f.settings.setPublishPerWeek(2);
+        QCOMPARE(s.weekStreak(), 2);
+        f.settings.setPublishPerWeek(1);
+        QCOMPARE(s.weekStreak(), 3);
+        f.weekStart = Qt::Sunday; // 1 March starts the week: 2 posts this week
+        QCOMPARE(s.publishesThisWeek(), 2);
+    }
+
+    void daysLeftAndMustPublish_data()
+    {
+        QTest::addColumn<int>("weekStart");
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<qint64>("daysLeft");
+        QTest::addColumn<bool>("mustPublish"); // goal 3, one post earlier this week
+        QTest::newRow("Monday start, Monday") << int(Qt::Monday) << QDate(2026, 3, 2) << qint64(7) << false;
+        QTest::newRow("Monday start, Saturday") << int(Qt::Monday) << QDate(2026, 3, 7) << qint64(2) << true;
+        QTest::newRow("Monday start, Friday") << int(Qt::Monday) << QDate(2026, 3, 6) << qint64(3) << false;
+        QTest::newRow("Monday start, Sunday") << int(Qt::Monday) << QDate(2026, 3, 8) << qint64(1) << true;
+        QTest::newRow("Sunday start, Sunday") << int(Qt::Sunday) << QDate(2026, 3, 8) << qint64(7) << false;
+        QTest::newRow("Sunday start, Saturday") << int(Qt::Sunday) << QDate(2026, 3, 14) << qint64(1) << true;
+    }
+
+    void daysLeftAndMustPublish()
+    {
+        QFETCH(int, weekStart);
+        QFETCH(QDate, today);
+        QFETCH(qint64, daysLeft);
+        QFETCH(bool, mustPublish);
+        Fixture f;
+        f.weekStart = Qt::DayOfWeek(weekStart);
+        f.clock = QDateTime(today, QTime(8, 0));
+        KestData d;
+        if (today.dayOfWeek() != weekStart)
+            d.posts = {publishedAt(QDateTime(today.addDays(-1), QTime(9, 0)))};
+        KestStore& s = f.open(d);
+        TodayStatus st = s.status();
+        QCOMPARE(st.daysLeftInWeek, daysLeft);
+        QCOMPARE(st.mustPublishToday, mustPublish);
+        QCOMPARE(st.goalMet(), false);
+        if (mustPublish) {
+            s.publish(s.newDraft(QStringLiteral("x")).id, std::nullopt, f.clock, false);
+            st = s.status();
+            QVERIFY(!st.mustPublishToday);
+            QVERIFY(st.goalMet());
+        }
+    }
+
+    void weekAcrossDaylightSaving()
+    {
+        // The week of 23 March 2026 in Berlin has 167 hours; its last minute and the next
+        // week's first one land on either side.
+        setZone("Europe/Berlin");
+        Fixture f;
+        f.clock = at(2026, 3, 29, 12);
+        KestData d;
+        d.posts = {publishedAt(at(2026, 3, 23, 0, 0)), publishedAt(at(2026, 3, 29, 23, 59)),
+                   publishedAt(at(2026, 3, 30, 0, 0))};
+        KestStore& s = f.open(d);
+        const DateInterval w = s.weekInterval();
+        QCOMPARE(w.start, at(2026, 3, 23, 0, 0));
+        QCOMPARE(w.end, at(2026, 3, 30, 0, 0));
+        QCOMPARE(w.start.secsTo(w.end), 167 * 3600);
+        QCOMPARE(s.publishesThisWeek(), 2); // next week's midnight is not this week
+        QCOMPARE(s.status().daysLeftInWeek, 1);
+        f.settings.setPublishPerWeek(2);
+        QCOMPARE(s.weekStreak(), 1);
+        f.clock = at(2026, 3, 30, 12);
+        QCOMPARE(s.publishesThisWeek(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRules)
+#include "tst_rules.moc"
