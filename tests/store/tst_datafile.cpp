@@ -334,7 +334,7 @@ private Q_SLOTS:
     void burstGivesOneWriteOfTheLastState()
     {
         Fixture f;
-        KestStore store(f.settings, f.options(300));
+        KestStore store(f.settings, f.options());
         QSignalSpy saved(&store, &KestStore::saved);
         const Post p = store.newDraft();
         for (int i = 1; i <= 10; ++i)
