@@ -94,6 +94,7 @@ EngineConfig EngineConfig::production()
         c.licensesFolder = share + QStringLiteral("/engine/licenses");
     c.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrin");
     c.archSupported = hostArchSupported();
+    c.trustListener = LoopbackListener::isTrusted;
     c.physicalMemory = [] {
         const long pages = sysconf(_SC_PHYS_PAGES);
         const long size = sysconf(_SC_PAGESIZE);
@@ -115,6 +116,54 @@ EngineConfig EngineConfig::production()
     };
     return c;
 }
+
+namespace LoopbackListener {
+
+QList<uint> owners(const QByteArray& procNetTcp, quint16 port)
+{
+    // "sl local_address rem_address st ... uid ...", addresses as hex "ADDR:PORT"; st 0A is LISTEN.
+    // Connections to 127.0.0.1 reach listeners on 127.0.0.1 or on any address, in either table.
+    static const QList<QByteArray> reaching{"0100007F", "00000000", "00000000000000000000000000000000",
+                                            "0000000000000000FFFF00000100007F"};
+    QList<uint> uids;
+    const QList<QByteArray> lines = procNetTcp.split('\n');
+    for (const QByteArray& line : lines) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 8 || f[3] != "0A")
+            continue;
+        const qsizetype colon = f[1].indexOf(':');
+        bool ok = false;
+        if (colon < 0 || f[1].mid(colon + 1).toUInt(&ok, 16) != port || !ok)
+            continue;
+        if (!reaching.contains(f[1].left(colon).toUpper()))
+            continue;
+        const uint uid = f[7].toUInt(&ok);
+        if (ok)
+            uids << uid;
+    }
+    return uids;
+}
+
+bool isTrusted(quint16 port)
+{
+#ifdef Q_OS_LINUX
+    const uint me = geteuid();
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile f(QString::fromLatin1(table));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        // System accounts (below 1000) are made by the administrator, e.g. a packaged service.
+        for (uint uid : owners(f.readAll(), port))
+            if (uid != me && uid >= 1000)
+                return false;
+    }
+#else
+    Q_UNUSED(port)
+#endif
+    return true;
+}
+
+} // namespace LoopbackListener
 
 ModelChoice CoachEngine::modelFor(quint64 physicalBytes)
 {
@@ -288,7 +337,7 @@ void CoachEngine::check()
     HTTP::fetch(*m_nam, HTTP::newRequest(api(m_config.externalURL, QStringLiteral("api/tags")), 2000),
                 "GET", {}, [this, gen, preferred](const std::optional<CoachError>& error, const QByteArray& body) {
                     std::optional<QString> found;
-                    if (!error) {
+                    if (!error && trusted(m_config.externalURL)) {
                         QStringList usable;
                         const QJsonArray models = QJsonDocument::fromJson(body).object().value(QStringLiteral("models")).toArray();
                         for (const QJsonValue& v : models) {
@@ -329,11 +378,18 @@ void CoachEngine::finishCheck(quint64 gen, std::optional<QString> externalModel)
 // ---------------------------------------------------------------------------------------------
 // Health checks, waiters and the one start in flight
 
+bool CoachEngine::trusted(const QUrl& base) const
+{
+    return !m_config.trustListener || m_config.trustListener(quint16(base.port()));
+}
+
 void CoachEngine::isAlive(const QUrl& base, std::function<void(bool)> result)
 {
+    // A server answering on a port that another user holds is no server of ours: our own then
+    // fails to start rather than the drafts going to a stranger.
     HTTP::fetch(*m_nam, HTTP::newRequest(api(base, QStringLiteral("api/version")), 1000), "GET", {},
-                [result = std::move(result)](const std::optional<CoachError>& error, const QByteArray&) {
-                    result(!error);
+                [this, base, result = std::move(result)](const std::optional<CoachError>& error, const QByteArray&) {
+                    result(!error && trusted(base));
                 });
 }
 

@@ -71,11 +71,24 @@ struct EngineConfig {
     // Free bytes on the volume holding the path (or its nearest existing ancestor); no value
     // when the system cannot tell.
     std::function<std::optional<qint64>(const QString& path)> freeBytes;
+    // Whether whoever listens on this loopback port may read the drafts we send there (empty:
+    // anyone may). A server we did not start is used only when this says yes.
+    std::function<bool(quint16 port)> trustListener;
 
     static EngineConfig production();
     // Whether the server program is published for this processor (64-bit x86 and ARM).
     static bool hostArchSupported();
 };
+
+// Who listens on a loopback port. On a machine shared by several users, anyone can open a
+// port first; drafts go only to a server run by this user or by a system account.
+namespace LoopbackListener {
+// The owners of the sockets listening on `port` for connections to 127.0.0.1, read from the
+// text of /proc/net/tcp or /proc/net/tcp6.
+QList<uint> owners(const QByteArray& procNetTcp, quint16 port);
+// True when every such listener belongs to us or to a system account (or nothing can be read).
+bool isTrusted(quint16 port);
+} // namespace LoopbackListener
 
 class CoachEngine final : public QObject {
     Q_OBJECT
@@ -158,6 +171,7 @@ private:
     bool binaryPresent() const;
     ModelChoice choice() const;
 
+    bool trusted(const QUrl& base) const;
     void isAlive(const QUrl& base, std::function<void(bool)> result);
     void finishWait(quint64 ticket, const std::optional<CoachError>& error);
     quint64 addWaiter(QObject* context, Done done, std::function<bool()> stillWanted = {});

@@ -6,11 +6,13 @@
 #include "store/Loc.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace kest;
 using namespace kest::test;
@@ -219,6 +221,80 @@ private Q_SLOTS:
         QCOMPARE(fake.records("start").size(), 0);
         e.stop();
         QCOMPARE(server.requestCount(), 1);
+    }
+
+    void listenerOwners_data()
+    {
+        QTest::addColumn<QByteArray>("table");
+        QTest::addColumn<QList<uint>>("owners");
+        const QByteArray head = "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n";
+        // 11435 is 2CAB.
+        QTest::newRow("ours on loopback") << QByteArray(head + "   0: 0100007F:2CAB 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1000        0 1 1\n")
+                                          << QList<uint>{1000};
+        QTest::newRow("another user on any address")
+            << QByteArray(head + "   0: 00000000:2CAB 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1001        0 1 1\n")
+            << QList<uint>{1001};
+        QTest::newRow("not listening, other port, other address")
+            << QByteArray(head + "   0: 0100007F:2CAB 0100007F:9C40 01 00000000:00000000 00:00000000 00000000  1001        0 1 1\n"
+                      "   1: 0100007F:2CAC 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1001        0 1 1\n"
+                      "   2: 0500000A:2CAB 00000000:0000 0A 00000000:00000000 00:00000000 00000000  1001        0 1 1\n")
+            << QList<uint>{};
+        QTest::newRow("tcp6 any and mapped loopback")
+            << QByteArray("   0: 00000000000000000000000000000000:2CAB 00000000000000000000000000000000:0000 0A 00000000:00000000 00:00000000 00000000  1002        0 1 1\n"
+               "   1: 0000000000000000FFFF00000100007F:2CAB 00000000000000000000000000000000:0000 0A 00000000:00000000 00:00000000 00000000  1003        0 1 1\n")
+            << QList<uint>{1002, 1003};
+    }
+    void listenerOwners()
+    {
+        QFETCH(QByteArray, table);
+        QFETCH(QList<uint>, owners);
+        QCOMPARE(LoopbackListener::owners(table, 11435), owners);
+    }
+
+    void listenerOwnersOfARealSocket()
+    {
+        QTcpServer listener;
+        QVERIFY(listener.listen(QHostAddress::LocalHost, 0));
+        QFile f("/proc/net/tcp");
+        if (!f.open(QIODevice::ReadOnly))
+            QSKIP("no /proc/net/tcp here");
+        QCOMPARE(LoopbackListener::owners(f.readAll(), listener.serverPort()), QList<uint>{uint(geteuid())});
+        QVERIFY(LoopbackListener::isTrusted(listener.serverPort()));
+    }
+
+    // A server on our port or the outside port that belongs to someone we do not trust is not
+    // used: ours cannot start there, and the outside one is not offered.
+    void untrustedListenerIsNotUsed()
+    {
+        LoopbackServer server;
+        server.route("GET", "/api/version", Reply::json(200, R"({"version":"0.0.0-other"})"));
+        server.route("GET", "/api/tags", Reply::json(200, R"({"models":[{"name":"qwen3.5:4b-q4_K_M"}]})"));
+        FakeEngine fake;
+        EngineConfig c = fake.config();
+        c.port = server.port();
+        c.externalURL = server.url("/");
+        c.trustListener = [](quint16) { return false; };
+        CoachEngine e(c);
+        e.check();
+        QTRY_COMPARE(e.state(), EngineState::notInstalled());
+        QVERIFY(!e.usingExternal());
+        auto w = ensure(e);
+        QTRY_VERIFY(w->done);
+        QVERIFY(w->error);
+        QCOMPARE(w->error->description(), QStringLiteral("The coach engine didn't start."));
+        QCOMPARE(fake.records("start").size(), 1); // ours tried, and could not have the port
+    }
+
+    // The disk check asks about the volume the models will go to, even before the folder exists.
+    void productionFreeSpace()
+    {
+        QTemporaryDir dir;
+        const EngineConfig c = EngineConfig::production();
+        const std::optional<qint64> free = c.freeBytes(dir.filePath("not/yet/there"));
+        QVERIFY(free.has_value());
+        QVERIFY(*free > 0);
+        QVERIFY(c.physicalMemory() > 0);
+        QVERIFY(c.binaryPath.endsWith("/share/kestrin/engine/ollama"));
     }
 
     void startWithoutTheProgram()

@@ -2,13 +2,16 @@
 // plays the local server's chat API, and one run end to end through the fake engine program.
 #include "tst_engine_fixture.h"
 
+#include "LoopbackEndpoints.h"
 #include "LoopbackServer.h"
+#include "ai/AI.h"
 #include "ai/AIStream.h"
 #include "ai/CoachEngine.h"
 #include "ai/LocalBackend.h"
 #include "store/Loc.h"
 
 #include <QPointer>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -295,6 +298,55 @@ private Q_SLOTS:
         QVERIFY(m_server->waitForDisconnects(closed + 1));
         QVERIFY(!o->over());
         delete s;
+    }
+
+    // The facade's local provider goes through this client: ready when the engine is, the
+    // engine's model in the label, and the caller's temperature on the wire.
+    void throughTheFacade()
+    {
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath("ai.ini"), QSettings::IniFormat);
+        MemoryKeyStore keys;
+        AI ai(loopbackEndpoints(m_server->port()), keys, settings, *m_engine);
+        ai.setProvider(AIProvider::local);
+        QVERIFY(ai.isReady());
+        QCOMPARE(ai.modelLabel(), QString::fromUtf8("qwen3.5:4b-q4_K_M \u00B7 running on this computer"));
+
+        m_server->route("POST", "/api/chat", ndjson(200, {line("a"), line("b", true)}));
+        auto o = collect(ai.stream(conversation, 0.4, this));
+        QTRY_VERIFY(o->finished);
+        QCOMPARE(o->chunks, (QStringList{"a", "b"}));
+        QCOMPARE(m_server->lastRequest().json().value("options").toObject().value("temperature").toDouble(), 0.4);
+
+        m_server->route("POST", "/api/chat", Reply::json(200, R"({"message":{"content":"[]"}})"));
+        auto j = collect(ai.json("s", "u", schema, 0.1, this));
+        QTRY_VERIFY(j->finished);
+        QCOMPARE(j->json, "[]");
+        QCOMPARE(m_server->lastRequest().json().value("options").toObject().value("temperature").toDouble(), 0.1);
+    }
+
+    // A reply cancelled while the server is still starting stops the waiting; the server goes
+    // on starting for the next request.
+    void cancelWhileTheServerStarts()
+    {
+        FakeEngine fake;
+        fake.installManifest("4b-q4_K_M");
+        fake.set("start", "delay");
+        fake.set("startDelayMs", 2000);
+        CoachEngine e(fake.config());
+        e.check();
+        QCOMPARE(e.state(), EngineState::ready());
+        AIStream* s = LocalBackend::stream(e, conversation, 0.7, this);
+        auto o = collect(s);
+        QTRY_VERIFY(e.isStarting());
+        s->cancel();
+        QTRY_VERIFY(!e.isStarting());
+        QVERIFY(!o->over());
+        delete s;
+        QTRY_COMPARE(fake.records("start").size(), 1); // launched once, and still there
+        QCOMPARE(fake.records("sigterm").size(), 0);
+        e.stop();
+        QCOMPARE(fake.records("sigterm").size(), 1);
     }
 
     // From a model on disk to a reply: the engine starts the fake server on demand before the

@@ -331,9 +331,11 @@ int main(int argc, char** argv)
             QCoreApplication::exit(2);
         }
     };
-    if (mode == QLatin1String("delay"))
+    if (mode == QLatin1String("delay")) {
         QTimer::singleShot(sc.value(QStringLiteral("startDelayMs")).toInt(500), &app, listen);
-    else
-        listen();
+    } else if (!server.listen(host)) {
+        std::fputs("fake engine: cannot listen\n", stderr);
+        return 2; // the port is taken, like the real server
+    }
     return app.exec();
 }
