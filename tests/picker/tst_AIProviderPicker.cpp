@@ -30,7 +30,6 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -487,7 +486,7 @@ private Q_SLOTS:
         picker.resize(640, 400);
         picker.show();
         CloudKeyForm* form = picker.form();
-        auto* link = form->findChild<QToolButton*>(QStringLiteral("keyPageLink"));
+        auto* link = form->findChild<QPushButton*>(QStringLiteral("keyPageLink"));
         auto* hint = form->findChild<QLabel*>(QStringLiteral("pasteHint"));
         QTRY_VERIFY(showing(link));
         QCOMPARE(link->text(), QStringLiteral("Open the Claude key page"));

@@ -23,7 +23,6 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kest {
@@ -339,17 +338,16 @@ void CloudKeyForm::build()
         steps->setContentsMargins(0, 0, 0, 0);
         steps->setSpacing(9);
 
-        auto* link = new QToolButton(m_steps);
+        auto* link = new QPushButton(ProviderInfo::keyPageText(m_provider), m_steps);
         link->setObjectName(QStringLiteral("keyPageLink"));
-        link->setText(ProviderInfo::keyPageText(m_provider));
         link->setIcon(QIcon(ProviderInfo::symbolPixmap(QStringLiteral("arrow.up.right.square"), 14, Brand::blue())));
-        link->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        link->setAutoRaise(true);
+        link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
         link->setFont(stepFont);
-        link->setStyleSheet(QStringLiteral("QToolButton { color: %1; border: none; padding: 0; }")
-                                .arg(Brand::blue().name()));
-        QObject::connect(link, &QToolButton::clicked, this, &CloudKeyForm::openKeyPage);
+        link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; text-align: left; }"
+                                           "QPushButton:pressed { color: %2; }")
+                                .arg(Brand::blue().name(), Brand::blue().darker(130).name()));
+        QObject::connect(link, &QPushButton::clicked, this, &CloudKeyForm::openKeyPage);
         auto* signIn = new QLabel(L(QStringLiteral("and sign in")), m_steps);
         signIn->setFont(stepFont);
         auto* c1 = new QHBoxLayout;
