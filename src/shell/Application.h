@@ -27,7 +27,6 @@ namespace kest {
 class ApplicationServices;
 class ApplicationWindow;
 class HotKey;
-class MainView;
 class SigtermNotifier;
 class StatusItem;
 
@@ -81,7 +80,7 @@ public:
     TrayState trayState() const;
 
     QMainWindow* window() const;
-    MainView* mainView() const { return m_mainView; }
+    QWidget* mainView() const { return m_mainView; } // the MainView
     StatusItem* statusItem() const { return m_status.get(); }
     const std::vector<std::unique_ptr<HotKey>>& hotKeys() const { return m_hotKeys; }
 
@@ -95,7 +94,7 @@ private:
     ApplicationServices* m_services;
     std::unique_ptr<ApplicationServices> m_ownedServices;
     QPointer<ApplicationWindow> m_window;
-    QPointer<MainView> m_mainView;
+    QPointer<QWidget> m_mainView;
     std::unique_ptr<StatusItem> m_status;
     std::vector<std::unique_ptr<HotKey>> m_hotKeys;
     QTimer m_tick;

@@ -24,7 +24,7 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QMainWindow(parent)
         restoreGeometry(saved);
 
     auto* quit = new QAction(this);
-    quit->setShortcut(QKeySequence::Quit);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     quit->setShortcutContext(Qt::WindowShortcut);
     connect(quit, &QAction::triggered, this, &ApplicationWindow::quitRequested);
     addAction(quit);

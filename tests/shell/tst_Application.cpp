@@ -1,0 +1,490 @@
+// The application's start-up order, its debounced refreshes and tick, the onboarding gate, the
+// commands of the tray menu, and every stop path leaving the last change on disk.
+#include "companions/QuickCapture.h"
+#include "platform/HotKey.h"
+#include "platform/SingleInstance.h"
+#include "screens/OnboardingWindow.h"
+#include "shell/Application.h"
+#include "shell/ApplicationServices.h"
+#include "shell/StatusItem.h"
+#include "ui/Prefs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace kest;
+
+namespace {
+
+// Records what the application asks of the services around it, in order.
+class TraceServices : public ApplicationServices {
+public:
+    QStringList calls;
+    std::function<void()> onPersistCoach;
+    int count(const QString& name) const { return int(calls.count(name)); }
+
+    void persistCoach() override
+    {
+        calls << QStringLiteral("persistCoach");
+        if (onPersistCoach)
+            onPersistCoach();
+    }
+    void stopEngine() override { calls << QStringLiteral("stopEngine"); }
+    void evaluateBubble(BubbleController&) override { calls << QStringLiteral("bubble"); }
+    void evaluateNotes() override { calls << QStringLiteral("notes"); }
+    void rescheduleReminders(KestStore&, AppSettings&) override { calls << QStringLiteral("reminders"); }
+    void startUpdates() override { calls << QStringLiteral("updates"); }
+    void celebrate(const Reward&) override { calls << QStringLiteral("celebrate"); }
+};
+
+struct FakeKeys {
+    std::function<void(std::uint32_t)> pressed;
+};
+
+class FakeBackend : public HotKeyBackend {
+public:
+    explicit FakeBackend(FakeKeys& keys) : m_keys(keys) {}
+    bool available() const override { return true; }
+    void install(std::function<void(std::uint32_t)> p) override { m_keys.pressed = std::move(p); }
+    void grab(std::uint32_t, std::uint32_t, std::uint32_t) override {}
+    void ungrab(std::uint32_t) override {}
+
+private:
+    FakeKeys& m_keys;
+};
+
+QByteArray readData(const QString& dir)
+{
+    QFile f(dir + QStringLiteral("/data.json"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestApplication : public QObject {
+    Q_OBJECT
+public:
+    QTemporaryDir home;
+
+private:
+    QTemporaryDir* m_data = nullptr;
+    QSettings* m_settings = nullptr;
+    TraceServices* m_trace = nullptr;
+    QDateTime m_now;
+    int m_quits = 0;
+    QList<int> m_exits;
+
+    Application::Options options()
+    {
+        Application::Options o;
+        o.dataDir = m_data->path();
+        o.clock = [this] { return m_now; };
+        o.settings = m_settings;
+        o.services = m_trace;
+        o.globalHotKeys = false;
+        o.trayIcon = false;
+        o.stopSignals = false;
+        o.quit = [this] { ++m_quits; };
+        o.exitProcess = [this](int code) { m_exits << code; };
+        return o;
+    }
+
+    void setOnboarded(bool done)
+    {
+        if (done)
+            Prefs::shared().setValue(PrefKeys::onboardingDone, true);
+        else
+            Prefs::shared().remove(PrefKeys::onboardingDone);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_data = new QTemporaryDir;
+        m_settings = new QSettings(m_data->filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        m_trace = new TraceServices;
+        m_now = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+        m_quits = 0;
+        m_exits.clear();
+        setOnboarded(true);
+        Prefs::shared().remove(PrefKeys::mainWindowGeometry);
+        if (QWidget* w = OnboardingWindow::shared().window())
+            w->hide();
+        QuickCapture::shared().close();
+    }
+
+    void cleanup()
+    {
+        QuickCapture::shared().close();
+        if (QWidget* w = OnboardingWindow::shared().window())
+            w->hide();
+        delete m_trace;
+        delete m_settings;
+        delete m_data;
+    }
+
+    void launchOrder()
+    {
+        Application app(options());
+        QVERIFY(!app.statusItem());
+        app.launch();
+        QVERIFY(app.statusItem());
+        // The status item is drawn before updates start; the full refresh closes the launch.
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("updates"), QStringLiteral("bubble"),
+                                             QStringLiteral("notes"), QStringLiteral("reminders")}));
+        QCOMPARE(OnboardingWindow::shared().settings, &app.settings);
+        QVERIFY(app.window()->isVisible());
+        QCOMPARE(app.window()->size(), QSize(1120, 740));
+        QCOMPARE(QuickCapture::shared().store.data(), &app.store);
+        // The menu is already filled for trays that read it without asking.
+        QCOMPARE(app.statusItem()->menu()->actions().last()->text(), QStringLiteral("Quit Kestrin"));
+    }
+
+    void onboardingGate()
+    {
+        setOnboarded(false);
+        Application app(options());
+        QElapsedTimer t;
+        t.start();
+        app.launch();
+        QVERIFY(!app.window()->isVisible());
+        QVERIFY(!OnboardingWindow::shared().window() || !OnboardingWindow::shared().window()->isVisible());
+        QTRY_VERIFY(OnboardingWindow::shared().window() && OnboardingWindow::shared().window()->isVisible());
+        QVERIFY(t.elapsed() >= 190);
+        OnboardingWindow::shared().window()->hide();
+
+        // Both hot-key actions and the menu's main-window commands show onboarding instead.
+        app.toggleCapture();
+        QVERIFY(OnboardingWindow::shared().window()->isVisible());
+        QVERIFY(!QuickCapture::shared().panel());
+        OnboardingWindow::shared().window()->hide();
+        app.runCommand(TrayCommand::openFeedback);
+        QVERIFY(OnboardingWindow::shared().window()->isVisible());
+        QVERIFY(!app.window()->isVisible());
+        QCOMPARE(app.nav.section(), Navigator::Section::feedback); // set for later
+
+        // Finishing (closing the window) records it and brings up the main window with one
+        // full refresh; a later finish (the Welcome Tour replayed) runs nothing of ours.
+        m_trace->calls.clear();
+        OnboardingWindow::shared().window()->close();
+        QVERIFY(app.onboardingDone());
+        QVERIFY(app.window()->isVisible());
+        QCOMPARE(m_trace->count(QStringLiteral("notes")), 1);
+        app.window()->hide();
+        app.runCommand(TrayCommand::showTour);
+        QVERIFY(OnboardingWindow::shared().window()->isVisible());
+        OnboardingWindow::shared().window()->close();
+        QVERIFY(!app.window()->isVisible());
+        QCOMPARE(m_trace->count(QStringLiteral("notes")), 1);
+    }
+
+    void changesRefreshOnceAfterTheBurst()
+    {
+        Application app(options());
+        app.launch();
+        m_trace->calls.clear();
+        QElapsedTimer sinceLast;
+        for (int i = 0; i < 5; ++i) {
+            app.store.addIdea(QStringLiteral("idea %1").arg(i));
+            sinceLast.start();
+        }
+        QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
+        QTRY_COMPARE(m_trace->count(QStringLiteral("notes")), 1);
+        QVERIFY2(sinceLast.elapsed() >= 390, qPrintable(QString::number(sinceLast.elapsed())));
+        // The full refresh, in order (focus changes may add bubble evaluations of their own).
+        const qsizetype at = m_trace->calls.indexOf(QStringLiteral("notes"));
+        QVERIFY(at >= 1);
+        QCOMPARE(m_trace->calls.mid(at - 1, 3), (QStringList{QStringLiteral("bubble"), QStringLiteral("notes"),
+                                                            QStringLiteral("reminders")}));
+        QCOMPARE(m_trace->count(QStringLiteral("reminders")), 1);
+        // The tray follows at the same moment.
+        QVERIFY(app.statusItem()->menu()->actions().at(0)->text().contains(QStringLiteral("streak")));
+
+        // A settings change alone triggers it too.
+        m_trace->calls.clear();
+        app.settings.setWordGoal(77);
+        QTRY_COMPARE(m_trace->count(QStringLiteral("notes")), 1);
+        QVERIFY(app.statusItem()->menu()->actions().at(1)->text().contains(QStringLiteral("77")));
+    }
+
+    void tickReschedulesOnlyOnANewDay()
+    {
+        Application app(options());
+        app.launch();
+        m_trace->calls.clear();
+        app.onTick();
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("bubble")}));
+
+        m_trace->calls.clear();
+        m_now = QDateTime(QDate(2026, 3, 11), QTime(0, 0, 20));
+        app.onTick();
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("reminders"), QStringLiteral("bubble")}));
+        QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
+
+        m_trace->calls.clear();
+        m_now = m_now.addSecs(30);
+        app.onTick();
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("bubble")}));
+    }
+
+    void openToday()
+    {
+        Application app(options());
+        app.launch();
+        app.window()->hide();
+        app.openToday();
+        QCOMPARE(app.nav.section(), Navigator::Section::today);
+        QVERIFY(app.window()->isVisible());
+
+        app.store.newDraft(QStringLiteral("older draft"));
+        m_now = m_now.addSecs(60);
+        const Post newer = app.store.newDraft(QStringLiteral("newer draft"));
+        app.nav.setSection(Navigator::Section::progress);
+        app.window()->hide();
+        app.bubble.onOpen(); // a click on the bubble
+        QCOMPARE(app.nav.section(), Navigator::Section::drafts);
+        QCOMPARE(app.nav.selected(Navigator::Section::drafts), std::optional<QUuid>(newer.id));
+        QVERIFY(app.window()->isVisible());
+    }
+
+    void menuCommands()
+    {
+        Application app(options());
+        app.launch();
+        app.window()->hide();
+        const qsizetype drafts = app.store.posts(PostStatus::draft).size();
+        app.runCommand(TrayCommand::newDraft);
+        QCOMPARE(app.store.posts(PostStatus::draft).size(), drafts + 1);
+        QCOMPARE(app.nav.section(), Navigator::Section::drafts);
+        QVERIFY(app.window()->isVisible());
+
+        // The menu's capture always shows the panel; the hot key toggles it.
+        app.runCommand(TrayCommand::captureIdea);
+        QVERIFY(QuickCapture::shared().panel());
+        app.runCommand(TrayCommand::captureIdea);
+        QVERIFY(QuickCapture::shared().panel());
+        app.toggleCapture();
+        QVERIFY(!QuickCapture::shared().panel());
+        app.toggleCapture();
+        QVERIFY(QuickCapture::shared().panel());
+
+        // Closing the main window only hides it; Ctrl+Q in it quits through the same path.
+        app.window()->close();
+        QVERIFY(!app.window()->isVisible());
+        QCOMPARE(m_quits, 0);
+        app.showMain();
+        QVERIFY(app.window()->isVisible());
+        app.window()->activateWindow();
+        QTRY_VERIFY(app.window()->isActiveWindow());
+        QTest::keyClick(app.window(), Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(m_quits, 1);
+    }
+
+    void hotKeysReachTheirActions()
+    {
+        FakeKeys keys;
+        HotKey::setBackend(std::make_unique<FakeBackend>(keys));
+        Application::Options o = options();
+        o.globalHotKeys = true;
+        Application app(o);
+        app.launch();
+        QCOMPARE(app.hotKeys().size(), size_t(2));
+        const std::uint32_t capture = app.hotKeys()[0]->id();
+        const std::uint32_t open = app.hotKeys()[1]->id();
+        app.window()->hide();
+        keys.pressed(open);
+        QTRY_VERIFY(app.window()->isVisible());
+        keys.pressed(capture);
+        QTRY_VERIFY(QuickCapture::shared().panel());
+        keys.pressed(capture);
+        QTRY_VERIFY(!QuickCapture::shared().panel());
+        HotKey::setBackend(nullptr);
+    }
+
+    void quickCaptureSavesAnIdea()
+    {
+        Application app(options());
+        app.launch();
+        const qsizetype before = app.store.posts(PostStatus::idea).size();
+        QuickCapture::shared().show();
+        QWidget* panel = QuickCapture::shared().panel();
+        QVERIFY(panel);
+        QCOMPARE(panel->size(), QSize(560, 96));
+        auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        QVERIFY(edit);
+        // Blank text keeps the panel open and saves nothing.
+        QTest::keyClicks(edit, QStringLiteral("   "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(QuickCapture::shared().panel());
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("  Ship the launch story "));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!QuickCapture::shared().panel());
+        const QList<Post> ideas = app.store.posts(PostStatus::idea);
+        QCOMPARE(ideas.size(), before + 1);
+        QVERIFY(std::any_of(ideas.begin(), ideas.end(),
+                            [](const Post& p) { return p.text == QStringLiteral("Ship the launch story"); }));
+
+        QuickCapture::shared().show();
+        edit = QuickCapture::shared().panel()->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        QTest::keyClicks(edit, QStringLiteral("dropped"));
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(!QuickCapture::shared().panel());
+        QCOMPARE(app.store.posts(PostStatus::idea).size(), before + 1);
+    }
+
+    void focusChangesReevaluateTheBubble()
+    {
+        Application app(options());
+        app.launch();
+        QWidget other;
+        other.show();
+        m_trace->calls.clear();
+        other.activateWindow();
+        QTRY_VERIFY(m_trace->count(QStringLiteral("bubble")) >= 1);
+        m_trace->calls.clear();
+        app.window()->activateWindow();
+        QTRY_VERIFY(m_trace->count(QStringLiteral("bubble")) >= 1);
+        QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
+    }
+
+    // Every stop path writes the coach's threads first, inside the synchronous write.
+    void stopPaths_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("quit from the menu") << QStringLiteral("quit");
+        QTest::newRow("application quits") << QStringLiteral("aboutToQuit");
+        QTest::newRow("session logout") << QStringLiteral("commitData");
+        QTest::newRow("SIGTERM") << QStringLiteral("sigterm");
+    }
+
+    void stopPaths()
+    {
+        QFETCH(QString, path);
+        Application app(options());
+        app.launch();
+        m_trace->onPersistCoach = [&] { app.store.addIdea(QStringLiteral("written by the coach")); };
+        app.store.addIdea(QStringLiteral("the last change"));
+        m_trace->calls.clear();
+        if (path == QStringLiteral("quit")) {
+            app.runCommand(TrayCommand::quit);
+            QCOMPARE(m_quits, 1);
+            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach")}));
+            // Quitting then runs the termination path too: saved twice, engine stopped.
+            app.onAboutToQuit();
+            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("persistCoach"),
+                                                 QStringLiteral("stopEngine")}));
+        } else if (path == QStringLiteral("aboutToQuit")) {
+            QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
+            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
+        } else if (path == QStringLiteral("commitData")) {
+            app.onCommitData();
+            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach")}));
+        } else {
+            app.onSigterm();
+            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
+            QCOMPARE(m_exits, (QList<int>{0}));
+        }
+        // On disk at once, not after the debounce.
+        const QByteArray data = readData(m_data->path());
+        QVERIFY(data.contains("the last change"));
+        QVERIFY(data.contains("written by the coach"));
+    }
+
+    // A real process: the signal arrives while the change is still waiting for its debounced
+    // save; the process saves it and ends with status 0.
+    void stopSignalsInARealProcess_data()
+    {
+        QTest::addColumn<int>("sig");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+
+    void stopSignalsInARealProcess()
+    {
+        QFETCH(int, sig);
+        QTemporaryDir dir;
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(dir.path()));
+        const QString data = dir.filePath(QStringLiteral("data"));
+        p.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data, QStringLiteral("Kept through the signal")});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("ready"), 15000);
+        QVERIFY(!readData(data).contains("Kept through the signal"));
+        ::kill(pid_t(p.processId()), sig);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(readData(data).contains("Kept through the signal"));
+    }
+
+    void secondLaunchHandsOver()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QProcess first;
+        first.setProcessEnvironment(childEnvironment(dir.path()));
+        first.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data});
+        QVERIFY(first.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput()).contains("ready"), 15000);
+
+        QProcess second;
+        second.setProcessEnvironment(childEnvironment(dir.path()));
+        second.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data, QStringLiteral("Must never be written")});
+        QVERIFY(second.waitForFinished(15000));
+        QCOMPARE(second.exitCode(), 0);
+        QVERIFY(second.readAllStandardOutput().contains("handed-over"));
+        // The running copy brought its (hidden) main window back.
+        QTRY_VERIFY_WITH_TIMEOUT((out += first.readAllStandardOutput()).contains("reopened 1"), 10000);
+
+        first.terminate();
+        QVERIFY(first.waitForFinished(10000));
+        QCOMPARE(first.exitCode(), 0);
+        const QByteArray json = readData(data);
+        QVERIFY(json.contains("An idea from the probe"));
+        QVERIFY(!json.contains("Must never be written"));
+    }
+
+private:
+    QProcessEnvironment childEnvironment(const QString& root)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root + QStringLiteral("/config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root + QStringLiteral("/share"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        return env;
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    // Settings, data and sockets go to folders of this run, before anything reads them.
+    TestApplication tc;
+    qputenv("XDG_CONFIG_HOME", tc.home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", tc.home.filePath(QStringLiteral("share")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", tc.home.path().toUtf8());
+    qputenv("TZ", "UTC");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrin"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_Application.moc"

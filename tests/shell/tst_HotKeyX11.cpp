@@ -1,0 +1,160 @@
+// The global hot keys through a real X server: key presses sent with xdotool reach the
+// application whichever window has the focus.
+#include "companions/QuickCapture.h"
+#include "platform/HotKey.h"
+#include "shell/Application.h"
+#include "ui/Prefs.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QAbstractNativeEventFilter>
+#include <QStandardPaths>
+
+#include <xcb/xcb.h>
+
+using namespace kest;
+
+namespace {
+
+// Counts every key press the X server sends, repeats included.
+struct RawPresses : QAbstractNativeEventFilter {
+    int presses = 0;
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type == "xcb_generic_event_t"
+            && (static_cast<xcb_generic_event_t*>(message)->response_type & 0x7f) == XCB_KEY_PRESS)
+            ++presses;
+        return false;
+    }
+};
+
+bool xdotool(const QStringList& args)
+{
+    return QProcess::execute(QStringLiteral("xdotool"), args) == 0;
+}
+
+} // namespace
+
+class TestHotKeyX11 : public QObject {
+    Q_OBJECT
+public:
+    QTemporaryDir home;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("needs an X server (run under xvfb-run)");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("needs xdotool");
+        Prefs::shared().setValue(PrefKeys::onboardingDone, true);
+    }
+
+    void keysWorkEndToEnd()
+    {
+        QTemporaryDir data;
+        QSettings settings(data.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        Application::Options o;
+        o.dataDir = data.path();
+        o.settings = &settings;
+        o.trayIcon = false;
+        o.stopSignals = false;
+        o.quit = [] {};
+        Application app(o);
+        app.launch();
+        QVERIFY(HotKey::backend()->available());
+        QVERIFY(app.window()->isVisible());
+        app.window()->hide();
+
+        // Ctrl+Alt+S brings the main window back.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QTRY_VERIFY(app.window()->isVisible());
+
+        // Ctrl+Alt+I opens quick capture, and again closes it.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+i")}));
+        QTRY_VERIFY(QuickCapture::shared().panel() && QuickCapture::shared().panel()->isVisible());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+i")}));
+        QTRY_VERIFY(!QuickCapture::shared().panel());
+
+        // Typed into the panel, Return saves the idea into data.json.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+i")}));
+        QTRY_VERIFY(QuickCapture::shared().panel());
+        auto* edit = QuickCapture::shared().panel()->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        QVERIFY(edit);
+        QTRY_VERIFY(edit->hasFocus());
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
+                         QStringLiteral("Typed from anywhere")}));
+        QTRY_COMPARE(edit->text(), QStringLiteral("Typed from anywhere"));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
+        QTRY_VERIFY(!QuickCapture::shared().panel());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QFile f(data.filePath(QStringLiteral("data.json")));
+                return f.open(QIODevice::ReadOnly) && f.readAll().contains("Typed from anywhere");
+            }(),
+            5000);
+
+        // With Num Lock on the keys still fire.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")}));
+        app.window()->hide();
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QTRY_VERIFY(app.window()->isVisible());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Num_Lock")}));
+    }
+
+    // A released combination is inert at once; the other one keeps working.
+    void releasedKeyIsInert()
+    {
+        int n = 0, s = 0;
+        auto keyN = std::make_unique<HotKey>(0x6e /* XK_n */, HotKeyMod::control | HotKeyMod::alt, [&] { ++n; });
+        auto keyS = std::make_unique<HotKey>(0x73, HotKeyMod::control | HotKeyMod::alt, [&] { ++s; });
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QTRY_COMPARE(s, 1);
+        keyS.reset();
+        // X delivers events in order: once the later press of N has arrived, an S press sent
+        // before it would have arrived too.
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+n")}));
+        QTRY_COMPARE(n, 1);
+        QCOMPARE(s, 1);
+    }
+
+    // Holding the keys down repeats them; only the first press of a hold counts.
+    void heldKeyFiresOnce()
+    {
+        int n = 0;
+        auto keyN = std::make_unique<HotKey>(0x6e, HotKeyMod::control | HotKeyMod::alt, [&] { ++n; });
+        RawPresses raw;
+        qApp->installNativeEventFilter(&raw);
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("ctrl+alt+n")}));
+        // Wait for the server's own repeats to arrive.
+        const bool repeated = QTest::qWaitFor([&] { return raw.presses >= 4; }, 5000);
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("ctrl+alt+n")}));
+        qApp->removeNativeEventFilter(&raw);
+        if (!repeated)
+            QSKIP("this X server does not repeat held keys");
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+n")}));
+        QTRY_COMPARE(n, 2);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    TestHotKeyX11 tc;
+    qputenv("XDG_CONFIG_HOME", tc.home.filePath(QStringLiteral("config")).toUtf8());
+    qputenv("XDG_DATA_HOME", tc.home.filePath(QStringLiteral("share")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", tc.home.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kestrin"));
+    QApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_HotKeyX11.moc"
