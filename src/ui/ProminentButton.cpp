@@ -32,6 +32,12 @@ void ProminentButton::changeEvent(QEvent* e)
 
 void ProminentButton::restyle()
 {
+    // The style sheet changes this button's own palette, so colours come from the parent's
+    // (or the application's), and a restyle never feeds itself.
+    if (m_restyling)
+        return;
+    m_restyling = true;
+    const QWidget* ref = parentWidget();
     auto rgba = [](const QColor& c, qreal a) {
         return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF() * a);
     };
@@ -45,18 +51,19 @@ void ProminentButton::restyle()
                                "QPushButton:pressed{background:%3;}")
                     .arg(rgba(m_tint, a), rgba(m_tint.lighter(108), a), rgba(m_tint.darker(112), a));
     } else {
-        text = Colors::label(this);
-        const QColor fill = Colors::controlBackground(this);
+        text = Colors::label(ref);
+        const QColor fill = Colors::controlBackground(ref);
         sheet = QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
                                "padding:6px 14px;}QPushButton:hover{background:%4;}"
                                "QPushButton:disabled{color:%5;}")
-                    .arg(rgba(fill, 1), rgba(text, 1), rgba(Colors::primaryAt(this, 0.15), 1),
-                         rgba(Colors::primaryAt(this, 0.06), 1), rgba(Colors::tertiary(this), 1));
+                    .arg(rgba(fill, 1), rgba(text, 1), rgba(Colors::primaryAt(ref, 0.15), 1),
+                         rgba(Colors::primaryAt(ref, 0.06), 1), rgba(Colors::tertiary(ref), 1));
     }
     // Setting the same sheet again would re-polish and re-enter changeEvent.
     if (styleSheet() != sheet)
         setStyleSheet(sheet);
-    setIcon(m_symbol.isEmpty() ? QIcon() : Symbols::icon(m_symbol, isEnabled() ? text : Colors::tertiary(this), 14));
+    setIcon(m_symbol.isEmpty() ? QIcon() : Symbols::icon(m_symbol, isEnabled() ? text : Colors::tertiary(ref), 14));
+    m_restyling = false;
 }
 
 } // namespace kest

@@ -23,6 +23,7 @@ private:
     QString m_symbol;
     Kind m_kind;
     QColor m_tint;
+    bool m_restyling = false;
 };
 
 } // namespace kest

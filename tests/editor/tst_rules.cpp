@@ -13,7 +13,7 @@ using When = PublishDates::When;
 
 class TestRules : public QObject {
     Q_OBJECT
-private slots:
+private Q_SLOTS:
     void initTestCase();
     void encoding_data();
     void encoding();

@@ -1,0 +1,41 @@
+#pragma once
+// The rows of a post list. Updates keep rows in place while the order of posts is unchanged
+// (typing in the editor changes one row), so the selection and scroll position survive.
+#include "store/Clock.h"
+#include "store/Post.h"
+
+#include <QAbstractListModel>
+
+namespace kest {
+
+class PostListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { IdRole = Qt::UserRole + 1, SubtitleRole, ReadyRole };
+
+    // The list of one status; `now` dates the rows.
+    PostListModel(PostStatus status, Clock now, QObject* parent = nullptr);
+
+    void setPosts(const QList<Post>& posts);
+    const QList<Post>& posts() const { return m_posts; }
+    int rowOf(const QUuid& id) const; // -1 when absent
+    // The clock moved on: every relative date is written again.
+    void refreshDates();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+    // The second line of a row: "🗓️ Scheduled · in 2 days" for a scheduled post, the relative
+    // date alone on the Ideas list, else "120 words · 2 hours ago". Relative dates and counts
+    // use the UI language.
+    static QString subtitle(const Post& post, PostStatus listStatus, const QDateTime& now);
+    // A draft marked ready shows the Ready mark before its subtitle.
+    static bool showsReady(const Post& post);
+
+private:
+    PostStatus m_status;
+    Clock m_now;
+    QList<Post> m_posts;
+};
+
+} // namespace kest
