@@ -1,5 +1,6 @@
 #include "shell/ApplicationServices.h"
 
+#include "ai/CoachEngine.h"
 #include "coach/CoachStore.h"
 #include "companions/BubbleController.h"
 #include "companions/CelebrationWindow.h"
@@ -11,11 +12,7 @@ namespace kest {
 
 void ApplicationServices::persistCoach() { CoachStore::shared().persistAll(); }
 
-void ApplicationServices::stopEngine()
-{
-    // The local model engine is not part of the build yet; once it is, its stop() ends the
-    // server here (it is started with default signal dispositions, so SIGTERM reaches it).
-}
+void ApplicationServices::stopEngine() { CoachEngine::shared()->stop(); }
 
 void ApplicationServices::evaluateBubble(BubbleController& bubble) { bubble.evaluate(); }
 void ApplicationServices::evaluateNotes() { NoteCenter::shared().evaluate(); }

@@ -13,7 +13,7 @@ class ApplicationServices {
 public:
     virtual ~ApplicationServices() = default;
     virtual void persistCoach();   // CoachStore::shared().persistAll()
-    virtual void stopEngine();     // stops the local model server, if one runs
+    virtual void stopEngine();     // CoachEngine::shared()->stop(): ends the local model server
     virtual void evaluateBubble(BubbleController& bubble);
     virtual void evaluateNotes();  // NoteCenter::shared().evaluate()
     virtual void rescheduleReminders(KestStore& store, AppSettings& settings);
