@@ -1,11 +1,11 @@
 #include "shell/Route.h"
 
+#include "shell/PostsScreen.h"
 #include "store/Loc.h"
 #include "store/Post.h"
 // Screens of later parts are stand-ins for now; each real screen replaces its include here.
 #include "ui/placeholders/CoachScreen.h"
 #include "ui/placeholders/FeedbackScreen.h"
-#include "ui/placeholders/PostsScreen.h"
 #include "ui/placeholders/SecondBrainScreen.h"
 #include "ui/placeholders/SettingsScreen.h"
 #include "ui/placeholders/StatsScreen.h"

@@ -1,4 +1,5 @@
 #include "shell/MainView.h"
+#include "shell/PostsScreen.h"
 #include "shell/Route.h"
 #include "shell/Sidebar.h"
 #include "shell/SidebarHeader.h"
@@ -56,8 +57,12 @@ struct Fixture {
         SidebarModel* m = view->sidebar()->model();
         return m->data(m->index(m->rowOf(s)), SidebarModel::BadgeTextRole).toString();
     }
+    // The route a screen belongs to, as its title: list screens by their route, stand-ins
+    // by the title they show.
     QString screenTitle() const
     {
+        if (auto* posts = qobject_cast<PostsScreen*>(view->currentScreen()))
+            return Route::of(posts->route()).title();
         auto* p = qobject_cast<PlaceholderScreen*>(view->currentScreen());
         return p ? p->title() : QString();
     }
