@@ -631,7 +631,7 @@ void CoachEngine::install()
         }
     }
     const quint64 gen = ++m_pullGen;
-    m_pull = std::make_unique<Pull>();
+    m_pull = std::make_shared<Pull>();
     m_pull->gen = gen;
     m_pull->choice = c;
     setState(EngineState::downloading(0));
@@ -655,10 +655,11 @@ void CoachEngine::runPull(quint64 gen)
         auto onData = [this, gen](QByteArrayView bytes) {
             if (!m_pull || m_pull->gen != gen)
                 return;
-            Pull* pull = m_pull.get();
+            // Held here: a line may end the download while its reader is still at work.
+            const std::shared_ptr<Pull> pull = m_pull;
             pull->reader.feed(bytes, [&](const QString& line) {
                 pullLine(*pull, line);
-                return m_pull.get() == pull; // stop at the end of the download
+                return m_pull == pull; // stop at the end of the download
             });
         };
         auto onEnd = [this, gen](const std::optional<CoachError>& error) {
@@ -666,14 +667,14 @@ void CoachEngine::runPull(quint64 gen)
                 return;
             if (error)
                 return endPull(gen, EngineState::failed(error->description()));
-            Pull* pull = m_pull.get();
+            const std::shared_ptr<Pull> pull = m_pull;
             pull->reader.finish([&](const QString& line) {
                 pullLine(*pull, line);
-                return m_pull.get() == pull;
+                return m_pull == pull;
             });
             // The answer ended without "success": the download did not finish, so say so
             // rather than leave the progress standing.
-            if (m_pull.get() == pull)
+            if (m_pull == pull)
                 endPull(gen, EngineState::failed(L(QStringLiteral("The coach didn't answer. Try again."))));
         };
         m_pull->transfer = HttpTransfer::start(*m_nam, jsonRequest(api(ownURL(), QStringLiteral("api/pull")), 3600 * 1000),
@@ -712,14 +713,13 @@ void CoachEngine::endPull(quint64 gen, const EngineState& state)
 {
     if (!m_pull || m_pull->gen != gen)
         return;
-    // Moved out first, so whatever the state change sets off sees no download running. The
-    // object itself may still be on the stack of its own line reader: delete it later.
-    Pull* pull = m_pull.release();
+    // Moved out first, so whatever the state change sets off sees no download running.
+    const std::shared_ptr<Pull> pull = std::move(m_pull);
+    m_pull.reset();
     if (pull->transfer)
         pull->transfer->stop();
     if (pull->ticket)
         cancelWait(pull->ticket);
-    QTimer::singleShot(0, this, [pull] { delete pull; });
     setState(state);
 }
 

@@ -201,7 +201,7 @@ private:
     QUrl m_endpoint;
 
     QProcess* m_process = nullptr;
-    std::unique_ptr<Pull> m_pull; // the running download ("pullTask")
+    std::shared_ptr<Pull> m_pull; // the running download ("pullTask")
     quint64 m_pullGen = 0;
     quint64 m_checkGen = 0;
 
