@@ -61,6 +61,13 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("fanblades.fill"), {0xe332}},
         {QStringLiteral("airplane"), {0xe539}},
         {QStringLiteral("bolt.fill"), {0xea0b}},
+        // The AI provider picker and key form.
+        {QStringLiteral("bubble.left.and.bubble.right"), {0xe8af}},
+        {QStringLiteral("key.fill"), {0xe0da}},
+        {QStringLiteral("arrow.up.right.square"), {0xe89e}},
+        {QStringLiteral("doc.on.clipboard"), {0xe14f}},
+        {QStringLiteral("exclamationmark.triangle.fill"), {0xe002}},
+        {QStringLiteral("lock.shield"), {0xe32a}},
         // Editor toolbar.
         {QStringLiteral("bold"), {0xe238}},
         {QStringLiteral("italic"), {0xe23f}},
