@@ -43,7 +43,17 @@ struct EngineState {
     static EngineState ready() { return {Kind::ready, 0, {}}; }
 
     bool is(Kind k) const { return kind == k; }
-    bool operator==(const EngineState&) const = default;
+    // Same case and the same payload of that case.
+    bool operator==(const EngineState& o) const
+    {
+        if (kind != o.kind)
+            return false;
+        if (kind == Kind::downloading)
+            return progress == o.progress;
+        if (kind == Kind::failed)
+            return message == o.message;
+        return true;
+    }
 };
 
 // The model that fits a machine with this much physical memory.

@@ -3,6 +3,7 @@
 
 #include "LoopbackServer.h"
 #include "ai/CoachEngine.h"
+#include "ai/HttpTransfer.h"
 #include "store/Loc.h"
 
 #include <QElapsedTimer>
@@ -52,6 +53,14 @@ private Q_SLOTS:
         const ModelChoice c = CoachEngine::modelFor(memory);
         QCOMPARE(c.tag, tag);
         QCOMPARE(c.expectedBytes, expected);
+    }
+
+    void stateEquality()
+    {
+        QCOMPARE((EngineState{EngineState::Kind::notInstalled, 0.5, "x"}), EngineState::notInstalled());
+        QVERIFY(EngineState::downloading(0.5) != EngineState::downloading(0.25));
+        QVERIFY(EngineState::failed("a") != EngineState::failed("b"));
+        QVERIFY(EngineState::ready() != EngineState::checking());
     }
 
     void ownModelOnDisk_data()
@@ -557,6 +566,31 @@ private Q_SLOTS:
         QCOMPARE(e.model(), model);
         QCOMPARE(e.usingExternal(), external);
         QCOMPARE(e.endpoint(), external ? server.url("/") : e.ownURL());
+    }
+
+    // A check that answers late does not overwrite a newer check's result.
+    void newerCheckWins()
+    {
+        FakeEngine fake;
+        LoopbackServer server;
+        Reply slow = Reply::text(200, {}, "application/json");
+        slow.part(R"({"models":[{"name":"qwen3.5:4b-q4_K_M"}]})", 300);
+        server.route("GET", "/api/tags", slow);
+        EngineConfig c = fake.config();
+        c.externalURL = server.url("/");
+        CoachEngine e(c);
+        e.check(); // asks the outside server, which takes its time
+        QTRY_COMPARE(server.requestCount(), 1);
+        fake.installManifest("2b-q4_K_M");
+        e.check(); // finds our own model at once
+        QCOMPARE(e.state(), EngineState::ready());
+        QCOMPARE(e.model(), "qwen3.5:2b-q4_K_M");
+        QSignalSpy changes(&e, &CoachEngine::changed);
+        // The late answer arrives (its exchange ends and goes away) and changes nothing.
+        QTRY_VERIFY(e.network().findChildren<HttpTransfer*>().isEmpty());
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(!e.usingExternal());
+        QCOMPARE(e.model(), "qwen3.5:2b-q4_K_M");
     }
 
     // A running download owns the state: a check leaves it alone.
