@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 
 namespace kest {
 
@@ -58,6 +59,21 @@ void FitRow::resizeEvent(QResizeEvent* e)
 {
     QScrollArea::resizeEvent(e);
     refit();
+}
+
+void FitRow::wheelEvent(QWheelEvent* e)
+{
+    // No scroll bars, but a row too wide even in compact form still scrolls with the wheel
+    // (a vertical wheel moves it sideways).
+    QScrollBar* bar = horizontalScrollBar();
+    const QPoint delta = e->angleDelta();
+    const int step = delta.x() != 0 ? delta.x() : delta.y();
+    if (bar->maximum() <= 0 || step == 0) {
+        e->ignore();
+        return;
+    }
+    bar->setValue(bar->value() - step / 2);
+    e->accept();
 }
 
 bool FitRow::eventFilter(QObject* o, QEvent* e)

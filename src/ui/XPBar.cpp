@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVariantAnimation>
 
 #include <algorithm>
 
@@ -21,9 +22,40 @@ void XPBar::setProgress(int into, int needed)
 {
     if (into == m_into && needed == m_needed)
         return;
+    const qreal from = m_shown >= 0 ? m_shown : double(m_into) / double(std::max(m_needed, 1));
     m_into = into;
     m_needed = needed;
-    update();
+    const qreal to = double(into) / double(std::max(needed, 1));
+    if (!isVisible()) {
+        m_shown = -1;
+        update();
+        return;
+    }
+    if (!m_anim) {
+        m_anim = new QVariantAnimation(this);
+        m_anim->setDuration(350);
+        m_anim->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            m_shown = v.toReal();
+            update();
+        });
+        connect(m_anim, &QVariantAnimation::finished, this, [this] {
+            m_shown = -1;
+            update();
+        });
+    }
+    m_anim->stop();
+    m_anim->setStartValue(from);
+    m_anim->setEndValue(to);
+    m_anim->start();
+}
+
+void XPBar::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (m_anim)
+        m_anim->stop();
+    m_shown = -1;
 }
 
 qreal XPBar::fillWidth(qreal trackWidth, int into, int needed, qreal height)
@@ -45,7 +77,8 @@ void XPBar::paintEvent(QPaintEvent*)
     track.addRoundedRect(QRectF(0, 0, width(), h), r, r);
     p.fillPath(track, Colors::primaryAt(this, 0.55 * 0.18));
     QPainterPath fill;
-    fill.addRoundedRect(QRectF(0, 0, fillWidth(), h), r, r);
+    const qreal w = m_shown >= 0 ? std::max(width() * m_shown, h) : fillWidth();
+    fill.addRoundedRect(QRectF(0, 0, w, h), r, r);
     p.fillPath(fill, Brand::gradient());
 }
 

@@ -3,6 +3,8 @@
 // narrower than it is high (a dot at 0 XP).
 #include <QWidget>
 
+class QVariantAnimation;
+
 namespace kest {
 
 class XPBar : public QWidget {
@@ -25,11 +27,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     int m_into;
     int m_needed;
     qreal m_height;
+    // The fill eases from the old progress to the new one; hidden bars jump.
+    qreal m_shown = -1; // the fraction drawn (into / needed), -1: follow the value
+    QVariantAnimation* m_anim = nullptr;
 };
 
 } // namespace kest

@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QRawFont>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -252,6 +254,14 @@ private Q_SLOTS:
         QTRY_VERIFY(row.isCompact());
         QVERIFY(a->isCompact() && b->isCompact());
         QCOMPARE(a->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        // Too narrow even when compact: the wheel scrolls the row sideways.
+        row.resize(compact / 2, 40);
+        QTRY_VERIFY(row.isCompact());
+        QTRY_VERIFY(row.horizontalScrollBar()->maximum() > 0);
+        QWheelEvent wheel(QPointF(5, 5), row.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(row.viewport(), &wheel);
+        QVERIFY(row.horizontalScrollBar()->value() > 0);
         row.resize(full + 40, 40);
         QTRY_VERIFY(!row.isCompact());
         QCOMPARE(b->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
