@@ -4,6 +4,7 @@
 #include "ai/HttpTransfer.h"
 #include "ai/LineReader.h"
 #include "store/Format.h"
+#include "store/KestStore.h"
 #include "store/Loc.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,6 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStorageInfo>
 #include <QSysInfo>
 #include <QTimer>
@@ -92,7 +92,7 @@ EngineConfig EngineConfig::production()
     c.binaryPath = share + QStringLiteral("/engine/ollama");
     if (QFileInfo(share).isDir())
         c.licensesFolder = share + QStringLiteral("/engine/licenses");
-    c.dataFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kestrin");
+    c.dataFolder = KestStore::defaultDataDir(); // beside data.json
     c.archSupported = hostArchSupported();
     c.trustListener = LoopbackListener::isTrusted;
     c.physicalMemory = [] {
@@ -244,7 +244,8 @@ QString CoachEngine::manifestsDir() const
 
 bool CoachEngine::binaryPresent() const
 {
-    return !m_config.binaryPath.isEmpty() && QFileInfo(m_config.binaryPath).isFile();
+    // Without a data folder there is nowhere to keep a model.
+    return !m_config.binaryPath.isEmpty() && !m_config.dataFolder.isEmpty() && QFileInfo(m_config.binaryPath).isFile();
 }
 
 ModelChoice CoachEngine::choice() const
