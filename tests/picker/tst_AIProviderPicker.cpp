@@ -152,6 +152,8 @@ private Q_SLOTS:
         for (const QString& line : logged()) {
             QVERIFY2(!line.contains(anthropicKey.mid(7, 20)), qPrintable(line));
             QVERIFY2(!line.contains(openaiKey.mid(8, 20)), qPrintable(line));
+            // Every symbol drawn resolves to a glyph, never the neutral placeholder.
+            QVERIFY2(!line.contains(QStringLiteral("no glyph for symbol")), qPrintable(line));
         }
     }
     void init()

@@ -84,13 +84,7 @@ char32_t ownGlyph(const QString& name)
     static const QHash<QString, char32_t> glyphs{
         {QStringLiteral("laptopcomputer"), 0xe31e},               // laptop
         {QStringLiteral("sparkle"), 0xe65f},                      // auto_awesome
-        {QStringLiteral("bubble.left.and.bubble.right"), 0xe0bf}, // forum
-        {QStringLiteral("key.fill"), 0xe0da},                     // vpn_key
-        {QStringLiteral("arrow.up.right.square"), 0xe89e},        // open_in_new
         {QStringLiteral("creditcard"), 0xe870},                   // credit_card
-        {QStringLiteral("exclamationmark.triangle.fill"), 0xe002}, // warning
-        {QStringLiteral("lock.shield"), 0xe32a},                  // security
-        {QStringLiteral("doc.on.clipboard"), 0xe14f},             // content_paste
     };
     return glyphs.value(name, 0);
 }
