@@ -47,6 +47,7 @@ FocusComposer::FocusComposer(const AppContext& ctx, const QUuid& postID, QWidget
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &FocusComposer::refresh);
     refresh();
+    m_editor->moveCursor(QTextCursor::End); // carry on where the text ends
 }
 
 void FocusComposer::refresh()
