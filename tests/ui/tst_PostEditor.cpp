@@ -1,8 +1,10 @@
 #include "ui/EditorController.h"
+#include "ui/EmojiPopup.h"
 #include "ui/Fonts.h"
 #include "ui/PostEditor.h"
 
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -172,6 +174,39 @@ private Q_SLOTS:
         QCOMPARE(e->text(), QStringLiteral("\u2022 ") + US::italic(QStringLiteral("Hi")));
         QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(e->text(), US::italic(QStringLiteral("Hi")));
+    }
+
+    void emojiPaletteInsertsAtTheCaret()
+    {
+        QWidget window;
+        auto* col = new QVBoxLayout(&window);
+        auto* e = new PostEditor;
+        col->addWidget(e);
+        EditorController ctl;
+        ctl.setTextView(e);
+        ctl.installShortcuts(&window);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        e->setText(QStringLiteral("Launch day"));
+        e->moveCursor(QTextCursor::End);
+        e->setFocus();
+        QTest::keyClick(e, Qt::Key_Semicolon, Qt::ControlModifier);
+        EmojiPopup* popup = e->findChild<EmojiPopup*>();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        auto buttons = popup->findChildren<QToolButton*>();
+        QCOMPARE(buttons.size(), EmojiPopup::emojis().size());
+        QToolButton* rocket = nullptr;
+        for (QToolButton* b : buttons)
+            if (b->text() == QStringLiteral("\U0001F680"))
+                rocket = b;
+        QVERIFY(rocket);
+        rocket->click();
+        QCOMPARE(e->text(), QStringLiteral("Launch day\U0001F680"));
+        QCOMPARE(e->textCursor().position(), int(e->text().size()));
+        e->undo();
+        QCOMPARE(e->text(), QStringLiteral("Launch day"));
     }
 };
 
