@@ -14,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QRegularExpression>
 
 namespace kest {
 namespace {
@@ -190,8 +191,11 @@ void BottomBar::updateActions(const Post& post)
         const bool scheduled = post.isScheduled(now);
         if (post.published) {
             const QLocale system = QLocale::system();
+            // Hours and minutes: some locales' short time format still carries seconds.
+            QString timeFormat = system.timeFormat(QLocale::ShortFormat);
+            timeFormat.remove(QRegularExpression(QStringLiteral("[:.]ss")));
             const QString when = system.toString(post.published->date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                + system.toString(post.published->time(), QLocale::ShortFormat);
+                + system.toString(post.published->time(), timeFormat);
             m_shipped->setText(format(scheduled ? L(QStringLiteral("Scheduled for %@")) : L(QStringLiteral("Shipped %@")), when));
             setInk(m_shipped, scheduled ? Brand::gold() : Colors::secondary(this));
         }

@@ -52,8 +52,12 @@ EmptyListView::EmptyListView(const AppContext& ctx, PostStatus status, QWidget* 
     textLabel->setObjectName(QStringLiteral("emptyText"));
     textLabel->setWordWrap(true);
     textLabel->setAlignment(Qt::AlignHCenter);
-    textLabel->setMaximumWidth(340);
     textLabel->setFont(Fonts::style(TextStyle::body));
+    // A centred child of a box layout gets its preferred size, not a height for its width:
+    // fix both, so the text wraps instead of being cut to one line.
+    const int width = qMin(340, textLabel->fontMetrics().horizontalAdvance(text) + 2);
+    textLabel->setFixedWidth(width);
+    textLabel->setFixedHeight(textLabel->heightForWidth(width));
     QPalette pal = textLabel->palette();
     pal.setColor(QPalette::WindowText, Colors::secondary(this));
     textLabel->setPalette(pal);

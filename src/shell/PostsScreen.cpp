@@ -129,7 +129,7 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
     left->setObjectName(QStringLiteral("postListColumn"));
     left->setFixedWidth(250);
     auto* lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setContentsMargins(0, status == PostStatus::idea ? 0 : 6, 0, 0);
     lv->setSpacing(0);
     if (status == PostStatus::idea) {
         auto* box = new QWidget(left);
