@@ -32,8 +32,12 @@ public:
     {
         setObjectName(QStringLiteral("QuickCapturePanel"));
         setAttribute(Qt::WA_DeleteOnClose);
-        setAttribute(Qt::WA_TranslucentBackground);
         setFixedSize(kWidth, kHeight);
+        // Rounded by a mask rather than a translucent background, which shows black corners
+        // wherever no compositor runs.
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(0, 0, kWidth, kHeight), 16, 16);
+        setMask(QRegion(shape.toFillPolygon().toPolygon()));
         setWindowTitle(L(QStringLiteral("Capture Idea")));
 
         auto* icon = new QLabel(this);
@@ -103,7 +107,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        p.fillPath(path, palette().color(QPalette::Window));
+        p.fillPath(path, palette().color(QPalette::Base));
         p.setPen(QPen(palette().color(QPalette::Mid), 1));
         p.drawPath(path);
     }
