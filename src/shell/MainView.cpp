@@ -11,6 +11,7 @@
 #include "ui/placeholders/FocusComposer.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -81,8 +82,9 @@ void MainView::buildSplit()
                              L(QStringLiteral("New Draft")), m_split);
     m_newDraft->setToolTip(L(QStringLiteral("New draft (Ctrl+N)")));
     m_newDraft->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    // Only while the split view is showing: focus mode has no toolbar.
-    m_newDraft->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    // Anywhere in the window, even before anything has the focus; the action lives on the split
+    // page, which focus mode hides, and newDraft() checks again.
+    m_newDraft->setShortcutContext(Qt::WindowShortcut);
     m_split->addAction(m_newDraft);
     toolbar->addAction(m_newDraft);
     connect(m_newDraft, &QAction::triggered, this, &MainView::newDraft);
@@ -147,6 +149,19 @@ QString MainView::title() const
     if (!m_ctx.nav || m_ctx.nav->focusPost())
         return QStringLiteral("Kestrin");
     return Route::of(m_ctx.nav->section()).title() + QStringLiteral(" \u2013 Kestrin");
+}
+
+void MainView::changeEvent(QEvent* e)
+{
+    QStackedWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && m_newDraft)
+        m_newDraft->setIcon(Symbols::icon(QStringLiteral("square.and.pencil"), palette().color(QPalette::ButtonText)));
+}
+
+void MainView::showEvent(QShowEvent* e)
+{
+    QStackedWidget::showEvent(e);
+    updateTitle(); // the window may have been given this view after it was built
 }
 
 void MainView::updateTitle()

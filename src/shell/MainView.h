@@ -32,6 +32,10 @@ public:
 Q_SIGNALS:
     void titleChanged(const QString& title);
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
 private:
     void buildSplit();
     void showRoute();

@@ -192,8 +192,10 @@ private Q_SLOTS:
     {
         Fixture f;
         f.show();
-        f.view->sidebar()->list()->setFocus();
+        if (QWidget* w = QApplication::focusWidget())
+            w->clearFocus(); // works without anything focused
         QCOMPARE(f.rowBadge(S::drafts), QString());
+        QCOMPARE(f.window.windowTitle(), QStringLiteral("Today \u2013 Kestrin"));
         QTest::keySequence(&f.window, QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(f.nav.section(), S::drafts);
         const QList<Post> drafts = f.store.posts(PostStatus::draft);
