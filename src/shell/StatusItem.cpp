@@ -33,16 +33,18 @@ StatusItem::~StatusItem()
 
 void StatusItem::setup(bool withTrayIcon)
 {
-    if (withTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+    if (withTrayIcon) {
+        // Made even without a tray: a panel that starts after Kestrin (at login, say) picks the
+        // icon up by itself.
         m_tray = new QSystemTrayIcon(this);
         m_tray->setContextMenu(m_menu.get());
         connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
             if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick)
                 Q_EMIT activated();
         });
-    } else if (withTrayIcon) {
-        qCInfo(lcTray, "No system tray on this desktop; Kestrin runs with its main window only "
-                       "(Ctrl+Alt+S or launching Kestrin again brings it back)");
+        if (!QSystemTrayIcon::isSystemTrayAvailable())
+            qCInfo(lcTray, "No system tray on this desktop yet; Kestrin runs with its main window "
+                           "(Ctrl+Alt+S or launching Kestrin again brings it back)");
     }
     update();
     if (m_tray)

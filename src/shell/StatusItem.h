@@ -23,13 +23,12 @@ public:
     explicit StatusItem(std::function<TrayState()> state, QObject* parent = nullptr);
     ~StatusItem() override;
 
-    // Creates the tray icon when the desktop has a tray; the menu exists either way.
+    // Creates the tray icon (shown as soon as the desktop has a tray); the menu exists either way.
     void setup(bool withTrayIcon = true);
     // Redraws the icon and tooltip and rebuilds the menu from the current state.
     void update();
     void rebuildMenu();
 
-    bool hasTrayIcon() const { return m_tray != nullptr; }
     QMenu* menu() const { return m_menu.get(); }
     QSystemTrayIcon* trayIcon() const { return m_tray; }
     const StatusLook& look() const { return m_look; }

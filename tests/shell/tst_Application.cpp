@@ -292,6 +292,21 @@ private Q_SLOTS:
         QCOMPARE(m_quits, 1);
     }
 
+    // The main window opens where the user left it.
+    void frameIsRestored()
+    {
+        {
+            Application app(options());
+            app.launch();
+            app.window()->resize(1240, 810);
+            app.window()->close();
+            QVERIFY(!app.window()->isVisible());
+        }
+        Application app(options());
+        app.launch();
+        QCOMPARE(app.window()->size(), QSize(1240, 810));
+    }
+
     void hotKeysReachTheirActions()
     {
         FakeKeys keys;
