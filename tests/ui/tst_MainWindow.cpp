@@ -30,12 +30,20 @@ using S = Navigator::Section;
 namespace {
 
 // A store, settings and navigator over a temporary folder, and the main window around them.
+KestStore::Options options(const QString& dataDir)
+{
+    KestStore::Options o;
+    o.dataDir = dataDir;
+    o.debounceMs = 10;
+    return o;
+}
+
 struct Fixture {
     QTemporaryDir dir;
     QSettings qsettings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     AppSettings settings{&qsettings};
     Navigator nav;
-    KestStore store{settings, KestStore::Options{dir.path(), {}, {}, 10}};
+    KestStore store{settings, options(dir.path())};
     QMainWindow window;
     MainView* view = nullptr;
 
