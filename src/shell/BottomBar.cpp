@@ -81,21 +81,30 @@ BottomBar::BottomBar(KestStore& store, bool compact, QWidget* parent)
 
 QString BottomBar::finalText(const Post& post) { return post.text; }
 
-void BottomBar::setPost(const Post& post, bool copied)
+BottomBar::Counts BottomBar::count(const Post& post)
+{
+    Counts c;
+    c.words = Post::words(post.text);
+    c.ownChars = charCount(post.text);
+    const QString counted = post.status == PostStatus::draft ? finalText(post) : post.text;
+    c.chars = counted == post.text ? c.ownChars : charCount(counted);
+    return c;
+}
+
+void BottomBar::setPost(const Post& post, bool copied, const Counts& counts)
 {
     if (m_words) {
-        const QString words = format(L(QStringLiteral("%d words")), Post::words(post.text));
+        const QString words = format(L(QStringLiteral("%d words")), counts.words);
         if (m_words->text() != words)
             m_words->setText(words);
     }
-    const QString counted = post.status == PostStatus::draft ? finalText(post) : post.text;
-    const qsizetype n = charCount(counted);
+    const qsizetype n = counts.chars;
     const QString shown = counterText(n);
     if (m_counter->text() != shown)
         m_counter->setText(shown);
     setInk(m_counter, n > linkedInLimit ? Brand::flame() : Colors::secondary(this));
     // The tooltip explains a count that differs from the text's own (a signature).
-    m_counter->setToolTip(n != charCount(post.text) ? L(QStringLiteral("Includes your signature")) : QString());
+    m_counter->setToolTip(n != counts.ownChars ? L(QStringLiteral("Includes your signature")) : QString());
     m_copied->setVisible(copied);
 
     const bool rebuilt = m_actionsFor != post.status;

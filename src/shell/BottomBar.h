@@ -21,8 +21,17 @@ public:
     // The compact bar has no word count and its controls show icons only.
     BottomBar(KestStore& store, bool compact, QWidget* parent = nullptr);
 
+    // What the bar shows of a text, counted once per change by the editor for both bars.
+    struct Counts {
+        qint64 words = 0;
+        qsizetype chars = 0;    // of the text "Publish on LinkedIn" sends (drafts) or the text
+        qsizetype ownChars = 0; // of the post's own text
+    };
+    static Counts count(const Post& displayed);
+
     // The post as the editor displays it (its text is the translation while that is shown).
-    void setPost(const Post& displayed, bool copied);
+    void setPost(const Post& displayed, bool copied, const Counts& counts);
+    void setPost(const Post& displayed, bool copied) { setPost(displayed, copied, count(displayed)); }
     bool isCompact() const { return m_compact; }
 
     // The text "Publish on LinkedIn" sends and the counter counts. Signatures are not

@@ -409,8 +409,14 @@ void EditorScreen::refresh()
     if (m_text->placeholderText() != placeholder)
         m_text->setPlaceholderText(placeholder);
 
-    m_bar->setPost(shown, m_copied);
-    m_barCompact->setPost(shown, m_copied);
+    // One count per edit for both bars: typing stays linear in the text, once.
+    if (!m_counts || m_countedStatus != shown.status || m_countedText != shown.text) {
+        m_counts = BottomBar::count(shown);
+        m_countedText = shown.text;
+        m_countedStatus = shown.status;
+    }
+    m_bar->setPost(shown, m_copied, *m_counts);
+    m_barCompact->setPost(shown, m_copied, *m_counts);
 }
 
 void EditorScreen::onTextEdited(const QString& text)

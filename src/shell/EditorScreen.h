@@ -4,6 +4,7 @@
 // the text: every change goes to the store and every store change comes back through refresh().
 #include "store/Post.h"
 #include "ui/AppContext.h"
+#include "shell/BottomBar.h"
 #include "ui/PublishConfirmSheet.h"
 
 #include <QPointer>
@@ -21,7 +22,6 @@ class QVBoxLayout;
 
 namespace kest {
 
-class BottomBar;
 class EditorController;
 class FitRow;
 class PostEditor;
@@ -103,6 +103,10 @@ private:
     QWidget* m_barHolder = nullptr;
     QAction* m_publishAction = nullptr;
     QPointer<PublishConfirmSheet> m_sheet;
+    // The counts of the last displayed text, so a change that is not an edit counts nothing.
+    QString m_countedText;
+    PostStatus m_countedStatus = PostStatus::idea;
+    std::optional<BottomBar::Counts> m_counts;
 };
 
 } // namespace kest
