@@ -20,7 +20,11 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
     if (m_bob) {
         m_timer = new QTimer(this);
         m_timer->setInterval(33); // at most 30 frames a second
-        connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        connect(m_timer, &QTimer::timeout, this, [this] {
+            // A minimised window keeps its widgets "visible"; there is nothing to draw for.
+            if (!window()->isMinimized())
+                update();
+        });
     }
 }
 
