@@ -98,6 +98,7 @@ private Q_SLOTS:
     void turnIdeaIntoDraft();
     void compactBarHasNoWordCount();
     void pillsDropLabelsThenScroll();
+    void focusModeButtonAndShortcut();
     void renderScreens();
 };
 
@@ -592,6 +593,34 @@ void TestEditor::pillsDropLabelsThenScroll()
     QTRY_VERIFY(pills->isCompact());
     pills->setMinimumWidth(0);
     pills->setMaximumWidth(QWIDGETSIZE_MAX);
+}
+
+void TestEditor::focusModeButtonAndShortcut()
+{
+    Fixture f;
+    const Post d = f.draft(QStringLiteral("Deep work"));
+    auto s = makeEditor(f, d.id);
+    auto* button = s->findChild<QAbstractButton*>("focusModeButton");
+    QVERIFY(button);
+    QCOMPARE(button->toolTip(), QStringLiteral("Focus mode (Ctrl+Shift+F)"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(f.nav.focusPost(), std::optional<QUuid>(d.id));
+    f.nav.exitFocus();
+    QVERIFY(!f.nav.focusPost());
+    s->activateWindow();
+    s->textView()->setFocus();
+    QTest::keyClick(s->textView(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.nav.focusPost(), std::optional<QUuid>(d.id));
+    f.nav.exitFocus();
+    QCOMPARE(f.store->post(d.id)->text, QStringLiteral("Deep work"));
+
+    // A published post has no focus mode.
+    const Post p = f.published(QStringLiteral("Out"), f.now, false);
+    auto pub = makeEditor(f, p.id);
+    pub->activateWindow();
+    pub->textView()->setFocus();
+    QTest::keyClick(pub->textView(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(!f.nav.focusPost());
 }
 
 void TestEditor::renderScreens()
