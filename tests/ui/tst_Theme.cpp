@@ -288,6 +288,7 @@ private Q_SLOTS:
     // The kit on one sheet, for a reviewer to look at.
     void renderKitSheet()
     {
+        ensureImageResources();
         const QString out = qEnvironmentVariable("KESTRIN_TEST_OUTPUT", QDir::tempPath() + QStringLiteral("/kestrin-test-output"));
         QDir().mkpath(out);
         QWidget sheet;
@@ -306,6 +307,10 @@ private Q_SLOTS:
         chips->addWidget(new InitialsAvatar(QStringLiteral("KT"), 40));
         chips->addWidget(new MakerPhoto(40));
         chips->addWidget(new MakerPhoto(64));
+        auto* appIcon = new QLabel;
+        appIcon->setPixmap(QIcon(QStringLiteral(":/images/appIcon.svg")).pixmap(64, 64));
+        QVERIFY(!appIcon->pixmap().isNull());
+        chips->addWidget(appIcon);
         chips->addStretch();
         col->addLayout(chips);
         for (int into : {0, 60, 150}) {
