@@ -9,6 +9,7 @@
 #include "ui/StreakChip.h"
 #include "ui/XPBar.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,13 @@ QString SidebarHeader::rankText() const { return m_rank->text(); }
 QString SidebarHeader::levelText() const { return m_level->text(); }
 QString SidebarHeader::captionText() const { return m_caption->text(); }
 int SidebarHeader::streak() const { return m_streak->streak(); }
+
+void SidebarHeader::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange)
+        refresh(); // the secondary texts take their colour from the palette
+}
 
 void SidebarHeader::paintEvent(QPaintEvent*)
 {
