@@ -27,11 +27,11 @@ protected:
 
 private:
     KestStore* m_store;
-    ElidedLabel* m_rank;
-    ElidedLabel* m_level;
-    ElidedLabel* m_caption;
-    StreakChip* m_streak;
-    XPBar* m_bar;
+    ElidedLabel* m_rank = nullptr;
+    ElidedLabel* m_level = nullptr;
+    ElidedLabel* m_caption = nullptr;
+    StreakChip* m_streak = nullptr;
+    XPBar* m_bar = nullptr;
 };
 
 } // namespace kest
