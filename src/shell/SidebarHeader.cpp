@@ -72,7 +72,7 @@ int SidebarHeader::streak() const { return m_streak->streak(); }
 void SidebarHeader::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange && m_bar)
+    if (e->type() == QEvent::PaletteChange && m_caption)
         refresh(); // the secondary texts take their colour from the palette
 }
 
