@@ -68,6 +68,65 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("doc.on.clipboard"), {0xe14f}},
         {QStringLiteral("exclamationmark.triangle.fill"), {0xe002}},
         {QStringLiteral("lock.shield"), {0xe32a}},
+        // Named by the screens of later features; mapped here so every screen draws alike.
+        {QStringLiteral("arrow.2.squarepath"), {0xe040}}, // repeat
+        {QStringLiteral("arrow.down.circle.fill"), {0xf181}}, // arrow_circle_down
+        {QStringLiteral("arrow.down.forward.circle.fill"), {0xf1e4}}, // south_east
+        {QStringLiteral("arrow.down.right.and.arrow.up.left"), {0xf1cf}}, // close_fullscreen
+        {QStringLiteral("arrow.left.arrow.right.circle.fill"), {0xe933}}, // swap_horizontal_circle
+        {QStringLiteral("arrow.right.circle.fill"), {0xeaaa}}, // arrow_circle_right
+        {QStringLiteral("arrow.triangle.2.circlepath"), {0xe863}}, // autorenew
+        {QStringLiteral("arrow.up.circle.fill"), {0xf182}}, // arrow_circle_up
+        {QStringLiteral("arrow.uturn.left.circle.fill"), {0xe166}}, // undo
+        {QStringLiteral("bandage.fill"), {0xe3f3}}, // healing
+        {QStringLiteral("bubble.left.and.bubble.right.fill"), {0xe8af}}, // question_answer
+        {QStringLiteral("camera.macro"), {0xe545}}, // local_florist
+        {QStringLiteral("character.cursor.ibeam"), {0xe262}}, // text_fields
+        {QStringLiteral("chevron.down"), {0xe5cf}}, // expand_more
+        {QStringLiteral("chevron.left"), {0xe5cb}}, // chevron_left
+        {QStringLiteral("chevron.right"), {0xe5cc}}, // chevron_right
+        {QStringLiteral("creditcard"), {0xe870}}, // credit_card
+        {QStringLiteral("cup.and.saucer.fill"), {0xe541}}, // local_cafe
+        {QStringLiteral("dice"), {0xeb40}}, // casino
+        {QStringLiteral("doc.text"), {0xe873}}, // description
+        {QStringLiteral("ellipsis"), {0xe5d3}}, // more_horiz
+        {QStringLiteral("eye.fill"), {0xe8f4}}, // visibility
+        {QStringLiteral("figure.hiking"), {0xe50a}}, // hiking
+        {QStringLiteral("flag.checkered"), {0xf06e}}, // sports_score
+        {QStringLiteral("gift.fill"), {0xe8f6}}, // card_giftcard
+        {QStringLiteral("globe"), {0xe894}}, // language
+        {QStringLiteral("globe.americas.fill"), {0xe80b}}, // public
+        {QStringLiteral("hand.point.right.fill"), {0xe913}}, // touch_app
+        {QStringLiteral("hand.raised.fill"), {0xe925}}, // pan_tool
+        {QStringLiteral("hand.thumbsup"), {0xe8dc}}, // thumb_up
+        {QStringLiteral("leaf.fill"), {0xea35}}, // eco
+        {QStringLiteral("list.number"), {0xe242}}, // format_list_numbered
+        {QStringLiteral("lock.fill"), {0xe897}}, // lock
+        {QStringLiteral("megaphone.fill"), {0xef49}}, // campaign
+        {QStringLiteral("moon.zzz.fill"), {0xef44}}, // bedtime
+        {QStringLiteral("number.circle.fill"), {0xe400}}, // looks_one
+        {QStringLiteral("pause.circle.fill"), {0xe035}}, // pause_circle_filled
+        {QStringLiteral("pencil.and.list.clipboard"), {0xe85d}}, // assignment
+        {QStringLiteral("pencil.and.outline"), {0xe22b}}, // border_color
+        {QStringLiteral("pencil.slash"), {0xe950}}, // edit_off
+        {QStringLiteral("person.2"), {0xe7ef}}, // group
+        {QStringLiteral("pin.fill"), {0xf10d}}, // push_pin
+        {QStringLiteral("plus"), {0xe145}}, // add
+        {QStringLiteral("questionmark.bubble.fill"), {0xe0c6}}, // live_help
+        {QStringLiteral("questionmark.circle"), {0xe8fd}}, // help_outline
+        {QStringLiteral("shippingbox.fill"), {0xe1a1}}, // inventory_2
+        {QStringLiteral("signature"), {0xe746}}, // draw
+        {QStringLiteral("speaker.fill"), {0xe04e}}, // volume_mute
+        {QStringLiteral("speaker.wave.2.fill"), {0xe04d}}, // volume_down
+        {QStringLiteral("speaker.wave.3.fill"), {0xe050}}, // volume_up
+        {QStringLiteral("star.fill"), {0xe838}}, // star
+        {QStringLiteral("text.bubble"), {0xe0cb}}, // chat_bubble_outline
+        {QStringLiteral("text.line.first.and.arrowtriangle.forward"), {0xe261}}, // short_text
+        {QStringLiteral("trash"), {0xe872}}, // delete
+        {QStringLiteral("tray.full.fill"), {0xe156}}, // inbox
+        {QStringLiteral("trophy.fill"), {0xea23}}, // emoji_events
+        {QStringLiteral("wand.and.stars"), {0xe663}}, // auto_fix_high
+        {QStringLiteral("wifi.slash"), {0xe648}}, // wifi_off
         // Editor toolbar.
         {QStringLiteral("bold"), {0xe238}},
         {QStringLiteral("italic"), {0xe23f}},

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -323,16 +324,16 @@ private Q_SLOTS:
         col->addWidget(card);
         auto* compact = new MakerCard(true, 26);
         col->addWidget(compact);
-        auto* symbols = new QHBoxLayout;
-        for (const QString& n : Symbols::names()) {
+        auto* symbols = new QGridLayout;
+        const QStringList names = Symbols::names();
+        for (int i = 0; i < names.size(); ++i) {
             auto* l = new QLabel;
-            l->setPixmap(Symbols::pixmap(n, 20, Brand::blue()));
-            l->setToolTip(n);
-            symbols->addWidget(l);
+            l->setPixmap(Symbols::pixmap(names[i], 20, Brand::blue()));
+            l->setToolTip(names[i]);
+            symbols->addWidget(l, i / 30, i % 30);
         }
-        symbols->addStretch();
         col->addLayout(symbols);
-        sheet.resize(900, 560);
+        sheet.resize(900, 640);
         QVERIFY(sheet.grab().save(out + QStringLiteral("/kit-sheet.png")));
     }
 };
