@@ -78,6 +78,10 @@ Application::Application(Options options, QObject* parent)
         singleShotTimer(*t, kFocusMs);
     m_tick.setInterval(kTickMs);
     m_tick.setTimerType(Qt::CoarseTimer);
+
+    // Before anything else hears of a change, so every reader after it sees fresh values.
+    connect(&store, &KestStore::changed, this, [this] { m_storeLook.reset(); });
+    connect(&settings, &AppSettings::changed, this, [this] { m_storeLook.reset(); });
 }
 
 Application::~Application()
@@ -287,13 +291,22 @@ bool Application::isMainFocused() const
 
 TrayState Application::trayState() const
 {
+    if (!m_storeLook || m_storeLookDay != store.today()) {
+        StoreLook look;
+        look.streak = store.currentStreak();
+        look.level = store.levelInfo().level;
+        look.rankName = Levels::rank(look.level).name;
+        look.goalMet = store.status().goalMet();
+        look.goalSummary = settings.goalSummary();
+        m_storeLook = look;
+        m_storeLookDay = store.today();
+    }
     TrayState s;
-    s.streak = store.currentStreak();
-    const Levels::Info info = store.levelInfo();
-    s.level = info.level;
-    s.rankName = Levels::rank(info.level).name;
-    s.goalMet = store.status().goalMet();
-    s.goalSummary = settings.goalSummary();
+    s.streak = m_storeLook->streak;
+    s.level = m_storeLook->level;
+    s.rankName = m_storeLook->rankName;
+    s.goalMet = m_storeLook->goalMet;
+    s.goalSummary = m_storeLook->goalSummary;
     const QWidget* panel = bubble.panel();
     s.bubbleVisible = panel && panel->isVisible();
     s.snoozesLeft = bubble.snoozesLeft();

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QMainWindow;
@@ -89,6 +90,18 @@ private:
     void persist();
     void onboardingFinished();
     void focusWindowChanged(QWindow* now);
+
+    // What the tray shows from the store. Reading it walks every post, so it is kept until the
+    // store or the settings change or the day turns, and the 30-second tick costs next to nothing.
+    struct StoreLook {
+        qint64 streak = 0;
+        qint64 level = 1;
+        QString rankName;
+        bool goalMet = false;
+        QString goalSummary;
+    };
+    mutable std::optional<StoreLook> m_storeLook;
+    mutable QString m_storeLookDay;
 
     Options m_options;
     ApplicationServices* m_services;

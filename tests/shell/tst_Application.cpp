@@ -227,10 +227,18 @@ private Q_SLOTS:
         app.onTick();
         QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("bubble")}));
 
+        // Today's goal met: the tray says so, and says it no more once the day has turned.
+        const Post draft = app.store.newDraft();
+        app.store.updateText(draft.id, QString(QStringLiteral("word ")).repeated(60));
+        app.fullRefresh();
+        auto goalRow = [&] { return app.statusItem()->menu()->actions().at(1)->text(); };
+        QCOMPARE(goalRow(), QStringLiteral("✓ Today's goal done"));
+
         m_trace->calls.clear();
         m_now = QDateTime(QDate(2026, 3, 11), QTime(0, 0, 20));
         app.onTick();
         QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("reminders"), QStringLiteral("bubble")}));
+        QVERIFY2(goalRow().startsWith(QStringLiteral("Today: ")), qPrintable(goalRow()));
         QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
 
         m_trace->calls.clear();
