@@ -131,6 +131,8 @@ void PublishConfirmSheet::build()
                        "QFrame#whenPicker QToolButton:checked{background:%1;}")
             .arg(sel.name()));
     connect(m_whenGroup, &QButtonGroup::idClicked, this, [this](int id) { setWhen(When(id)); });
+    // The sheet is 440 wide in both modes; the picker spans it inside the margins.
+    segments->setFixedWidth(440 - 56);
     v->addWidget(segments);
 
     m_dateRow = new QWidget(this);
