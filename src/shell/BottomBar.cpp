@@ -153,7 +153,6 @@ void BottomBar::rebuildActions(const Post& post)
         m_publish = new ProminentButton(L(QStringLiteral("Publish on LinkedIn")), QStringLiteral("paperplane.fill"),
                                         ProminentButton::Kind::prominent, Brand::blue(), m_actions);
         m_publish->setObjectName(QStringLiteral("publishButton"));
-        m_publish->setToolTip(QStringLiteral("Ctrl+Return"));
         connect(m_publish, &QPushButton::clicked, this, &BottomBar::publish);
         m_actionRow->addWidget(m_publish);
         break;
