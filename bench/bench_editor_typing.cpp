@@ -1,6 +1,8 @@
-// Types 3,000 characters (with styled letters) into the draft editor offscreen, through the
-// store's round trip and every counter, and reports the time per keystroke.
+// Types 3,000 characters (with styled letters) into the draft editor of the Compose list
+// offscreen, through the store's round trip, the counters and the list row, and reports the
+// time per keystroke.
 #include "shell/EditorScreen.h"
+#include "shell/PostsScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "ui/AppContext.h"
@@ -37,12 +39,16 @@ int main(int argc, char** argv)
     KestStore store(settings, o);
     Navigator nav;
     const Post draft = store.newDraft();
-    EditorScreen screen(AppContext{&store, &settings, &nav, nullptr}, draft.id);
-    screen.resize(1000, 700);
+    // The Compose list with the editor beside it, as the user types in the main window.
+    PostsScreen screen(AppContext{&store, &settings, &nav, nullptr}, PostStatus::draft, Navigator::Section::drafts);
+    screen.resize(1200, 700);
     screen.show();
     if (!QTest::qWaitForWindowExposed(&screen))
         return 1;
-    PostEditor* view = screen.textView();
+    auto* editor = qobject_cast<EditorScreen*>(screen.detail());
+    if (!editor)
+        return 1;
+    PostEditor* view = editor->textView();
     view->setFocus();
 
     // Plain words with a styled word now and then, and line breaks, as posts are written.
