@@ -300,10 +300,10 @@ void EditorScreen::build()
             openLater(m_postID);
         });
         connect(bar, &BottomBar::postedAlready, this, [this] {
-            openSheet(false, int(PublishConfirmSheet::Intro::postedElsewhere));
+            openSheet(false, PublishConfirmSheet::Intro::postedElsewhere);
         });
         connect(bar, &BottomBar::publish, this, &EditorScreen::publishNow);
-        connect(bar, &BottomBar::editDetails, this, [this] { openSheet(true, int(PublishConfirmSheet::Intro::composerOpened)); });
+        connect(bar, &BottomBar::editDetails, this, [this] { openSheet(true, PublishConfirmSheet::Intro::composerOpened); });
         connect(bar, &BottomBar::openPost, this, [this] {
             if (const auto post = m_ctx.store->post(m_postID))
                 LinkedIn::openPostLink(post->url.value_or(QString()));
@@ -481,15 +481,15 @@ void EditorScreen::publishNow()
     const QString final = BottomBar::finalText(*post);
     copy(final);
     const bool opened = LinkedIn::openComposer(final);
-    openSheet(false, int(opened ? PublishConfirmSheet::Intro::composerOpened : PublishConfirmSheet::Intro::composerFailed));
+    openSheet(false, opened ? PublishConfirmSheet::Intro::composerOpened : PublishConfirmSheet::Intro::composerFailed);
 }
 
-void EditorScreen::openSheet(bool editing, int intro)
+void EditorScreen::openSheet(bool editing, PublishConfirmSheet::Intro intro)
 {
     if (m_sheet)
         return;
     m_sheet = new PublishConfirmSheet(*m_ctx.store, m_ctx.nav, m_ctx.store->settings(), m_postID, editing,
-                                      PublishConfirmSheet::Intro(intro), this);
+                                      intro, this);
     m_sheet->open();
 }
 
@@ -506,11 +506,6 @@ void EditorScreen::openLater(const QUuid& id)
         if (const auto post = store->post(id))
             nav->open(*post);
     });
-}
-
-void EditorScreen::changeEvent(QEvent* e)
-{
-    QWidget::changeEvent(e);
 }
 
 } // namespace kest

@@ -2,9 +2,9 @@
 // The editor of one post: toolbar with the status pill and formatting buttons, the prompt the
 // post started from, the text, and the bar with counters and publishing. It keeps no copy of
 // the text: every change goes to the store and every store change comes back through refresh().
+#include "shell/BottomBar.h"
 #include "store/Post.h"
 #include "ui/AppContext.h"
-#include "shell/BottomBar.h"
 #include "ui/PublishConfirmSheet.h"
 
 #include <QPointer>
@@ -54,7 +54,7 @@ public:
     QMenu* moreMenu() const { return m_menu; }
     PublishConfirmSheet* sheet() const { return m_sheet; }
 
-    // The "…" menu's entries for the current post, for tests: built the same way it is shown.
+    // Fills the "…" menu for the current post; runs each time the menu opens.
     void populateMenu();
 
     // The label and colour of the status pill.
@@ -67,9 +67,6 @@ public:
 Q_SIGNALS:
     void copiedChanged(bool copied);
 
-protected:
-    void changeEvent(QEvent* e) override;
-
 private:
     void build();
     void buildPills(const Post& post);
@@ -77,7 +74,7 @@ private:
     void refresh();
     void onTextEdited(const QString& text);
     void publishNow();
-    void openSheet(bool editing, int intro);
+    void openSheet(bool editing, PublishConfirmSheet::Intro intro);
     void openLater(const QUuid& id); // Navigator::open once the current slot has returned
 
     AppContext m_ctx;
@@ -101,7 +98,6 @@ private:
     BottomBar* m_bar = nullptr;
     BottomBar* m_barCompact = nullptr;
     QWidget* m_barHolder = nullptr;
-    QAction* m_publishAction = nullptr;
     QPointer<PublishConfirmSheet> m_sheet;
     // The counts of the last displayed text, so a change that is not an edit counts nothing.
     QString m_countedText;
