@@ -282,6 +282,7 @@ QWidget* TodayPostCard::header(const QString& title, const QString& icon, const 
     sym->setProperty("symbol", icon);
     h->addWidget(sym);
     h->addWidget(label(title, font, tint, QStringLiteral("cardHeadingText")));
+    h->addStretch(1);
     return w;
 }
 
