@@ -78,8 +78,10 @@ void FitRow::wheelEvent(QWheelEvent* e)
 
 bool FitRow::eventFilter(QObject* o, QEvent* e)
 {
-    // A child changed its size hint (text, visibility): fit again once things settle.
-    if (o == m_content && e->type() == QEvent::LayoutRequest && !m_fitting)
+    // A child changed its size hint (text, visibility): fit again once things settle. The
+    // requests that measuring itself causes (each control flips form and back) are ignored,
+    // or a compact row would measure itself forever.
+    if (o == m_content && e->type() == QEvent::LayoutRequest && !m_fitting && !m_settling)
         QTimer::singleShot(0, this, [this] { refit(); });
     return QScrollArea::eventFilter(o, e);
 }
@@ -89,6 +91,7 @@ void FitRow::refit()
     if (m_fitting)
         return;
     m_fitting = true;
+    ++m_fitCount;
     const int available = viewport()->width();
     const bool compact = contentWidth(false) > available;
     if (compact != m_compact) {
@@ -98,6 +101,9 @@ void FitRow::refit()
     }
     setFixedHeight(m_row->sizeHint().height());
     m_fitting = false;
+    // Posted events run before a zero timer, so this ends after those requests are delivered.
+    m_settling = true;
+    QTimer::singleShot(0, this, [this] { m_settling = false; });
 }
 
 } // namespace kest

@@ -19,6 +19,8 @@ public:
     bool isCompact() const { return m_compact; }
     // The width the row's content asks for in one form.
     int contentWidth(bool compact);
+    // How often the row has measured itself; a settled row stays quiet.
+    int fitCount() const { return m_fitCount; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -37,6 +39,8 @@ private:
     QHBoxLayout* m_row;
     bool m_compact = false;
     bool m_fitting = false;
+    bool m_settling = false; // layout requests our own measuring caused are still on their way
+    int m_fitCount = 0;
 };
 
 } // namespace kest

@@ -255,6 +255,13 @@ private Q_SLOTS:
         QTRY_VERIFY(row.isCompact());
         QVERIFY(a->isCompact() && b->isCompact());
         QCOMPARE(a->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        // Once fitted, the row stays quiet: measuring must not set off another measuring.
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        const int settled = row.fitCount();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        QCOMPARE(row.fitCount(), settled);
         // Too narrow even when compact: the wheel scrolls the row sideways.
         row.resize(compact / 2, 40);
         QTRY_VERIFY(row.isCompact());
