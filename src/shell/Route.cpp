@@ -1,6 +1,7 @@
 #include "shell/Route.h"
 
 #include "shell/PostsScreen.h"
+#include "shell/TodayScreen.h"
 #include "store/Loc.h"
 #include "store/Post.h"
 // Screens of later parts are stand-ins for now; each real screen replaces its include here.
@@ -11,7 +12,6 @@
 #include "ui/placeholders/StatsScreen.h"
 #include "ui/placeholders/StrategyScreen.h"
 #include "ui/placeholders/TacticsScreen.h"
-#include "ui/placeholders/TodayView.h"
 
 namespace kest {
 
@@ -59,7 +59,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
 {
     using S = Navigator::Section;
     switch (section) {
-    case S::today: return new TodayView(ctx, parent);
+    case S::today: return new TodayScreen(ctx, parent);
     case S::ideas: return new PostsScreen(ctx, PostStatus::idea, S::ideas, parent);
     case S::drafts: return new PostsScreen(ctx, PostStatus::draft, S::drafts, parent);
     case S::published: return new PostsScreen(ctx, PostStatus::published, S::published, parent);
@@ -71,7 +71,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::settings: return new SettingsScreen(ctx, parent);
     }
-    return new TodayView(ctx, parent);
+    return new TodayScreen(ctx, parent);
 }
 
 } // namespace kest

@@ -4,6 +4,7 @@
 #include "shell/Sidebar.h"
 #include "shell/SidebarHeader.h"
 #include "shell/SidebarModel.h"
+#include "shell/TodayScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
@@ -71,6 +72,8 @@ struct Fixture {
     {
         if (auto* posts = qobject_cast<PostsScreen*>(view->currentScreen()))
             return Route::of(posts->route()).title();
+        if (qobject_cast<TodayScreen*>(view->currentScreen()))
+            return Route::of(Navigator::Section::today).title();
         auto* p = qobject_cast<PlaceholderScreen*>(view->currentScreen());
         return p ? p->title() : QString();
     }
