@@ -11,6 +11,7 @@
 #include "ui/placeholders/CoachSidebarRow.h"
 #include "ui/placeholders/UpdateBanner.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QListView>
 #include <QPainter>
@@ -138,10 +139,15 @@ Sidebar::Sidebar(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ct
     divider->setStyleSheet(QStringLiteral("color: rgba(128, 128, 128, 60);"));
     col->addWidget(divider);
 
-    auto* bannerBox = new QVBoxLayout;
+    // The banner's margins belong to it: while it shows nothing they take no room either.
+    m_bannerHost = new QWidget(this);
+    auto* bannerBox = new QVBoxLayout(m_bannerHost);
     bannerBox->setContentsMargins(10, 10, 10, 0);
-    bannerBox->addWidget(new UpdateBanner(this));
-    col->addLayout(bannerBox);
+    m_banner = new UpdateBanner(m_bannerHost);
+    bannerBox->addWidget(m_banner);
+    m_banner->installEventFilter(this);
+    m_bannerHost->setVisible(!m_banner->isHidden());
+    col->addWidget(m_bannerHost);
 
     auto* makerBox = new QVBoxLayout;
     makerBox->setContentsMargins(14, 10, 14, 10);
@@ -172,6 +178,13 @@ void Sidebar::paintEvent(QPaintEvent*)
     const QColor window = palette().color(QPalette::Window);
     p.fillRect(rect(), Colors::isDark(this) ? window.lighter(118) : window.darker(104));
     p.fillRect(QRect(width() - 1, 0, 1, height()), Colors::primaryAt(this, 0.1));
+}
+
+bool Sidebar::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == m_banner && (e->type() == QEvent::ShowToParent || e->type() == QEvent::HideToParent))
+        m_bannerHost->setVisible(e->type() == QEvent::ShowToParent);
+    return QWidget::eventFilter(o, e);
 }
 
 void Sidebar::refresh()

@@ -27,6 +27,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void followNavigator();
@@ -35,6 +36,8 @@ private:
     SidebarModel* m_model;
     QListView* m_list;
     CoachSidebarRow* m_coachRow = nullptr;
+    QWidget* m_bannerHost = nullptr;
+    QWidget* m_banner = nullptr;
 };
 
 } // namespace kest

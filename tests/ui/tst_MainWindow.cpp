@@ -13,6 +13,7 @@
 #include "ui/PostEditor.h"
 #include "ui/placeholders/FocusComposer.h"
 #include "ui/placeholders/PlaceholderScreen.h"
+#include "ui/placeholders/UpdateBanner.h"
 
 #include <QAction>
 #include <QDir>
@@ -267,6 +268,23 @@ private Q_SLOTS:
         QVERIFY2(settingsLabel != QStringLiteral("Settings"), qPrintable(settingsLabel));
         QCOMPARE(f.view->sidebar()->list()->currentIndex().row(), m->rowOf(S::settings));
         QCOMPARE(f.screenTitle(), settingsLabel);
+    }
+
+    void updateBannerTakesRoomOnlyWhenShown()
+    {
+        Fixture f;
+        f.show();
+        auto* banner = f.view->sidebar()->findChild<UpdateBanner*>();
+        QVERIFY(banner);
+        QWidget* host = banner->parentWidget();
+        QVERIFY(!banner->isVisible());
+        QVERIFY(!host->isVisible());
+        banner->setFixedHeight(30);
+        banner->show();
+        QVERIFY(host->isVisible());
+        QCOMPARE(host->sizeHint().height(), 40); // 10 above the banner
+        banner->hide();
+        QVERIFY(!host->isVisible());
     }
 
     void emptyStoreHeader()

@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the update banner until updates land: draws nothing and takes no room.
+// Stand-in for the update banner until updates land: there is never an update to announce,
+// so it stays hidden (and the sidebar gives its margins no room).
 #include <QWidget>
 
 namespace kest {
@@ -9,8 +10,8 @@ class UpdateBanner : public QWidget {
 public:
     explicit UpdateBanner(QWidget* parent = nullptr) : QWidget(parent)
     {
-        setFixedHeight(0);
         setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        hide();
     }
 };
 
