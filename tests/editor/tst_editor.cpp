@@ -99,6 +99,7 @@ private Q_SLOTS:
     void compactBarHasNoWordCount();
     void pillsDropLabelsThenScroll();
     void focusModeButtonAndShortcut();
+    void idleScreenDoesNoWork();
     void renderScreens();
 };
 
@@ -621,6 +622,29 @@ void TestEditor::focusModeButtonAndShortcut()
     pub->textView()->setFocus();
     QTest::keyClick(pub->textView(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(!f.nav.focusPost());
+}
+
+void TestEditor::idleScreenDoesNoWork()
+{
+    // A shown editor with nothing happening must not keep re-laying itself out.
+    Fixture f;
+    const Post d = f.draft(QStringLiteral("Quiet"));
+    auto s = makeEditor(f, d.id);
+    settle();
+    struct Count : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::LayoutRequest)
+                ++n;
+            return false;
+        }
+    } count;
+    qApp->installEventFilter(&count);
+    for (int i = 0; i < 200; ++i)
+        QCoreApplication::processEvents();
+    qApp->removeEventFilter(&count);
+    QVERIFY2(count.n < 10, qPrintable(QString::number(count.n)));
 }
 
 void TestEditor::renderScreens()
