@@ -20,6 +20,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -239,6 +240,10 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
         connect(m_ctx.nav, &Navigator::selectionChanged, this, &TodayScreen::refresh);
         connect(m_ctx.nav, &Navigator::focusPostChanged, this, &TodayScreen::refresh);
     }
+    m_clockTick = new QTimer(this);
+    m_clockTick->setInterval(30 * 1000);
+    connect(m_clockTick, &QTimer::timeout, this, &TodayScreen::refreshHero);
+    m_clockTick->start();
     refresh();
 }
 
@@ -316,6 +321,13 @@ Card* TodayScreen::buildInbox()
 
 void TodayScreen::refresh()
 {
+    refreshHero();
+    m_card->refresh();
+    refreshInbox();
+}
+
+void TodayScreen::refreshHero()
+{
     const KestStore& store = *m_ctx.store;
     const TodayStatus status = store.status();
     const qint64 streak = store.currentStreak();
@@ -328,8 +340,6 @@ void TodayScreen::refresh()
     m_headline->setText(TodayLogic::headline(status, !store.readyDrafts().isEmpty(), streak));
     setTextColor(m_headline, Colors::secondary(this));
     m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.posts(PostStatus::published), now)));
-    m_card->refresh();
-    refreshInbox();
 }
 
 void TodayScreen::refreshInbox()

@@ -16,6 +16,7 @@
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QTimer;
 class QToolButton;
 class QVBoxLayout;
 
@@ -54,6 +55,9 @@ public:
 
     // Reads the store, the settings and the clock again and updates everything shown.
     void refresh();
+    // The greeting, mood, headline and chips only; also run every 30 s, since the time of day
+    // alone changes the greeting and the mood while nothing else announces a change.
+    void refreshHero();
 
     qint64 promptOffset() const { return m_promptOffset; }
     // Adds the inbox field's text as an idea and empties the field; a blank text adds nothing
@@ -74,6 +78,7 @@ public:
     QList<QUuid> inboxIdeas() const { return m_inboxIds; }
     QToolButton* inboxWriteButton(int row) const;
     QScrollArea* scrollArea() const { return m_scroll; }
+    QTimer* clockTick() const { return m_clockTick; }
 
 private:
     QWidget* buildHero();
@@ -84,6 +89,7 @@ private:
     qint64 m_promptOffset = 0;
 
     QScrollArea* m_scroll = nullptr;
+    QTimer* m_clockTick = nullptr;
     MascotView* m_mascot = nullptr;
     QLabel* m_greeting = nullptr;
     QLabel* m_headline = nullptr;

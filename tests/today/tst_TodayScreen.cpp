@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -362,9 +363,18 @@ private Q_SLOTS:
         QCOMPARE(s->chipRow()->chips().at(1).text, QStringLiteral("Post today"));
 
         f.settings->setName(QStringLiteral("   "));
-        f.now = QDateTime(QDate(2026, 3, 10), QTime(20, 30));
-        f.settings->setGoalMode(GoalMode::writeDaily); // any change re-reads the clock
-        QCOMPARE(s->greetingLabel()->text(), QStringLiteral("Good evening"));
+        QCOMPARE(s->greetingLabel()->text(), QStringLiteral("Good afternoon"));
+        // With nothing else changing, the clock's own tick moves the greeting and the mood on.
+        TodayFixture g;
+        g.now = QDateTime(QDate(2026, 3, 10), QTime(20, 29));
+        auto t = makeScreen(g);
+        QCOMPARE(t->mascot()->mood(), Mascot::nudge);
+        QCOMPARE(t->clockTick()->interval(), 30 * 1000);
+        QVERIFY(t->clockTick()->isActive());
+        g.now = QDateTime(QDate(2026, 3, 10), QTime(20, 30));
+        QVERIFY(QMetaObject::invokeMethod(t->clockTick(), "timeout"));
+        QCOMPARE(t->greetingLabel()->text(), QStringLiteral("Good evening"));
+        QCOMPARE(t->mascot()->mood(), Mascot::worried);
     }
 
     void chipRowClipsInsteadOfWrapping()
