@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QUrlQuery>
 #include <QtTest>
@@ -592,8 +593,11 @@ void TestEditor::pillsDropLabelsThenScroll()
     // Narrower than the full row: compact pills.
     pills->setFixedWidth((full + compact) / 2);
     QTRY_VERIFY(pills->isCompact());
-    pills->setMinimumWidth(0);
-    pills->setMaximumWidth(QWIDGETSIZE_MAX);
+    // Narrower than even the compact row: it scrolls sideways, without scroll bars.
+    pills->setFixedWidth(compact / 2);
+    QTRY_VERIFY(pills->horizontalScrollBar()->maximum() > 0);
+    QVERIFY(pills->isCompact());
+    QCOMPARE(pills->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 void TestEditor::focusModeButtonAndShortcut()
