@@ -4,6 +4,7 @@
 
 #include "shell/TodayLogic.h"
 #include "store/Day.h"
+#include "store/Format.h"
 #include "store/Loc.h"
 #include "store/Prompts.h"
 
@@ -304,6 +305,17 @@ private Q_SLOTS:
         QCOMPARE(TodayLogic::mixLine(PostKind::value, some, s), QStringLiteral("You're at 33%, target 40%."));
         QCOMPARE(TodayLogic::pillarLine(s, idea("A", PostKind::value, false, "p1")), std::optional<QString>("🧲 Hiring"));
         QCOMPARE(TodayLogic::pillarLine(s, idea("A", PostKind::value, false, "gone")), std::nullopt);
+    }
+
+    void textsFollowTheInterfaceLanguage()
+    {
+        Loc::setLang(Lang::de);
+        const QString streak = L(QStringLiteral("%d-day streak"));
+        QVERIFY(streak != QStringLiteral("%d-day streak"));
+        QCOMPARE(TodayLogic::chips(st(W, 0, 50, false), 5, 0).first().text, format(streak, 5));
+        QCOMPARE(TodayLogic::greeting(9, QStringLiteral("Ana")), L(QStringLiteral("Good morning")) + QStringLiteral(", Ana"));
+        QCOMPARE(TodayLogic::wordCount(3), format(L(QStringLiteral("%d words")), 3));
+        QVERIFY(!TodayLogic::wordCount(3).contains(QStringLiteral("%d")));
     }
 
     // --- The card's choice, against a real store ---------------------------------------------
