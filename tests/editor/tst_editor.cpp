@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDateTimeEdit>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -70,6 +71,15 @@ T* child(QWidget* w, const QString& name)
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 } // namespace
 
+// Stands in for the browser behind QDesktopServices.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& u) { urls << u; }
+};
+
 class TestEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -101,6 +111,7 @@ private Q_SLOTS:
     void pillsDropLabelsThenScroll();
     void focusModeButtonAndShortcut();
     void idleScreenDoesNoWork();
+    void systemOpenerReportsTheHandler();
     void renderScreens();
 };
 
@@ -649,6 +660,21 @@ void TestEditor::idleScreenDoesNoWork()
         QCoreApplication::processEvents();
     qApp->removeEventFilter(&count);
     QVERIFY2(count.n < 10, qPrintable(QString::number(count.n)));
+}
+
+void TestEditor::systemOpenerReportsTheHandler()
+{
+    // The real road through QDesktopServices, with a handler standing in for the browser.
+    UrlRecorder recorder;
+    LinkedIn::setUrlOpener({});
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
+    QVERIFY(LinkedIn::openComposer(QStringLiteral("Hello & welcome")));
+    QVERIFY(LinkedIn::openPostLink(QStringLiteral("https://x.test/p")));
+    QVERIFY(!LinkedIn::openPostLink(QStringLiteral("smb://server/share")));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    QCOMPARE(recorder.urls.size(), 2);
+    QCOMPARE(QUrlQuery(recorder.urls.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
+             QStringLiteral("Hello & welcome"));
 }
 
 void TestEditor::renderScreens()
