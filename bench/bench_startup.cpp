@@ -60,6 +60,8 @@ KestData generate(int count)
         d.dailyWords[Day::key(p.created.date())] += 40;
     }
     d.xp = 123456;
+    // Opened the same day it was last used, as on most starts: no rollover to catch up on.
+    d.lastProcessedDay = Day::key(QDate::currentDate());
     return d;
 }
 
@@ -114,6 +116,7 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
     while (!mainWindowShown()) {
         if (t.elapsed() > 30000)
             qFatal("the main window did not appear");
+        QThread::usleep(2000); // leave the cores to the application
     }
     return t.nsecsElapsed() / 1e6;
 }
@@ -121,8 +124,10 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
 void stop(QProcess& p)
 {
     p.terminate();
-    if (!p.waitForFinished(10000))
+    if (!p.waitForFinished(30000)) {
         p.kill();
+        p.waitForFinished();
+    }
 }
 
 double cpuSeconds(qint64 pid)
@@ -167,7 +172,9 @@ Result measure(const QString& exe, int posts, int idleSeconds)
 
     QProcess p;
     startOnce(p, exe, f);
-    QThread::sleep(5); // let start-up work (fonts, the first refresh) finish
+    // Let start-up work settle, including the background threads that wind down 30 s after
+    // their last job (their exit frees a large heap), so what follows is the steady state.
+    QThread::sleep(40);
     const double before = cpuSeconds(p.processId());
     QThread::sleep(idleSeconds);
     const double after = cpuSeconds(p.processId());

@@ -76,17 +76,4 @@ void SigtermNotifier::readSignal()
         Q_EMIT received(int(buf[i]));
 }
 
-void SigtermNotifier::resetInChild()
-{
-    // Async-signal-safe calls only: this runs between fork and exec.
-    for (int sig = 1; sig < NSIG; ++sig) {
-        if (sig == SIGKILL || sig == SIGSTOP)
-            continue;
-        ::signal(sig, SIG_DFL);
-    }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
-}
-
 } // namespace kest

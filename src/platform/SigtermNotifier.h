@@ -20,10 +20,6 @@ public:
     explicit SigtermNotifier(QObject* parent = nullptr); // SIGTERM, SIGINT, SIGHUP
     ~SigtermNotifier() override; // restores the default dispositions
 
-    // For a child process between fork and exec: default dispositions and an empty signal
-    // mask, so the child can be stopped whatever the parent did.
-    static void resetInChild();
-
 Q_SIGNALS:
     void received(int signalNumber);
 

@@ -33,6 +33,7 @@ class TraceServices : public ApplicationServices {
 public:
     QStringList calls;
     std::function<void()> onPersistCoach;
+    std::function<void()> onStartUpdates;
     int count(const QString& name) const { return int(calls.count(name)); }
 
     void persistCoach() override
@@ -45,7 +46,12 @@ public:
     void evaluateBubble(BubbleController&) override { calls << QStringLiteral("bubble"); }
     void evaluateNotes() override { calls << QStringLiteral("notes"); }
     void rescheduleReminders(KestStore&, AppSettings&) override { calls << QStringLiteral("reminders"); }
-    void startUpdates() override { calls << QStringLiteral("updates"); }
+    void startUpdates() override
+    {
+        calls << QStringLiteral("updates");
+        if (onStartUpdates)
+            onStartUpdates();
+    }
     void celebrate(const Reward&) override { calls << QStringLiteral("celebrate"); }
 };
 
@@ -139,7 +145,10 @@ private Q_SLOTS:
     {
         Application app(options());
         QVERIFY(!app.statusItem());
+        bool itemBeforeUpdates = false;
+        m_trace->onStartUpdates = [&] { itemBeforeUpdates = app.statusItem() && app.window(); };
         app.launch();
+        QVERIFY(itemBeforeUpdates);
         QVERIFY(app.statusItem());
         // The status item is drawn before updates start; the full refresh closes the launch.
         QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("updates"), QStringLiteral("bubble"),
