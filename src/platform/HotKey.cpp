@@ -35,8 +35,20 @@ void HotKey::setBackend(std::unique_ptr<HotKeyBackend> backend)
 HotKeyBackend* HotKey::backend()
 {
     Registry& r = registry();
-    if (!r.backend)
+    if (!r.backend) {
         r.backend = makeHotKeyXcbBackend();
+        // The X11 backend talks over the application's display connection: it must go while
+        // that connection is still open, not among the static destructors after main().
+        static bool routineAdded = false;
+        if (!routineAdded) {
+            routineAdded = true;
+            qAddPostRoutine([] {
+                Registry& reg = registry();
+                reg.backend.reset();
+                reg.filterInstalled = false;
+            });
+        }
+    }
     return r.backend.get();
 }
 

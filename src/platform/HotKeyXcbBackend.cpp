@@ -57,9 +57,11 @@ public:
     {
         if (m_installed && QCoreApplication::instance())
             QCoreApplication::instance()->removeNativeEventFilter(this);
-        for (auto& [id, g] : m_grabs)
-            ungrabKeys(g);
-        xcb_flush(m_conn);
+        if (!m_grabs.empty()) {
+            for (auto& [id, g] : m_grabs)
+                ungrabKeys(g);
+            xcb_flush(m_conn);
+        }
         if (m_syms)
             xcb_key_symbols_free(m_syms);
     }

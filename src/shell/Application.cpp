@@ -87,6 +87,12 @@ Application::Application(Options options, QObject* parent)
 Application::~Application()
 {
     m_hotKeys.clear();
+    // The shared windows must not keep pointers into this object.
+    OnboardingWindow& onboarding = OnboardingWindow::shared();
+    if (onboarding.settings == &settings) {
+        onboarding.settings = nullptr;
+        onboarding.onFinish = [] {};
+    }
     delete m_window.data();
 }
 
