@@ -111,8 +111,10 @@ void BottomBar::setPost(const Post& post, bool copied, const Counts& counts)
     if (rebuilt)
         rebuildActions(post);
     updateActions(post);
-    if (rebuilt)
-        updateGeometry(); // whoever holds the bar learns its new size before it is shown
+    if (rebuilt) {
+        layout()->activate(); // the new buttons have their places before the first paint
+        updateGeometry();     // and whoever holds the bar learns its new size
+    }
 }
 
 void BottomBar::rebuildActions(const Post& post)

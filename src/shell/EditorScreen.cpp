@@ -21,6 +21,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -80,6 +81,12 @@ public:
         fit();
     }
     QWidget* shown() const { return m_first->isVisibleTo(this) ? m_first : m_second; }
+    // A child's preferred size changed while nothing was on screen to tell this container.
+    void refit()
+    {
+        updateGeometry();
+        fit();
+    }
     QSize sizeHint() const override
     {
         return QSize(m_first->sizeHint().width(), qMax(m_first->sizeHint().height(), m_second->sizeHint().height()));
@@ -113,6 +120,9 @@ private:
         m_second->setVisible(!full);
         m_first->setGeometry(rect());
         m_second->setGeometry(rect());
+        // Lay the shown bar out now rather than on a later event, so its first paint is whole.
+        if (QLayout* l = shown()->layout())
+            l->activate();
     }
     QWidget* m_first;
     QWidget* m_second;
@@ -143,6 +153,8 @@ EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* 
         }
     });
     refresh();
+    // Place everything once now, so a screen swapped in by a list is whole on its first paint.
+    layout()->activate();
 }
 
 EditorScreen::~EditorScreen() = default;
@@ -368,6 +380,9 @@ void EditorScreen::buildPills(const Post& post)
     if (post.status != PostStatus::published)
         m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
     m_pills->addStretch(1);
+    // The row fits itself on its next event; its height is known now, so the toolbar never
+    // lays out around a row that is still empty.
+    m_pills->setFixedHeight(m_pills->row()->sizeHint().height());
 }
 
 void EditorScreen::refresh()
@@ -417,6 +432,11 @@ void EditorScreen::refresh()
     }
     m_bar->setPost(shown, m_copied, *m_counts);
     m_barCompact->setPost(shown, m_copied, *m_counts);
+    const QSize barHint = m_bar->sizeHint();
+    if (barHint != m_barHint) {
+        m_barHint = barHint;
+        static_cast<FirstFit*>(m_barHolder)->refit();
+    }
 }
 
 void EditorScreen::onTextEdited(const QString& text)

@@ -98,6 +98,7 @@ private:
     BottomBar* m_bar = nullptr;
     BottomBar* m_barCompact = nullptr;
     QWidget* m_barHolder = nullptr;
+    QSize m_barHint; // the full bar's preferred size when the holder last fitted
     QPointer<PublishConfirmSheet> m_sheet;
     // The counts of the last displayed text, so a change that is not an edit counts nothing.
     QString m_countedText;
