@@ -288,16 +288,14 @@ void TestEditor::copiedMarkClearsAfterTheFirstCopy()
     QElapsedTimer clock;
     clock.start();
     s->copy(QStringLiteral("one"));
-    // The second copy comes while the mark is still on: it must not extend it.
-    QTRY_VERIFY_WITH_TIMEOUT(clock.elapsed() >= 600, 2000);
-    s->copy(QStringLiteral("two"));
-    QCOMPARE(clipboardText(), QStringLiteral("two"));
-    QVERIFY(spy.wait(3000));
-    while (spy.last().first().toBool())
+    // A second copy while the mark is still on must not extend it.
+    QTimer::singleShot(600, s.get(), [&] { s->copy(QStringLiteral("two")); });
+    while (spy.isEmpty() || spy.last().first().toBool())
         QVERIFY(spy.wait(3000));
     QVERIFY(!s->isCopied());
-    QVERIFY2(clock.elapsed() < 1500 + 500, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(clock.elapsed() >= 1450);
+    QCOMPARE(clipboardText(), QStringLiteral("two"));
+    QVERIFY2(clock.elapsed() >= 1450 && clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!s->bottomBar(false)->copiedMark()->isVisibleTo(s->bottomBar(false)));
 }
 
 void TestEditor::counterColourAndTooltip_data()
@@ -496,6 +494,7 @@ void TestEditor::sheetEditModeLoads()
         auto s = makeEditor(f, planned.id);
         auto* details = child<QPushButton>(s->bottomBar(false), "detailsButton");
         QCOMPARE(details->text(), QStringLiteral("Change date"));
+        QVERIFY(child<QLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Scheduled for ")));
         QTest::mouseClick(details, Qt::LeftButton);
         PublishConfirmSheet* sheet = s->sheet();
         QVERIFY(sheet && sheet->isEditing());
