@@ -93,6 +93,12 @@ void HotKey::dispatch(std::uint32_t id)
         Qt::QueuedConnection);
 }
 
+void HotKey::activate(QWindow* window)
+{
+    if (Registry& r = registry(); r.backend && window)
+        r.backend->activate(window);
+}
+
 std::uint32_t HotKey::nextId() { return registry().nextId; }
 bool HotKey::filterInstalled() { return registry().filterInstalled; }
 std::size_t HotKey::handlerCount() { return registry().handlers.size(); }

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 
+class QWindow;
+
 namespace kest {
 
 namespace HotKeyMod {
@@ -25,6 +27,9 @@ public:
     virtual void install(std::function<void(std::uint32_t id)> pressed) = 0;
     virtual void grab(std::uint32_t id, std::uint32_t keysym, std::uint32_t modifiers) = 0;
     virtual void ungrab(std::uint32_t id) = 0;
+    // Asks the window manager to bring the (shown) window forward on behalf of the key press
+    // being handled, which focus-stealing prevention would otherwise refuse.
+    virtual void activate(QWindow* window) {}
 };
 
 class HotKey {
@@ -43,6 +48,8 @@ public:
     static HotKeyBackend* backend();
     // Queues the handler of `id` on the main thread; an unknown id (or 0) does nothing.
     static void dispatch(std::uint32_t id);
+    // From a handler: brings a window it has just shown to the front as the user's own act.
+    static void activate(QWindow* window);
 
     // The type-wide state, for tests.
     static std::uint32_t nextId();

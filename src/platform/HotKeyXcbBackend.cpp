@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QWindow>
 #include <QLoggingCategory>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -11,6 +12,7 @@
 #include <xcb/xcb_keysyms.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <vector>
 
@@ -97,6 +99,34 @@ public:
         xcb_flush(m_conn);
     }
 
+    void activate(QWindow* window) override
+    {
+        if (!m_pressTime || !window)
+            return;
+        const xcb_timestamp_t time = m_pressTime;
+        m_pressTime = 0; // one press, one activation
+        const xcb_window_t win = xcb_window_t(window->winId());
+        const xcb_atom_t active = atom("_NET_ACTIVE_WINDOW");
+        const xcb_atom_t userTime = atom("_NET_WM_USER_TIME");
+        if (!active || !userTime)
+            return;
+        // The press is the newest thing the user did: tell the window manager so, as Qt would
+        // for a key pressed in one of its own windows.
+        xcb_change_property(m_conn, XCB_PROP_MODE_REPLACE, win, userTime, XCB_ATOM_CARDINAL, 32, 1, &time);
+        xcb_client_message_event_t ev = {};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = win;
+        ev.type = active;
+        ev.data.data32[0] = 1; // source: an application
+        ev.data.data32[1] = time;
+        for (xcb_window_t root : m_roots)
+            xcb_send_event(m_conn, 0, root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char*>(&ev));
+        xcb_flush(m_conn);
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
         if (type != "xcb_generic_event_t" || !message)
@@ -111,8 +141,10 @@ public:
                 // first press of a hold counts.
                 const bool repeat = g->down || (g->lastRelease != 0 && g->lastRelease == k->time);
                 g->down = true;
-                if (!repeat && m_pressed)
+                if (!repeat && m_pressed) {
+                    m_pressTime = k->time;
                     m_pressed(idOf(g));
+                }
             }
             break;
         }
@@ -257,8 +289,18 @@ private:
                     xcb_ungrab_key(m_conn, kc, root, m);
     }
 
+    xcb_atom_t atom(const char* name)
+    {
+        auto cookie = xcb_intern_atom(m_conn, 0, std::uint16_t(std::strlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_conn, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return a;
+    }
+
     xcb_connection_t* m_conn;
     xcb_key_symbols_t* m_syms;
+    xcb_timestamp_t m_pressTime = 0;
     std::vector<xcb_window_t> m_roots;
     std::uint16_t m_numLock = 0;
     std::map<std::uint32_t, Grab> m_grabs;

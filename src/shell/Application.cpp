@@ -143,13 +143,19 @@ void Application::launch()
     CoachStore::shared().kestStore = &store;
     // 9. The global hot keys, in this order: capture toggle (id 1), main window (id 2).
     if (m_options.globalHotKeys) {
+        // Each brings forward what it shows as the user's own act, so a window manager that
+        // prevents focus stealing still lets it through.
         m_hotKeys.push_back(std::make_unique<HotKey>(kKeysymI, HotKeyMod::control | HotKeyMod::alt, [self] {
-            if (self)
-                self->toggleCapture();
+            if (!self)
+                return;
+            self->toggleCapture();
+            self->activateForHotKey(QuickCapture::shared().panel()); // none once closed
         }));
         m_hotKeys.push_back(std::make_unique<HotKey>(kKeysymS, HotKeyMod::control | HotKeyMod::alt, [self] {
-            if (self)
-                self->showMain();
+            if (!self)
+                return;
+            self->showMain();
+            self->activateForHotKey(self->m_window);
         }));
     }
     // 10. Store and settings changes, debounced.
@@ -250,6 +256,15 @@ void Application::toggleCapture()
         capture.close();
     else
         capture.show();
+}
+
+void Application::activateForHotKey(QWidget* shown)
+{
+    // Onboarding stands in for everything until it is done.
+    if (!onboardingDone())
+        shown = OnboardingWindow::shared().window();
+    if (shown && shown->isVisible() && shown->windowHandle())
+        HotKey::activate(shown->windowHandle());
 }
 
 void Application::onboardingFinished()

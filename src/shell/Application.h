@@ -89,6 +89,7 @@ private:
     void makeWindow();
     void persist();
     void onboardingFinished();
+    void activateForHotKey(QWidget* shown);
     void focusWindowChanged(QWindow* now);
 
     // What the tray shows from the store. Reading it walks every post, so it is kept until the

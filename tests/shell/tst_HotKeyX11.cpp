@@ -18,6 +18,8 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdlib>
+
 using namespace kest;
 
 namespace {
@@ -32,6 +34,47 @@ struct RawPresses : QAbstractNativeEventFilter {
             ++presses;
         return false;
     }
+};
+
+// Watches the root window, as a window manager would, for requests to activate a window.
+class ActivationWatch {
+public:
+    ActivationWatch() : m_conn(xcb_connect(nullptr, nullptr))
+    {
+        if (xcb_connection_has_error(m_conn))
+            return;
+        m_root = xcb_setup_roots_iterator(xcb_get_setup(m_conn)).data->root;
+        const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, m_root, XCB_CW_EVENT_MASK, &mask);
+        auto cookie = xcb_intern_atom(m_conn, 0, 18, "_NET_ACTIVE_WINDOW");
+        if (auto* r = xcb_intern_atom_reply(m_conn, cookie, nullptr)) {
+            m_atom = r->atom;
+            free(r);
+        }
+        xcb_flush(m_conn);
+    }
+    ~ActivationWatch() { xcb_disconnect(m_conn); }
+    bool ok() const { return m_atom != XCB_ATOM_NONE; }
+
+    // Whether a request with a real timestamp arrived for the window.
+    bool activated(xcb_window_t window)
+    {
+        while (xcb_generic_event_t* ev = xcb_poll_for_event(m_conn)) {
+            if ((ev->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                auto* cm = reinterpret_cast<xcb_client_message_event_t*>(ev);
+                if (cm->type == m_atom && cm->window == window && cm->data.data32[1] != 0)
+                    m_seen = true;
+            }
+            free(ev);
+        }
+        return m_seen;
+    }
+
+private:
+    xcb_connection_t* m_conn;
+    xcb_window_t m_root = 0;
+    xcb_atom_t m_atom = XCB_ATOM_NONE;
+    bool m_seen = false;
 };
 
 bool xdotool(const QStringList& args)
@@ -75,6 +118,15 @@ private Q_SLOTS:
         // Ctrl+Alt+S brings the main window back.
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
         QTRY_VERIFY(app.window()->isVisible());
+
+        // The window is brought forward as the user's own act: with the press's time, which a
+        // window manager that prevents focus stealing honours.
+        app.window()->hide();
+        ActivationWatch watch;
+        QVERIFY(watch.ok());
+        QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+s")}));
+        QTRY_VERIFY(app.window()->isVisible());
+        QTRY_VERIFY(watch.activated(xcb_window_t(app.window()->winId())));
 
         // Ctrl+Alt+I opens quick capture, and again closes it.
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+i")}));
