@@ -65,12 +65,21 @@ void StatusItem::update()
         }
         m_tray->setToolTip(m_look.toolTip);
     }
-    fillMenu(*m_menu, rows, [this](TrayCommand c) { Q_EMIT command(c); });
+    // An open menu is left alone (it was filled as it opened); an unchanged one too, so a
+    // tray reading the layout over D-Bus is not told of a change every 30 seconds.
+    if (!m_menu->isVisible() && rows != m_rows)
+        fill(rows);
 }
 
 void StatusItem::rebuildMenu()
 {
-    fillMenu(*m_menu, menuModel(m_state()), [this](TrayCommand c) { Q_EMIT command(c); });
+    fill(menuModel(m_state()));
+}
+
+void StatusItem::fill(const QList<TrayRow>& rows)
+{
+    m_rows = rows;
+    fillMenu(*m_menu, rows, [this](TrayCommand c) { Q_EMIT command(c); });
 }
 
 QColor StatusItem::trayColor()

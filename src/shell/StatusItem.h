@@ -47,8 +47,11 @@ private:
     std::function<TrayState()> m_state;
     std::unique_ptr<QMenu> m_menu;
     QSystemTrayIcon* m_tray = nullptr;
+    void fill(const QList<TrayRow>& rows);
+
     StatusLook m_look;
     QString m_iconKey;
+    QList<TrayRow> m_rows; // what the menu holds now
 };
 
 } // namespace kest

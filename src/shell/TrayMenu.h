@@ -44,6 +44,7 @@ struct TrayRow {
     bool visible = true;
     TrayCommand command = TrayCommand::none;
     bool separator = false;
+    bool operator==(const TrayRow&) const = default;
 };
 
 // The fifteen rows, in menu order; rows that are not shown have visible = false.

@@ -168,6 +168,11 @@ private Q_SLOTS:
         QCOMPARE(texts(), shownTexts(menuModel(state)));
         QVERIFY(!item.menu()->actions().at(0)->isEnabled());
 
+        // Nothing changed: the menu is left as it is (trays are not told of a new layout).
+        QAction* first = item.menu()->actions().at(0);
+        item.update();
+        QCOMPARE(item.menu()->actions().at(0), first);
+
         state.streak = 8;
         state.bubbleVisible = true;
         state.snoozesLeft = 1;
