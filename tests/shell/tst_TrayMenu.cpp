@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -169,9 +170,9 @@ private Q_SLOTS:
         QVERIFY(!item.menu()->actions().at(0)->isEnabled());
 
         // Nothing changed: the menu is left as it is (trays are not told of a new layout).
-        QAction* first = item.menu()->actions().at(0);
+        QPointer<QAction> first = item.menu()->actions().at(0);
         item.update();
-        QCOMPARE(item.menu()->actions().at(0), first);
+        QVERIFY(first); // not deleted by a rebuild
 
         state.streak = 8;
         state.bubbleVisible = true;
