@@ -5,6 +5,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 namespace kest {
 
@@ -103,7 +107,233 @@ QJsonObject KestData::toJson() const
     return o;
 }
 
+static DecodedData decodeWhole(const QByteArray& bytes);
+static DecodedData decodeRoot(const QJsonObject& root);
+
+namespace {
+
+// --- Reading a large file's posts in parallel --------------------------------------------
+// Most of a data file is its posts. Their JSON texts are found by a light scan and parsed and
+// decoded on several threads; the rest of the record goes through the ordinary path. Any
+// surprise (a shape the scan does not expect, a post that does not decode) falls back to
+// reading the file as a whole, which gives the exact same result and error texts.
+
+struct Span {
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+class Scanner {
+public:
+    explicit Scanner(const QByteArray& b) : m_p(b.constData()), m_n(b.size()) {}
+
+    void ws()
+    {
+        while (m_i < m_n && (m_p[m_i] == ' ' || m_p[m_i] == '\t' || m_p[m_i] == '\n' || m_p[m_i] == '\r'))
+            ++m_i;
+    }
+    bool eat(char c)
+    {
+        ws();
+        if (m_i < m_n && m_p[m_i] == c) {
+            ++m_i;
+            return true;
+        }
+        return false;
+    }
+    bool peek(char c)
+    {
+        ws();
+        return m_i < m_n && m_p[m_i] == c;
+    }
+    bool string()
+    {
+        if (m_i >= m_n || m_p[m_i] != '"')
+            return false;
+        for (++m_i; m_i < m_n; ++m_i) {
+            if (m_p[m_i] == '\\')
+                ++m_i;
+            else if (m_p[m_i] == '"') {
+                ++m_i;
+                return true;
+            }
+        }
+        return false;
+    }
+    // Skips one value without checking it (the parser that reads it later does).
+    bool value(Span* span)
+    {
+        ws();
+        span->begin = m_i;
+        if (m_i >= m_n)
+            return false;
+        const char c = m_p[m_i];
+        if (c == '"') {
+            if (!string())
+                return false;
+        } else if (c == '{' || c == '[') {
+            int depth = 0;
+            while (m_i < m_n) {
+                const char d = m_p[m_i];
+                if (d == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                if (d == '{' || d == '[') {
+                    // Deep nesting is left to the whole-file parser and its limits.
+                    if (++depth > 256)
+                        return false;
+                } else if (d == '}' || d == ']') {
+                    if (--depth == 0) {
+                        ++m_i;
+                        break;
+                    }
+                }
+                ++m_i;
+            }
+            if (depth != 0)
+                return false;
+        } else {
+            while (m_i < m_n && m_p[m_i] != ',' && m_p[m_i] != '}' && m_p[m_i] != ']'
+                   && m_p[m_i] != ' ' && m_p[m_i] != '\n' && m_p[m_i] != '\r' && m_p[m_i] != '\t')
+                ++m_i;
+        }
+        span->end = m_i;
+        return span->end > span->begin;
+    }
+    qsizetype pos() const { return m_i; }
+    void seek(qsizetype i) { m_i = i; }
+    bool atEnd()
+    {
+        ws();
+        return m_i == m_n;
+    }
+    QByteArrayView text(qsizetype b, qsizetype e) const { return QByteArrayView(m_p + b, e - b); }
+
+private:
+    const char* m_p;
+    qsizetype m_n;
+    qsizetype m_i = 0;
+};
+
+// The spans of the root's "posts" elements and the root's text with an empty array in their
+// place; false when the file is not of the plain shape this expects.
+bool splitPosts(const QByteArray& bytes, QList<Span>* posts, QByteArray* rest, qsizetype* members)
+{
+    Scanner s(bytes);
+    if (!s.eat('{'))
+        return false;
+    std::optional<Span> postsValue;
+    *members = 0;
+    if (!s.peek('}')) {
+        do {
+            s.ws();
+            const qsizetype keyBegin = s.pos();
+            if (!s.string())
+                return false;
+            const QByteArrayView key = s.text(keyBegin, s.pos());
+            if (!s.eat(':'))
+                return false;
+            Span v;
+            if (!s.value(&v))
+                return false;
+            ++*members;
+            if (key == QByteArrayView("\"posts\"")) {
+                if (postsValue)
+                    return false;
+                postsValue = v;
+            }
+        } while (s.eat(','));
+    }
+    if (!s.eat('}') || !s.atEnd() || !postsValue)
+        return false;
+
+    Scanner e(bytes);
+    e.seek(postsValue->begin);
+    if (!e.eat('['))
+        return false;
+    if (!e.peek(']')) {
+        do {
+            Span v;
+            if (!e.value(&v) || bytes.at(v.begin) != '{')
+                return false;
+            posts->append(v);
+        } while (e.eat(','));
+    }
+    if (!e.eat(']') || e.pos() != postsValue->end)
+        return false;
+    *rest = bytes.left(postsValue->begin) + "[]" + bytes.mid(postsValue->end);
+    return true;
+}
+
+// Decodes the posts on a few threads; none when any of them does not read.
+std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const QList<Span>& spans)
+{
+    const qsizetype n = spans.size();
+    QList<Post> posts(n);
+    const int threads = int(std::clamp<qsizetype>(n / 256, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
+    std::atomic<bool> ok{true};
+    auto work = [&](int t) {
+        for (qsizetype i = n * t / threads, end = n * (t + 1) / threads; i < end && ok; ++i) {
+            const QByteArray text = QByteArray::fromRawData(bytes.constData() + spans[i].begin,
+                                                            spans[i].end - spans[i].begin);
+            QJsonParseError perr;
+            const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
+            QString err;
+            std::optional<Post> p;
+            if (perr.error == QJsonParseError::NoError && doc.isObject())
+                p = Post::fromJson(doc.object(), &err);
+            if (!p) {
+                ok = false;
+                return;
+            }
+            posts[i] = std::move(*p);
+        }
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t)
+        pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& t : pool)
+        t.join();
+    if (!ok)
+        return std::nullopt;
+    return posts;
+}
+
+} // namespace
+
 DecodedData decodeData(const QByteArray& bytes)
+{
+    // Small files are read as a whole: the parallel path only pays off on a large one.
+    if (bytes.size() >= 4 * 1024 * 1024) {
+        QList<Span> spans;
+        QByteArray rest;
+        qsizetype members = 0;
+        if (splitPosts(bytes, &spans, &rest, &members)) {
+            std::optional<QList<Post>> posts = decodePostsInParallel(bytes, spans);
+            if (posts) {
+                QJsonParseError perr;
+                const QJsonDocument doc = QJsonDocument::fromJson(rest, &perr);
+                // A key written twice (one of them escaped) would merge: the whole-file path
+                // decides such a file.
+                if (perr.error == QJsonParseError::NoError && doc.isObject()
+                    && doc.object().size() == members
+                    && doc.object().value(QLatin1String("posts")).toArray().isEmpty()) {
+                    DecodedData out = decodeRoot(doc.object());
+                    if (out.data) {
+                        out.data->posts = std::move(*posts);
+                        return out;
+                    }
+                }
+            }
+        }
+    }
+    return decodeWhole(bytes);
+}
+
+static DecodedData decodeWhole(const QByteArray& bytes)
 {
     DecodedData out;
     QJsonParseError perr;
@@ -116,7 +346,12 @@ DecodedData decodeData(const QByteArray& bytes)
         out.error = QStringLiteral("the root is not an object");
         return out;
     }
-    const QJsonObject root = doc.object();
+    return decodeRoot(doc.object());
+}
+
+static DecodedData decodeRoot(const QJsonObject& root)
+{
+    DecodedData out;
     try {
         KestData d;
         if (!absent(root, QLatin1String("posts"))) {

@@ -10,7 +10,13 @@
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <future>
 #include <limits>
+#include <mutex>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace kest {
 
@@ -25,7 +31,44 @@ qint64 plus(qint64 a, qint64 b)
     return r;
 }
 
+struct Preloaded {
+    QString dir;
+    std::shared_ptr<DataFile> file;
+    KestData data;
+    bool failed = false;
+};
+
+std::mutex preloadMutex;
+std::future<Preloaded> preloading; // guarded by preloadMutex
+
+QString fileStamp(const QDateTime& t)
+{
+    return t.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+// After the first load the decoded document is gone, but the C library keeps its pages.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 } // namespace
+
+void KestStore::preload(const QString& dir)
+{
+    if (dir.isEmpty())
+        return;
+    const std::lock_guard lock(preloadMutex);
+    preloading = std::async(std::launch::async, [dir] {
+        Preloaded r;
+        r.dir = dir;
+        r.file = std::make_shared<DataFile>(dir, fileStamp(systemNow()));
+        r.data = r.file->load(&r.failed);
+        return r;
+    });
+}
 
 bool TodayStatus::goalMet() const
 {
@@ -65,9 +108,25 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     if (dir.isEmpty()) {
         qWarning("Kestrin: the system gives no data folder; nothing will be saved in this run");
     } else {
-        m_file = std::make_shared<DataFile>(
-            dir, t.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-        load();
+        std::future<Preloaded> pending;
+        {
+            const std::lock_guard lock(preloadMutex);
+            pending = std::move(preloading);
+        }
+        std::optional<Preloaded> ready;
+        if (pending.valid())
+            ready = pending.get();
+        if (ready && ready->dir == dir) {
+            m_file = std::move(ready->file);
+            m_data = std::move(ready->data);
+            m_loadFailed = ready->failed;
+            ++m_revision;
+        } else {
+            m_file = std::make_shared<DataFile>(dir, fileStamp(t));
+            load();
+        }
+        ready.reset();
+        releaseFreedMemory();
     }
     StrategyContext::setCurrent(m_data.strategy);
     SecondBrainContext::setCurrent(m_data.secondBrain);
@@ -86,6 +145,7 @@ void KestStore::load()
     bool failed = false;
     m_data = m_file->load(&failed);
     m_loadFailed = failed;
+    ++m_revision;
 }
 
 QString KestStore::filePath() const { return m_file ? m_file->path() : QString(); }
@@ -153,10 +213,8 @@ public:
         , m_byWords(store.m_settings.goalMode() == GoalMode::writeDaily)
         , m_wordGoal(store.m_settings.effectiveWordGoal())
         , m_now(store.now())
+        , m_published(store.derived().publishedPerDay)
     {
-        for (const Post& p : store.m_data.posts)
-            if (p.published)
-                m_published.insert(Day::key(*p.published));
     }
 
     bool isDone(const QString& day) const
@@ -184,13 +242,46 @@ public:
 
 private:
     const KestStore& m_store;
-    QSet<QString> m_published;
     bool m_byWords;
     qint64 m_wordGoal;
     QDateTime m_now;
+    QHash<QString, qint64> m_published; // a shared copy: valid while the walk runs
 };
 
 Qt::DayOfWeek KestStore::firstDayOfWeek() const { return m_weekStart(); }
+
+QList<Post>& KestStore::mutablePosts()
+{
+    ++m_revision;
+    return m_data.posts;
+}
+
+// Day keys follow the system zone at the moment of the call, so the cached keys are only
+// reused while the posts, today and the zone (its current offset and TZ) are unchanged.
+const KestStore::Derived& KestStore::derived() const
+{
+    const int offset = now().toLocalTime().offsetFromUtc();
+    const QByteArray tz = qgetenv("TZ");
+    Derived& d = m_derived;
+    if (d.valid && d.revision == m_revision && d.today == m_today && d.offset == offset
+        && d.tz == tz)
+        return d;
+    d = Derived{};
+    d.valid = true;
+    d.revision = m_revision;
+    d.today = m_today;
+    d.offset = offset;
+    d.tz = tz;
+    for (const Post& p : m_data.posts) {
+        if (p.published)
+            d.publishedPerDay[Day::key(*p.published)] += 1;
+        if (p.status == PostStatus::published && !p.isAiDrafted() && Post::words(p.text) >= 15)
+            ++d.voiceSamples;
+    }
+    return d;
+}
+
+qint64 KestStore::voiceSampleCount() const { return derived().voiceSamples; }
 
 bool KestStore::isDone(const QString& day) const
 {
@@ -296,10 +387,15 @@ DateInterval KestStore::weekInterval() const
 qint64 KestStore::publishesThisWeek() const
 {
     const DateInterval w = weekInterval();
+    const Derived& d = derived();
+    if (d.week && d.week->start == w.start && d.week->end == w.end)
+        return d.publishesInWeek;
     qint64 n = 0;
     for (const Post& p : m_data.posts)
         if (p.published && w.contains(*p.published))
             ++n;
+    d.week = w;
+    d.publishesInWeek = n;
     return n;
 }
 
@@ -357,6 +453,16 @@ void KestStore::emitReward(const Reward& r)
 
 QList<Post> KestStore::posts(PostStatus status) const
 {
+    // Every screen refresh asks for these lists: they are sorted once per change of the posts
+    // and handed out as shared copies.
+    std::optional<QList<Post>>& cached = derived().lists[size_t(status)];
+    if (!cached)
+        cached = sortedPosts(status);
+    return *cached;
+}
+
+QList<Post> KestStore::sortedPosts(PostStatus status) const
+{
     QList<Post> out;
     for (const Post& p : m_data.posts)
         if (p.status == status)
@@ -379,11 +485,15 @@ QList<Post> KestStore::posts(PostStatus status) const
 
 QList<Post> KestStore::readyDrafts() const
 {
-    QList<Post> out;
-    for (const Post& p : posts(PostStatus::draft))
-        if (p.isReady())
-            out.append(p);
-    return out;
+    std::optional<QList<Post>>& cached = derived().readyDrafts;
+    if (!cached) {
+        QList<Post> out;
+        for (const Post& p : posts(PostStatus::draft))
+            if (p.isReady())
+                out.append(p);
+        cached = std::move(out);
+    }
+    return *cached;
 }
 
 QList<Post> KestStore::postsOn(const QString& day) const
@@ -399,11 +509,7 @@ QList<Post> KestStore::postsOn(const QString& day) const
 
 qint64 KestStore::publishedCount(const QString& day) const
 {
-    qint64 n = 0;
-    for (const Post& p : m_data.posts)
-        if (p.published && Day::key(*p.published) == day)
-            ++n;
-    return n;
+    return derived().publishedPerDay.value(day, 0);
 }
 
 qint64 KestStore::words(const QString& day) const { return m_data.dailyWords.value(day, 0); }
@@ -486,7 +592,7 @@ Post KestStore::newDraft(const QString& text, const std::optional<QString>& prom
     p.created = t;
     p.updated = t;
     p.prompt = prompt;
-    m_data.posts.append(p);
+    mutablePosts().append(p);
     save();
     Q_EMIT changed();
     return p;
@@ -503,7 +609,7 @@ Post KestStore::newDraft(const StrategyIdea& idea)
     p.pillar = idea.pillarID;
     p.created = t;
     p.updated = t;
-    m_data.posts.append(p);
+    mutablePosts().append(p);
     markIdeaUsed(idea.id);
     save();
     Q_EMIT changed();
@@ -519,7 +625,7 @@ Post KestStore::addIdea(const QString& text)
     p.status = PostStatus::idea;
     p.created = t;
     p.updated = t;
-    m_data.posts.append(p);
+    mutablePosts().append(p);
     const qint64 before = m_data.dailyIdeas.value(m_today, 0);
     if (before < 5)
         m_data.xp = plus(m_data.xp, 5);
@@ -531,7 +637,7 @@ Post KestStore::addIdea(const QString& text)
 
 Post KestStore::addDraft(const Post& post, const std::optional<QString>& ideaID)
 {
-    m_data.posts.append(post);
+    mutablePosts().append(post);
     if (ideaID)
         markIdeaUsed(*ideaID);
     save();
@@ -562,7 +668,7 @@ void KestStore::updateText(const QUuid& id, const QString& text)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     if (p.text == text)
         return;
     const qint64 oldWords = Post::words(p.text);
@@ -585,7 +691,7 @@ void KestStore::replaceText(const QUuid& id, const QString& text)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.text = text;
     p.updated = now();
     save();
@@ -606,7 +712,7 @@ void KestStore::promote(const QUuid& id)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.status = PostStatus::draft;
     p.updated = now();
     m_data.xp = plus(m_data.xp, 10);
@@ -633,7 +739,7 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
     if (!i)
         return;
     {
-        Post& p = m_data.posts[*i];
+        Post& p = mutablePosts()[*i];
         p.status = PostStatus::published;
         applyPublishDate(p, date, scheduled);
         p.updated = now();
@@ -674,7 +780,7 @@ void KestStore::updatePublishDetails(const QUuid& id, const QDateTime& date, boo
     const auto i = index(id);
     if (!i || m_data.posts.at(*i).status != PostStatus::published)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     applyPublishDate(p, date, scheduled);
     const QString link = trimHorizontal(url);
     if (link.isEmpty())
@@ -690,7 +796,7 @@ void KestStore::moveBackToDraft(const QUuid& id)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.status = PostStatus::draft;
     p.published.reset();
     p.scheduled.reset();
@@ -700,7 +806,7 @@ void KestStore::moveBackToDraft(const QUuid& id)
 
 void KestStore::deletePost(const QUuid& id)
 {
-    m_data.posts.removeIf([&](const Post& p) { return p.id == id; });
+    mutablePosts().removeIf([&](const Post& p) { return p.id == id; });
     save();
     Q_EMIT changed();
 }
@@ -710,7 +816,7 @@ void KestStore::setCoach(const QUuid& id, const std::optional<SavedCoach>& coach
     const auto i = index(id);
     if (!i || m_data.posts.at(*i).coach == coach)
         return;
-    m_data.posts[*i].coach = coach;
+    mutablePosts()[*i].coach = coach;
     save();
     Q_EMIT changed();
 }
@@ -720,7 +826,7 @@ void KestStore::suggestKind(const QUuid& id, PostKind kind)
     const auto i = index(id);
     if (!i || m_data.posts.at(*i).kind)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.kind = kind;
     p.kindSuggested = true;
     save();
@@ -732,7 +838,7 @@ void KestStore::setKind(const QUuid& id, const std::optional<PostKind>& kind)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.kind = kind;
     p.kindSuggested.reset();
     save();
@@ -744,7 +850,7 @@ void KestStore::setPillar(const QUuid& id, const std::optional<QString>& pillar)
     const auto i = index(id);
     if (!i)
         return;
-    m_data.posts[*i].pillar = pillar;
+    mutablePosts()[*i].pillar = pillar;
     save();
     Q_EMIT changed();
 }
@@ -754,7 +860,7 @@ void KestStore::setVoice(const QUuid& id, const std::optional<Voice>& voice)
     const auto i = index(id);
     if (!i)
         return;
-    m_data.posts[*i].voice = voice;
+    mutablePosts()[*i].voice = voice;
     save();
     Q_EMIT changed();
 }
@@ -764,7 +870,7 @@ void KestStore::setReady(const QUuid& id, bool ready)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     if (ready)
         p.ready = true;
     else
@@ -778,7 +884,7 @@ void KestStore::setTranslation(const QUuid& id, const QString& text, const QStri
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.translation = text;
     p.translationLang = language;
     save();
@@ -790,7 +896,7 @@ void KestStore::clearTranslation(const QUuid& id)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.translation.reset();
     p.translationLang.reset();
     save();
@@ -802,7 +908,7 @@ void KestStore::setTactic(const QUuid& id, const std::optional<QString>& tactic)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     p.tactic = tactic;
     p.tacticSteps.reset();
     save();
@@ -814,7 +920,7 @@ void KestStore::toggleTacticStep(const QUuid& id, qint64 step)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = m_data.posts[*i];
+    Post& p = mutablePosts()[*i];
     QSet<qint64> steps = p.tacticSteps.value_or(QSet<qint64>());
     if (steps.contains(step))
         steps.remove(step);

@@ -5,11 +5,14 @@
 #include "store/KestData.h"
 #include "store/Levels.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <QUuid>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,6 +66,10 @@ public:
     using Options = KestStoreOptions;
 
     static QString defaultDataDir(); // empty when the system has no data folder
+    // Starts reading and decoding the data file of `dir` on a thread of its own, so the read
+    // overlaps the rest of start-up; the next store made over the same folder takes the
+    // result (waiting for it when needed). Call once, early in main().
+    static void preload(const QString& dir);
 
     // Loads the file, publishes the strategy and voice profile, runs the rollover and
     // forwards every settings change as changed().
@@ -110,6 +117,7 @@ public:
     // Published posts the voice profile learns from: not AI-drafted, 15 words or more,
     // newest first.
     QList<Post> voiceSamples() const;
+    qint64 voiceSampleCount() const; // voiceSamples().size(), without the copies
 
     // --- Creating posts (each is appended and returned) ---------------------------------
     Post newDraft(const QString& text = {}, const std::optional<QString>& prompt = {});
@@ -154,6 +162,24 @@ private:
     void writeSnapshot(); // the debounce timer's end
     void processRollover();
     class DoneDays;
+    // What the rules and badges read from the posts on every refresh, computed once per
+    // change of the posts, of today or of the time zone.
+    struct Derived {
+        bool valid = false;
+        quint64 revision = 0;
+        QString today;
+        int offset = 0;
+        QByteArray tz;
+        QHash<QString, qint64> publishedPerDay; // posts with a publish date, by day key
+        qint64 voiceSamples = 0;
+        mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
+        mutable qint64 publishesInWeek = 0;
+        mutable std::array<std::optional<QList<Post>>, 3> lists; // by status, in list order
+        mutable std::optional<QList<Post>> readyDrafts;
+    };
+    const Derived& derived() const;
+    QList<Post>& mutablePosts(); // every change of the posts goes through here
+    QList<Post> sortedPosts(PostStatus status) const;
     qint64 streak(const QString& from) const;
     void addWords(qint64 n);
     std::optional<Reward> checkDayComplete(qint64 baseXP, Reward::Kind kind,
@@ -175,6 +201,8 @@ private:
     std::unique_ptr<QThreadPool> m_writer; // one thread: writes land in order
     QTimer m_debounce;
     quint64 m_generation = 0; // bumped by every save request
+    quint64 m_revision = 0;   // bumped by every change of the posts
+    mutable Derived m_derived;
 };
 
 } // namespace kest

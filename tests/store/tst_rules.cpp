@@ -344,6 +344,43 @@ private Q_SLOTS:
         QCOMPARE(s.currentStreak(), 5);
     }
 
+    // The day answers are kept between calls: they must follow a change of the posts and a
+    // change of zone at once, as if computed anew.
+    void dayAnswersFollowChangesAndZone()
+    {
+        Fixture f;
+        f.clock = QDateTime(QDate(2026, 3, 4), QTime(23, 30), Qt::UTC);
+        KestData d;
+        d.posts.append(publishedAt(QDateTime(QDate(2026, 3, 4), QTime(23, 0), Qt::UTC)));
+        d.lastProcessedDay = key(2026, 3, 3);
+        KestStore& s = f.open(d);
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-04")), 1);
+        QVERIFY(s.status().publishedToday);
+        QCOMPARE(s.currentStreak(), 1);
+        QCOMPARE(s.posts(PostStatus::published).size(), 1);
+
+        setZone("Asia/Tokyo"); // 08:30 on 5 March there; the post was at 08:00
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-05")), 1);
+        QVERIFY(s.tick());
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-04")), 0);
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-05")), 1);
+        QVERIFY(s.status().publishedToday);
+
+        const QUuid id = d.posts.first().id;
+        s.moveBackToDraft(id);
+        QCOMPARE(s.publishedCount(QStringLiteral("2026-03-05")), 0);
+        QVERIFY(!s.status().publishedToday);
+        QCOMPARE(s.status().publishesThisWeek, 0);
+        QCOMPARE(s.currentStreak(), 0);
+        QVERIFY(s.posts(PostStatus::published).isEmpty());
+        QCOMPARE(s.posts(PostStatus::draft).size(), 1);
+        s.setReady(id, true);
+        QCOMPARE(s.readyDrafts().size(), 1);
+        s.deletePost(id);
+        QVERIFY(s.posts(PostStatus::draft).isEmpty());
+        QVERIFY(s.readyDrafts().isEmpty());
+    }
+
     void goalModeSwitchRecounts()
     {
         Fixture f;
