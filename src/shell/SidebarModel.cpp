@@ -7,11 +7,22 @@ namespace kest {
 
 SidebarCounts SidebarCounts::read(const KestStore& store)
 {
+    // One pass and no copies: this runs on every refresh, over every post.
     SidebarCounts c;
-    c.ideas = store.posts(PostStatus::idea).size();
-    c.drafts = store.posts(PostStatus::draft).size();
-    c.published = store.posts(PostStatus::published).size();
-    c.voiceSamples = store.voiceSamples().size();
+    for (const Post& p : store.data().posts) {
+        switch (p.status) {
+        case PostStatus::idea:
+            ++c.ideas;
+            break;
+        case PostStatus::draft:
+            ++c.drafts;
+            break;
+        case PostStatus::published:
+            ++c.published;
+            break;
+        }
+    }
+    c.voiceSamples = store.voiceSampleCount();
     c.hasVoiceProfile = store.data().secondBrain.has_value();
     return c;
 }
