@@ -8,6 +8,11 @@
 
 int main(int argc, char* argv[])
 {
+    // The data file is read and decoded while Qt, the platform plugin and the fonts start:
+    // a large file costs little more than an empty one. The store waits for it.
+    const QString dataDir = kest::KestStore::defaultDataDir();
+    kest::KestStore::preload(dataDir);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
     QApplication::setOrganizationName(QStringLiteral("Kestrin"));
@@ -17,8 +22,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     // A second launch hands over to the running copy (which shows its main window) and ends
-    // before it reads or writes any data.
-    const QString dataDir = kest::KestStore::defaultDataDir();
+    // before it writes any data (the early read is only waited for).
     kest::SingleInstance instance(dataDir);
     if (!dataDir.isEmpty() && instance.start() == kest::SingleInstance::Role::handedOver)
         return 0;
