@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <limits>
 
 namespace kest {
 
@@ -52,7 +53,25 @@ KestData DataFile::load(bool* failed)
     if (!f.open(QIODevice::ReadOnly)) {
         error = f.errorString();
     } else {
-        const DecodedData decoded = decodeData(f.readAll());
+        // Read in one piece: readAll() grows its buffer step by step, copying 30 MB files
+        // several times over.
+        QByteArray bytes;
+        const qint64 size = f.size();
+        if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
+            bytes.resize(qsizetype(size));
+            qint64 got = 0;
+            while (got < size) {
+                const qint64 n = f.read(bytes.data() + got, size - got);
+                if (n <= 0)
+                    break;
+                got += n;
+            }
+            bytes.truncate(qsizetype(got));
+            bytes += f.readAll(); // a file that grew meanwhile
+        } else {
+            bytes = f.readAll();
+        }
+        const DecodedData decoded = decodeData(bytes);
         if (decoded.data) {
             m_badStrategy = decoded.unreadableStrategy;
             m_badSecondBrain = decoded.unreadableSecondBrain;

@@ -7,6 +7,7 @@
 #include <QJsonParseError>
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -150,15 +151,21 @@ public:
     {
         if (m_i >= m_n || m_p[m_i] != '"')
             return false;
-        for (++m_i; m_i < m_n; ++m_i) {
-            if (m_p[m_i] == '\\')
-                ++m_i;
-            else if (m_p[m_i] == '"') {
-                ++m_i;
+        for (qsizetype from = m_i + 1;;) {
+            const void* q = std::memchr(m_p + from, '"', size_t(m_n - from));
+            if (!q)
+                return false;
+            const qsizetype at = static_cast<const char*>(q) - m_p;
+            // A quote after an odd run of backslashes is part of the text.
+            qsizetype slashes = 0;
+            while (at - 1 - slashes > m_i && m_p[at - 1 - slashes] == '\\')
+                ++slashes;
+            if (slashes % 2 == 0) {
+                m_i = at + 1;
                 return true;
             }
+            from = at + 1;
         }
-        return false;
     }
     // Skips one value without checking it (the parser that reads it later does).
     bool value(Span* span)

@@ -13,6 +13,7 @@
 #include <future>
 #include <limits>
 #include <mutex>
+#include <vector>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -275,7 +276,7 @@ const KestStore::Derived& KestStore::derived() const
     for (const Post& p : m_data.posts) {
         if (p.published)
             d.publishedPerDay[Day::key(*p.published)] += 1;
-        if (p.status == PostStatus::published && !p.isAiDrafted() && Post::words(p.text) >= 15)
+        if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
             ++d.voiceSamples;
     }
     return d;
@@ -461,25 +462,47 @@ QList<Post> KestStore::posts(PostStatus status) const
     return *cached;
 }
 
-QList<Post> KestStore::sortedPosts(PostStatus status) const
+// Sorted by pointer and copied once: a post is a large value to move around.
+std::vector<const Post*> KestStore::listOrder(PostStatus status) const
 {
-    QList<Post> out;
+    std::vector<const Post*> order;
     for (const Post& p : m_data.posts)
         if (p.status == status)
-            out.append(p);
+            order.push_back(&p);
     if (status == PostStatus::published) {
-        std::stable_sort(out.begin(), out.end(), [](const Post& a, const Post& b) {
-            return a.sortDate() > b.sortDate();
+        std::stable_sort(order.begin(), order.end(), [](const Post* a, const Post* b) {
+            return a->sortDate() > b->sortDate();
         });
     } else {
         auto readyDraft = [](const Post& p) { return p.isReady() && p.status == PostStatus::draft; };
-        std::stable_sort(out.begin(), out.end(), [&](const Post& a, const Post& b) {
-            const bool ra = readyDraft(a), rb = readyDraft(b);
+        std::stable_sort(order.begin(), order.end(), [&](const Post* a, const Post* b) {
+            const bool ra = readyDraft(*a), rb = readyDraft(*b);
             if (ra != rb)
                 return ra;
-            return a.updated > b.updated;
+            return a->updated > b->updated;
         });
     }
+    return order;
+}
+
+QList<Post> KestStore::sortedPosts(PostStatus status) const
+{
+    const std::vector<const Post*> order = listOrder(status);
+    QList<Post> out;
+    out.reserve(qsizetype(order.size()));
+    for (const Post* p : order)
+        out.append(*p);
+    return out;
+}
+
+QList<Post> KestStore::firstPosts(PostStatus status, qsizetype n) const
+{
+    if (const auto& cached = derived().lists[size_t(status)])
+        return cached->mid(0, n);
+    const std::vector<const Post*> order = listOrder(status);
+    QList<Post> out;
+    for (size_t i = 0; i < order.size() && out.size() < n; ++i)
+        out.append(*order[i]);
     return out;
 }
 
@@ -488,9 +511,9 @@ QList<Post> KestStore::readyDrafts() const
     std::optional<QList<Post>>& cached = derived().readyDrafts;
     if (!cached) {
         QList<Post> out;
-        for (const Post& p : posts(PostStatus::draft))
-            if (p.isReady())
-                out.append(p);
+        for (const Post* p : listOrder(PostStatus::draft))
+            if (p->isReady())
+                out.append(*p);
         cached = std::move(out);
     }
     return *cached;
@@ -573,7 +596,7 @@ QList<Post> KestStore::voiceSamples() const
 {
     QList<Post> out;
     for (const Post& p : posts(PostStatus::published))
-        if (!p.isAiDrafted() && Post::words(p.text) >= 15)
+        if (!p.isAiDrafted() && Post::hasWords(p.text, 15))
             out.append(p);
     std::stable_sort(out.begin(), out.end(),
                      [](const Post& a, const Post& b) { return a.sortDate() > b.sortDate(); });

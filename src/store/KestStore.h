@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QThreadPool;
 
@@ -108,6 +109,7 @@ public:
     // --- Queries -----------------------------------------------------------------------
     QList<Post> posts(PostStatus status) const; // list order: ready drafts first, newest first
     QList<Post> readyDrafts() const;
+    QList<Post> firstPosts(PostStatus status, qsizetype n) const; // posts(status).mid(0, n)
     QList<Post> postsOn(const QString& day) const; // published that day, earliest first
     qint64 publishedCount(const QString& day) const;
     qint64 words(const QString& day) const;
@@ -180,6 +182,7 @@ private:
     const Derived& derived() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
     QList<Post> sortedPosts(PostStatus status) const;
+    std::vector<const Post*> listOrder(PostStatus status) const;
     qint64 streak(const QString& from) const;
     void addWords(qint64 n);
     std::optional<Reward> checkDayComplete(qint64 baseXP, Reward::Kind kind,

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <limits>
 
 namespace kest {
 
@@ -92,7 +93,9 @@ QString trimHorizontal(const QString& s)
     return s.mid(b, e - b);
 }
 
-qint64 Post::words(const QString& text)
+namespace {
+// Counts words, stopping once `limit` are seen.
+qint64 countWords(const QString& text, qint64 limit)
 {
     qint64 count = 0;
     bool inWord = false;
@@ -104,9 +107,20 @@ qint64 Post::words(const QString& text)
             inWord = true;
             ++count;
         }
-        return true;
+        return count < limit;
     });
     return count;
+}
+} // namespace
+
+qint64 Post::words(const QString& text)
+{
+    return countWords(text, std::numeric_limits<qint64>::max());
+}
+
+bool Post::hasWords(const QString& text, qint64 n)
+{
+    return n <= 0 || countWords(text, n) >= n;
 }
 
 QString Post::title() const

@@ -61,6 +61,7 @@ struct Post {
     // The application's one word count: runs of characters that are neither white space nor
     // a line break.
     static qint64 words(const QString& text);
+    static bool hasWords(const QString& text, qint64 n); // words(text) >= n, counted only so far
 
     bool operator==(const Post&) const = default;
     QJsonObject toJson() const; // optional keys only when present

@@ -15,7 +15,8 @@ QByteArray post(int n, const QByteArray& extra = {})
 {
     const QByteArray id = "0F8FAD5B-D9CB-469F-A165-" + QByteArray::number(n).rightJustified(12, '0');
     const QByteArray text = QByteArray("Line \\\"quoted\\\" {not [a] brace}, \\u00e9 ").repeated(150);
-    return "{\"id\":\"" + id + "\",\"text\":\"" + text + QByteArray::number(n)
+    // The text ends in an escaped backslash, right before its closing quote.
+    return "{\"id\":\"" + id + "\",\"text\":\"" + text + QByteArray::number(n) + "\\\\"
          + "\",\"status\":\"published\",\"created\":\"2026-03-04T08:00:00Z\","
            "\"updated\":\"2026-03-04T08:15:00Z\",\"published\":\"2026-03-04T10:15:00+02:00\""
          + extra + "}";

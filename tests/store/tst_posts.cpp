@@ -450,6 +450,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(qint64, count);
         QCOMPARE(Post::words(text), count);
+        for (qint64 n : {count - 1, count, count + 1})
+            QCOMPARE(Post::hasWords(text, n), count >= n);
     }
 
     void voiceSamples()
@@ -473,6 +475,7 @@ private Q_SLOTS:
         for (const Post& p : s.voiceSamples())
             got << p.text.right(1);
         QCOMPARE(got, (QStringList{"d", "a", "b", "c"}));
+        QCOMPARE(s.voiceSampleCount(), 4);
     }
 };
 

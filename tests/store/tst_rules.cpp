@@ -374,6 +374,7 @@ private Q_SLOTS:
         QCOMPARE(s.currentStreak(), 0);
         QVERIFY(s.posts(PostStatus::published).isEmpty());
         QCOMPARE(s.posts(PostStatus::draft).size(), 1);
+        QCOMPARE(s.firstPosts(PostStatus::draft, 4), s.posts(PostStatus::draft));
         s.setReady(id, true);
         QCOMPARE(s.readyDrafts().size(), 1);
         s.deletePost(id);
