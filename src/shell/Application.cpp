@@ -237,7 +237,7 @@ void Application::showMain()
 
 void Application::openToday()
 {
-    const QList<Post> drafts = store.posts(PostStatus::draft);
+    const QList<Post> drafts = store.firstPosts(PostStatus::draft, 1);
     if (!drafts.isEmpty())
         nav.open(drafts.first());
     else

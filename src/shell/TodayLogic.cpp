@@ -81,10 +81,10 @@ QList<TodayChip> chips(const TodayStatus& status, qint64 streak, qint64 schedule
     return out;
 }
 
-qint64 scheduledCount(const QList<Post>& published, const QDateTime& now)
+qint64 scheduledCount(const QList<Post>& posts, const QDateTime& now)
 {
     qint64 n = 0;
-    for (const Post& p : published)
+    for (const Post& p : posts)
         if (p.isScheduled(now))
             ++n;
     return n;
@@ -105,7 +105,7 @@ TodayCardChoice chooseState(const KestStore& store, qint64 offset, bool hintDism
     }
     // Only the newest draft counts: a blank one means the user just started something new,
     // so an older draft is not pushed back at them.
-    const QList<Post> drafts = store.posts(PostStatus::draft);
+    const QList<Post> drafts = store.firstPosts(PostStatus::draft, 1);
     if (!drafts.isEmpty() && !drafts.first().text.trimmed().isEmpty()) {
         c.kind = TodayCardChoice::Kind::inProgress;
         c.post = drafts.first();

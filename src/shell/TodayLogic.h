@@ -48,7 +48,7 @@ QString greeting(int hour, const QString& name);
 QString headline(const TodayStatus& status, bool hasReadyDrafts, qint64 streak);
 QList<TodayChip> chips(const TodayStatus& status, qint64 streak, qint64 scheduledCount);
 // Published posts still waiting for their planned moment.
-qint64 scheduledCount(const QList<Post>& published, const QDateTime& now);
+qint64 scheduledCount(const QList<Post>& posts, const QDateTime& now); // any order, any status
 
 // The idea inbox: how many of the newest ideas it lists, and whether a typed text is nothing
 // at all. The blank test is the store's own trim, so a field the store would save as an empty

@@ -38,6 +38,8 @@ void ClampedLabel::setText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    m_linesByWidth.clear();
+    m_naturalWidth.reset();
     updateGeometry();
     update();
 }
@@ -49,6 +51,22 @@ void ClampedLabel::setTextColor(const QColor& color)
 }
 
 QStringList ClampedLabel::linesAt(int width) const
+{
+    if (font() != m_linesFont) {
+        m_linesByWidth.clear();
+        m_naturalWidth.reset();
+        m_linesFont = font();
+    }
+    if (const auto it = m_linesByWidth.constFind(width); it != m_linesByWidth.constEnd())
+        return *it;
+    const QStringList lines = layoutLines(width);
+    if (m_linesByWidth.size() > 16)
+        m_linesByWidth.clear();
+    m_linesByWidth.insert(width, lines);
+    return lines;
+}
+
+QStringList ClampedLabel::layoutLines(int width) const
 {
     QString text = m_text;
     text.replace(u'\n', QChar::LineSeparator);
@@ -90,8 +108,14 @@ int ClampedLabel::heightForWidth(int width) const
 
 QSize ClampedLabel::sizeHint() const
 {
-    const int natural = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text))) + 1;
-    const int w = qMin(natural, 480);
+    if (font() != m_linesFont) {
+        m_linesByWidth.clear();
+        m_naturalWidth.reset();
+        m_linesFont = font();
+    }
+    if (!m_naturalWidth)
+        m_naturalWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text))) + 1;
+    const int w = qMin(*m_naturalWidth, 480);
     return QSize(w, heightForWidth(w));
 }
 

@@ -7,9 +7,12 @@
 #include "ui/AppContext.h"
 #include "ui/Card.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 namespace kest {
 
@@ -36,9 +39,16 @@ protected:
     void changeEvent(QEvent* e) override;
 
 private:
+    QStringList layoutLines(int width) const;
+
     QString m_text;
     int m_maxLines;
     QColor m_color;
+    // Layouts ask for the same widths over and over; a long draft costs a full text layout
+    // each time. Cleared when the text or the font changes.
+    mutable QHash<int, QStringList> m_linesByWidth;
+    mutable QFont m_linesFont;
+    mutable std::optional<int> m_naturalWidth;
 };
 
 class TodayPostCard : public Card {

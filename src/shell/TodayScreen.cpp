@@ -339,12 +339,12 @@ void TodayScreen::refreshHero()
     m_greeting->setText(TodayLogic::greeting(now.time().hour(), name));
     m_headline->setText(TodayLogic::headline(status, !store.readyDrafts().isEmpty(), streak));
     setTextColor(m_headline, Colors::secondary(this));
-    m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.posts(PostStatus::published), now)));
+    m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.data().posts, now)));
 }
 
 void TodayScreen::refreshInbox()
 {
-    const QList<Post> ideas = m_ctx.store->posts(PostStatus::idea);
+    const QList<Post> ideas = m_ctx.store->firstPosts(PostStatus::idea, TodayLogic::inboxRows);
     m_emptyInbox->setVisible(ideas.isEmpty());
 
     // A row's "Write" click leads here through the store, so old rows go after it returns.
