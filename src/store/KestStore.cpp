@@ -170,6 +170,9 @@ void KestStore::writeSnapshot()
     auto job = [file = m_file, snapshot = m_data, generation = m_generation,
                 inside = m_insideWrite, this] {
         const DataFile::Result r = file->write(snapshot, generation, inside);
+        // Encoding a large record leaves tens of megabytes of freed pages with the C
+        // library; they go back now rather than stay with an idle application.
+        releaseFreedMemory();
         if (r == DataFile::Result::skipped)
             return;
         // The destructor waits for this job, so `this` is alive while the call is queued,
