@@ -242,33 +242,34 @@ bool splitPosts(const QByteArray& bytes, QList<Span>* posts, QByteArray* rest, q
             const QByteArrayView key = s.text(keyBegin, s.pos());
             if (!s.eat(':'))
                 return false;
-            Span v;
-            if (!s.value(&v))
-                return false;
             ++*members;
-            if (key == QByteArrayView("\"posts\"")) {
-                if (postsValue)
+            if (key != QByteArrayView("\"posts\"")) {
+                Span v;
+                if (!s.value(&v))
                     return false;
-                postsValue = v;
+                continue;
             }
+            // The posts array, element by element, in the same pass.
+            if (postsValue || !s.peek('['))
+                return false;
+            Span array;
+            array.begin = s.pos();
+            s.eat('[');
+            if (!s.peek(']')) {
+                do {
+                    Span v;
+                    if (!s.value(&v) || bytes.at(v.begin) != '{')
+                        return false;
+                    posts->append(v);
+                } while (s.eat(','));
+            }
+            if (!s.eat(']'))
+                return false;
+            array.end = s.pos();
+            postsValue = array;
         } while (s.eat(','));
     }
     if (!s.eat('}') || !s.atEnd() || !postsValue)
-        return false;
-
-    Scanner e(bytes);
-    e.seek(postsValue->begin);
-    if (!e.eat('['))
-        return false;
-    if (!e.peek(']')) {
-        do {
-            Span v;
-            if (!e.value(&v) || bytes.at(v.begin) != '{')
-                return false;
-            posts->append(v);
-        } while (e.eat(','));
-    }
-    if (!e.eat(']') || e.pos() != postsValue->end)
         return false;
     *rest = bytes.left(postsValue->begin) + "[]" + bytes.mid(postsValue->end);
     return true;
