@@ -49,6 +49,8 @@ void singleShotTimer(QTimer& t, int ms)
 {
     t.setSingleShot(true);
     t.setInterval(ms);
+    // A coarse timer may end up to 5% early: a burst must be quiet the full interval.
+    t.setTimerType(Qt::PreciseTimer);
 }
 
 } // namespace
