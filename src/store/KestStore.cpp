@@ -13,6 +13,7 @@
 #include <future>
 #include <limits>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -47,7 +48,8 @@ QString fileStamp(const QDateTime& t)
     return t.toUTC().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
-// After the first load the decoded document is gone, but the C library keeps its pages.
+// A decoded or encoded record is freed at once, but the C library keeps its pages unless
+// asked to give them back.
 void releaseFreedMemory()
 {
 #ifdef __GLIBC__
@@ -62,13 +64,17 @@ void KestStore::preload(const QString& dir)
     if (dir.isEmpty())
         return;
     const std::lock_guard lock(preloadMutex);
-    preloading = std::async(std::launch::async, [dir] {
-        Preloaded r;
-        r.dir = dir;
-        r.file = std::make_shared<DataFile>(dir, fileStamp(systemNow()));
-        r.data = r.file->load(&r.failed);
-        return r;
-    });
+    try {
+        preloading = std::async(std::launch::async, [dir] {
+            Preloaded r;
+            r.dir = dir;
+            r.file = std::make_shared<DataFile>(dir, fileStamp(systemNow()));
+            r.data = r.file->load(&r.failed);
+            return r;
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the store reads the file itself.
+    }
 }
 
 bool TodayStatus::goalMet() const
@@ -109,6 +115,7 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     if (dir.isEmpty()) {
         qWarning("Kestrin: the system gives no data folder; nothing will be saved in this run");
     } else {
+        // The read started early in main(), when there is one for this folder.
         std::future<Preloaded> pending;
         {
             const std::lock_guard lock(preloadMutex);
