@@ -34,6 +34,7 @@ void MascotView::setMood(Mascot mood)
         return;
     m_mood = mood;
     m_renderer->load(imagePath(mood));
+    m_frame = QPixmap();
     setFixedSize(sizeHint());
     update();
 }
@@ -81,7 +82,19 @@ void MascotView::paintEvent(QPaintEvent*)
         p.rotate(b.degrees);
         p.translate(-c);
     }
-    m_renderer->render(&p, target);
+    // Rendering the SVG is the costly part of a frame; the bob only moves and tilts the image.
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = (target.size() * dpr).toSize();
+    if (m_frame.isNull() || m_frame.size() != px) {
+        m_frame = QPixmap(px);
+        m_frame.fill(Qt::transparent);
+        QPainter fp(&m_frame);
+        fp.setRenderHint(QPainter::Antialiasing);
+        m_renderer->render(&fp, QRectF(QPointF(0, 0), QSizeF(px)));
+        fp.end();
+        m_frame.setDevicePixelRatio(dpr);
+    }
+    p.drawPixmap(target.topLeft(), m_frame);
 }
 
 void MascotView::showEvent(QShowEvent* e)

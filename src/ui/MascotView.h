@@ -5,6 +5,7 @@
 #include "ui/Mascot.h"
 
 #include <QTransform>
+#include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
@@ -43,6 +44,7 @@ private:
     bool m_bob;
     QSvgRenderer* m_renderer;
     QTimer* m_timer = nullptr;
+    QPixmap m_frame; // the image at the current size, so a bob frame does not re-render the SVG
 };
 
 } // namespace kest
