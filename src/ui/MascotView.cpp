@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -21,8 +22,12 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
         m_timer = new QTimer(this);
         m_timer->setInterval(33); // at most 30 frames a second
         connect(m_timer, &QTimer::timeout, this, [this] {
-            // A minimised window keeps its widgets "visible"; there is nothing to draw for.
-            if (!window()->isMinimized())
+            // A minimised or unmapped window keeps its widgets "visible": there is nothing to
+            // draw for, so tick slowly until it is on screen again.
+            const QWindow* w = window()->windowHandle();
+            const bool onScreen = !window()->isMinimized() && w && w->isExposed();
+            m_timer->setInterval(onScreen ? 33 : 500);
+            if (onScreen)
                 update();
         });
     }
