@@ -1,8 +1,8 @@
 // Types 3,000 characters (with styled letters) into the draft editor of the Compose list
 // offscreen, through the store's round trip, the counters and the list row, and reports the
 // time per keystroke.
-#include "shell/EditorScreen.h"
-#include "shell/PostsScreen.h"
+#include "writing/EditorScreen.h"
+#include "writing/PostsScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "ui/AppContext.h"

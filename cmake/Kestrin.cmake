@@ -1,22 +1,23 @@
-# kest_library(<name> [DEPS targets...])
-# One library per folder of src/: every .cpp/.h below the folder is part of it, so adding
-# a file needs no edit here. A folder with no sources yet is an INTERFACE library.
-function(kest_library name)
+# kest_layer([DEPS targets...])
+# One library per folder of src/, named kestrin_<folder>: every .cpp/.h below the folder is
+# part of it, so adding a file needs no edit here. It links every layer listed before it in
+# src/CMakeLists.txt (KEST_BELOW) plus the extra DEPS. A folder with no sources yet is an
+# INTERFACE library.
+function(kest_layer)
   cmake_parse_arguments(K "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
-    ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-  list(FILTER srcs INCLUDE REGEX "\\.cpp$")
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(name kestrin_${folder})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(srcs)
     file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     file(GLOB_RECURSE qrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     add_library(${name} STATIC ${srcs} ${hdrs} ${qrcs})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${K_DEPS})
+    target_link_libraries(${name} PUBLIC ${KEST_BELOW} ${K_DEPS})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${K_DEPS})
+    target_link_libraries(${name} INTERFACE ${KEST_BELOW} ${K_DEPS})
   endif()
 endfunction()
 

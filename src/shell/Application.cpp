@@ -6,13 +6,14 @@
 #include "companions/UpdateCenter.h"
 #include "platform/HotKey.h"
 #include "platform/SigtermNotifier.h"
-#include "screens/OnboardingWindow.h"
+#include "onboarding/OnboardingWindow.h"
 #include "shell/ApplicationServices.h"
 #include "shell/ApplicationWindow.h"
 #include "shell/Sidebar.h" // MainView.h keeps a QPointer to it
 #include "shell/MainView.h"
 #include "shell/StatusItem.h"
 #include "store/Levels.h"
+#include "writing/FocusMusic.h"
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
 #include "ui/Prefs.h"
@@ -105,8 +106,8 @@ void Application::launch()
     m_launched = true;
     QPointer<Application> self(this);
 
-    // 1. Notification taps will call openToday() once the reminders post notifications.
-    // 2. Stop paths. Real handlers, never "ignore": an ignored SIGTERM would be inherited by
+    // Notification taps will call openToday() once the reminders post notifications.
+    // Stop paths. Real handlers, never "ignore": an ignored SIGTERM would be inherited by
     //    the local model server, which then could not be stopped.
     if (m_options.stopSignals) {
         m_signals = new SigtermNotifier(this);
@@ -118,9 +119,9 @@ void Application::launch()
             connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
                     [this](QSessionManager&) { onCommitData(); });
     }
-    // 3.
+    // The main window, built now and shown at the end.
     makeWindow();
-    // 4. The tray item (drawn once by setup).
+    // The tray item (drawn once by setup).
     m_status = std::make_unique<StatusItem>([this] { return trayState(); });
     connect(m_status.get(), &StatusItem::command, this, &Application::runCommand);
     connect(m_status.get(), &StatusItem::activated, this, &Application::showMain);
@@ -129,21 +130,23 @@ void Application::launch()
     connect(&UpdateCenter::shared(), &UpdateCenter::changed, m_status.get(), &StatusItem::update);
     connect(&NoteCenter::shared(), &NoteCenter::unreadChanged, m_status.get(), &StatusItem::update);
     connect(&bubble, &BubbleController::snoozesLeftChanged, m_status.get(), &StatusItem::update);
-    // 5.
+    // The running version is recorded and the update check starts.
     m_services->startUpdates();
-    // 6. Rewards go to the pop-up; the callback does not hold the application.
+    // Rewards go to the pop-up; the callback does not hold the application.
     ApplicationServices* services = m_services;
     store.onReward = [services](const Reward& r) { services->celebrate(r); };
-    // 7.
+    // The bubble opens Today and asks whether the main window has the focus.
     bubble.onOpen = [self] {
         if (self)
             self->openToday();
     };
     bubble.isMainFocused = [self] { return self && self->isMainFocused(); };
-    // 8.
+    // The companions that add posts write through the store.
     QuickCapture::shared().store = &store;
     CoachStore::shared().kestStore = &store;
-    // 9. The global hot keys, in this order: capture toggle (id 1), main window (id 2).
+    // Leaving focus mode stops its music.
+    connect(&nav, &Navigator::focusEnding, &FocusMusic::shared(), &FocusMusic::focusEnding);
+    // The global hot keys, in this order: capture toggle (id 1), main window (id 2).
     if (m_options.globalHotKeys) {
         // Each brings forward what it shows as the user's own act, so a window manager that
         // prevents focus stealing still lets it through.
@@ -160,11 +163,11 @@ void Application::launch()
             self->activateForHotKey(self->m_window);
         }));
     }
-    // 10. Store and settings changes, debounced.
+    // Store and settings changes, debounced.
     connect(&store, &KestStore::changed, &m_refresh, qOverload<>(&QTimer::start));
     connect(&settings, &AppSettings::changed, &m_refresh, qOverload<>(&QTimer::start));
     connect(&m_refresh, &QTimer::timeout, this, &Application::fullRefresh);
-    // 11. Focus changes, four streams debounced each on its own.
+    // Focus changes, four streams debounced each on its own.
     for (QTimer* t : {&m_becameKey, &m_resignedKey, &m_becameActive, &m_resignedActive})
         connect(t, &QTimer::timeout, this, &Application::focusRefresh);
     if (qGuiApp) {
@@ -174,12 +177,12 @@ void Application::launch()
             (s == Qt::ApplicationActive ? m_becameActive : m_resignedActive).start();
         });
     }
-    // 12.
+    // The one periodic driver: the day rollover, the tray and the bubble.
     connect(&m_tick, &QTimer::timeout, this, &Application::onTick);
     m_tick.start();
-    // 13. The onboarding window needs the settings before it can open.
+    // The onboarding window needs the settings before it can open.
     OnboardingWindow::shared().settings = &settings;
-    // 14.
+    // First run: onboarding, shortly after start; otherwise the main window.
     if (onboardingDone()) {
         showMain();
     } else {
@@ -189,7 +192,7 @@ void Application::launch()
         };
         QTimer::singleShot(kOnboardingDelayMs, this, [] { OnboardingWindow::shared().show(); });
     }
-    // 15.
+    // Everything that shows state, once, now that it is all wired.
     fullRefresh();
 }
 

@@ -8,7 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "ui/Symbols.h"
-#include "ui/placeholders/FocusComposer.h"
+#include "writing/FocusComposer.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,17 +1,16 @@
 #include "shell/Route.h"
 
-#include "shell/PostsScreen.h"
-#include "shell/TodayScreen.h"
+#include "ai/AI.h"
+#include "shell/ComingPage.h"
+#include "ui/Card.h"
+#include "ui/aisetup/AIProviderPicker.h"
+
+#include <QVBoxLayout>
+
+#include "writing/PostsScreen.h"
+#include "today/TodayScreen.h"
 #include "store/Loc.h"
 #include "store/Post.h"
-// Screens of later parts are stand-ins for now; each real screen replaces its include here.
-#include "ui/placeholders/CoachScreen.h"
-#include "ui/placeholders/FeedbackScreen.h"
-#include "ui/placeholders/SecondBrainScreen.h"
-#include "ui/placeholders/SettingsScreen.h"
-#include "ui/placeholders/StatsScreen.h"
-#include "ui/placeholders/StrategyScreen.h"
-#include "ui/placeholders/TacticsScreen.h"
 
 namespace kest {
 
@@ -55,6 +54,17 @@ QString Route::groupTitleKey(Group group)
     return {};
 }
 
+namespace {
+
+// The page of a route whose screen is not built yet.
+ComingPage* comingPage(Navigator::Section section, QWidget* parent)
+{
+    const Route& r = Route::of(section);
+    return new ComingPage(r.labelKey, r.symbol, parent);
+}
+
+} // namespace
+
 QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QWidget* parent)
 {
     using S = Navigator::Section;
@@ -63,13 +73,19 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::ideas: return new PostsScreen(ctx, PostStatus::idea, S::ideas, parent);
     case S::drafts: return new PostsScreen(ctx, PostStatus::draft, S::drafts, parent);
     case S::published: return new PostsScreen(ctx, PostStatus::published, S::published, parent);
-    case S::tactics: return new TacticsScreen(ctx, parent);
-    case S::strategy: return new StrategyScreen(ctx, parent);
-    case S::secondBrain: return new SecondBrainScreen(ctx, parent);
-    case S::progress: return new StatsScreen(ctx, parent);
-    case S::coach: return new CoachScreen(ctx, parent);
-    case S::feedback: return new FeedbackScreen(ctx, parent);
-    case S::settings: return new SettingsScreen(ctx, parent);
+    case S::coach: {
+        auto* page = comingPage(section, parent);
+        auto* card = new Card(16);
+        card->content()->addWidget(new AIProviderPicker(*AI::shared(), card));
+        page->setContent(card);
+        return page;
+    }
+    case S::tactics:
+    case S::strategy:
+    case S::secondBrain:
+    case S::progress:
+    case S::feedback:
+    case S::settings: return comingPage(section, parent);
     }
     return new TodayScreen(ctx, parent);
 }

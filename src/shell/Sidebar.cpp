@@ -8,8 +8,8 @@
 #include "ui/MakerCard.h"
 #include "ui/Navigator.h"
 #include "ui/Symbols.h"
-#include "ui/placeholders/CoachSidebarRow.h"
-#include "ui/placeholders/UpdateBanner.h"
+#include "coach/CoachSidebarRow.h"
+#include "companions/UpdateBanner.h"
 
 #include <QEvent>
 #include <QFrame>

@@ -1,8 +1,6 @@
 #include "ui/Navigator.h"
 
 #include "store/Post.h"
-#include "ui/Prefs.h"
-#include "ui/placeholders/FocusMusic.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -95,9 +93,8 @@ void Navigator::enterFocus(const QUuid& postID)
 
 void Navigator::exitFocus()
 {
-    FocusMusic& music = FocusMusic::shared();
-    Prefs::shared().setValue(PrefKeys::focusMusicOn, music.isPlaying());
-    music.stop(true);
+    // Whoever plays focus music listens for this and stops it before the composer goes.
+    Q_EMIT focusEnding();
     const bool changed = m_focusPost.has_value();
     m_focusPost.reset();
     if (changed)

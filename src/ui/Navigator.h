@@ -39,7 +39,7 @@ public:
     void open(const Post& post);
     // Shows the post full-window; puts the window in full screen unless it already is.
     void enterFocus(const QUuid& postID);
-    // Stops focus music (remembering whether it played), leaves focus mode, and leaves full
+    // Announces focusEnding (focus music stops on it), leaves focus mode, and leaves full
     // screen only when focus mode entered it.
     void exitFocus();
 
@@ -47,6 +47,8 @@ Q_SIGNALS:
     void sectionChanged(Navigator::Section section);
     void selectionChanged(Navigator::Section route);
     void focusPostChanged();
+    // Emitted by exitFocus() before focus mode is left.
+    void focusEnding();
 
 private:
     QWidget* targetWindow() const;

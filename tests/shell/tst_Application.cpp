@@ -3,7 +3,7 @@
 #include "companions/QuickCapture.h"
 #include "platform/HotKey.h"
 #include "platform/SingleInstance.h"
-#include "screens/OnboardingWindow.h"
+#include "onboarding/OnboardingWindow.h"
 #include "shell/Application.h"
 #include "shell/ApplicationServices.h"
 #include "shell/StatusItem.h"

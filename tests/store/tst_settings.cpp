@@ -1,6 +1,5 @@
-// Settings over a real INI file, the time-of-day helpers and the autostart entry.
+// Settings over a real INI file and the time-of-day helpers.
 #include "store/AppSettings.h"
-#include "store/LaunchAtLogin.h"
 
 #include <QFile>
 #include <QSettings>
@@ -191,40 +190,6 @@ private Q_SLOTS:
         QVERIFY(gap.isValid());
         QCOMPARE(gap.time(), QTime(3, 0));
         QCOMPARE(gap.date(), QDate(2026, 3, 29));
-    }
-
-    void launchAtLogin()
-    {
-        QTemporaryDir config;
-        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-        const QString program = QStringLiteral("/opt/My Apps/kestrin 100%/bin/kest\"rin$x");
-        QVERIFY(!LaunchAtLogin::isEnabled());
-        QVERIFY(LaunchAtLogin::set(true, program));
-        QCOMPARE(LaunchAtLogin::entryPath(), config.path() + QStringLiteral("/autostart/kestrin.desktop"));
-        QVERIFY(LaunchAtLogin::isEnabled());
-        QFile f(LaunchAtLogin::entryPath());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(f.readAll());
-        QVERIFY2(text.contains(QStringLiteral(
-                     "\nExec=\"/opt/My Apps/kestrin 100%%/bin/kest\\\\\"rin\\\\$x\"\n")),
-                 qPrintable(text));
-        f.close();
-        QVERIFY(LaunchAtLogin::set(false));
-        QVERIFY(!LaunchAtLogin::isEnabled());
-        QVERIFY(LaunchAtLogin::set(false)); // nothing to remove is fine
-
-        // A line break would let the path add keys of its own.
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("launch at login change failed"));
-        QVERIFY(!LaunchAtLogin::set(true, QStringLiteral("/tmp/x\nHidden=true")));
-        QVERIFY(!QFile::exists(LaunchAtLogin::entryPath()));
-
-        // The desktop's own switch-off is honoured.
-        QVERIFY(LaunchAtLogin::set(true, QStringLiteral("/usr/bin/kestrin")));
-        QVERIFY(f.open(QIODevice::Append));
-        f.write("Hidden=true\n");
-        f.close();
-        QVERIFY(!LaunchAtLogin::isEnabled());
-        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

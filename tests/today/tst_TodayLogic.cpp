@@ -1,8 +1,8 @@
 // What the Today screen says and which post its card proposes, as tables over the pure functions,
 // and the card's choice against a real store on a temporary folder.
-#include "TodayFixture.h"
+#include "StoreFixture.h"
 
-#include "shell/TodayLogic.h"
+#include "today/TodayLogic.h"
 #include "store/Day.h"
 #include "store/Format.h"
 #include "store/Loc.h"
@@ -195,7 +195,7 @@ private Q_SLOTS:
 
     void scheduledCountsOnlyFuturePosts()
     {
-        TodayFixture f;
+        StoreFixture f;
         auto publish = [&](const QDateTime& when, bool scheduled) {
             const Post p = f.store->newDraft(QStringLiteral("A post"));
             f.store->publish(p.id, std::nullopt, when, scheduled);
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(TodayLogic::isBlankIdea(text), blank);
         // Whatever the test lets through, the store keeps as a non-empty idea.
         if (!blank) {
-            TodayFixture f;
+            StoreFixture f;
             QVERIFY(!f.store->addIdea(text).text.isEmpty());
         }
     }
@@ -322,7 +322,7 @@ private Q_SLOTS:
 
     void readyDraftBeatsNewerDraft()
     {
-        TodayFixture f;
+        StoreFixture f;
         const Post ready = f.draft(QStringLiteral("Ready one\nwith a body"), true);
         f.later();
         f.draft(QStringLiteral("Newer draft in progress"));
@@ -333,7 +333,7 @@ private Q_SLOTS:
 
     void onlyTheNewestDraftCounts()
     {
-        TodayFixture f;
+        StoreFixture f;
         const Post older = f.draft(QStringLiteral("An older draft with text"));
         f.later();
         const Post blank = f.draft(QStringLiteral(" \n "));
@@ -348,7 +348,7 @@ private Q_SLOTS:
 
     void promptFollowsTheOffsetAndTheHint()
     {
-        TodayFixture f;
+        StoreFixture f;
         const QString today = f.store->today();
         for (qint64 offset : {0, 1, 59, 60}) {
             const TodayCardChoice c = TodayLogic::chooseState(*f.store, offset, false);
@@ -363,7 +363,7 @@ private Q_SLOTS:
 
     void strategyIdeasThenPrompt()
     {
-        TodayFixture f;
+        StoreFixture f;
         Strategy s(BrandGoal::career, QStringLiteral("founders"), QString(), QString(), f.now);
         s.ideas = {idea("A", PostKind::opinion), idea("C", PostKind::value)};
         f.store->saveStrategy(s);

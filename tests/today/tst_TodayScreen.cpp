@@ -1,12 +1,12 @@
 // The Today screen as the user meets it, offscreen: the card's buttons, the idea inbox, the
 // strategy hint, the texts following the store, and renders of a few days to look at.
-#include "TodayFixture.h"
+#include "StoreFixture.h"
 
-#include "shell/BottomBar.h"
-#include "shell/EditorScreen.h"
-#include "shell/PostsScreen.h"
-#include "shell/TodayPostCard.h"
-#include "shell/TodayScreen.h"
+#include "writing/BottomBar.h"
+#include "writing/EditorScreen.h"
+#include "writing/PostsScreen.h"
+#include "today/TodayPostCard.h"
+#include "today/TodayScreen.h"
 #include "store/Day.h"
 #include "store/Loc.h"
 #include "store/Prompts.h"
@@ -50,7 +50,7 @@ QString cardHeading(TodayScreen& s)
 }
 
 // A screen at the size of the main window's detail pane.
-std::unique_ptr<TodayScreen> makeScreen(TodayFixture& f, int width = 900, int height = 760)
+std::unique_ptr<TodayScreen> makeScreen(StoreFixture& f, int width = 900, int height = 760)
 {
     auto s = std::make_unique<TodayScreen>(f.ctx());
     s->resize(width, height);
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void writeAboutThisCreatesDraftFromPromptAndOpensIt()
     {
-        TodayFixture f;
+        StoreFixture f;
         auto s = makeScreen(f);
         QCOMPARE(int(s->postCard()->choice().kind), int(K::prompt));
         const QString prompt = Prompts::forDay(f.store->today());
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void saveAsIdeaAndShuffleMoveToTheNextPrompt()
     {
-        TodayFixture f;
+        StoreFixture f;
         auto s = makeScreen(f);
         const QString today = f.store->today();
         const QString first = Prompts::forDay(today);
@@ -131,7 +131,7 @@ private Q_SLOTS:
 
     void readyDraftPublishReachesThePublishFlow()
     {
-        TodayFixture f;
+        StoreFixture f;
         const Post ready = f.draft(QStringLiteral("Ship it today\n\nThree things I learned."), true);
         f.store->setKind(ready.id, PostKind::proof);
         f.later();
@@ -186,7 +186,7 @@ private Q_SLOTS:
         QFETCH(bool, goalMet);
         QFETCH(QString, heading);
         QFETCH(QString, count);
-        TodayFixture f;
+        StoreFixture f;
         const Post d = f.store->newDraft();
         f.store->updateText(d.id, text); // counts the words for today
         auto s = makeScreen(f);
@@ -201,7 +201,7 @@ private Q_SLOTS:
 
     void focusButtonOpensThenEntersFocus()
     {
-        TodayFixture f;
+        StoreFixture f;
         const Post d = f.draft(QStringLiteral("Something to finish"));
         auto s = makeScreen(f);
         QStringList trace;
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(f.store->posts(PostStatus::draft).size(), 1); // continuing creates nothing
 
         // From a suggestion, focus mode starts a new draft from the prompt.
-        TodayFixture g;
+        StoreFixture g;
         auto t = makeScreen(g);
         QTest::mouseClick(child<QPushButton>(cardState(*t), "focusMode"), Qt::LeftButton);
         const QList<Post> made = g.store->posts(PostStatus::draft);
@@ -230,7 +230,7 @@ private Q_SLOTS:
 
     void strategyIdeaState()
     {
-        TodayFixture f;
+        StoreFixture f;
         Strategy s(BrandGoal::clients, QStringLiteral("founders"), QString(), QString(), f.now);
         s.pillars = {Pillar{QStringLiteral("p1"), QStringLiteral("Hiring"), QString(), QStringLiteral("🧲")}};
         auto idea = [](const QString& id, PostKind k, const QString& pillar) {
@@ -275,7 +275,7 @@ private Q_SLOTS:
     void strategyHintHidesForGood()
     {
         {
-            TodayFixture f;
+            StoreFixture f;
             auto s = makeScreen(f);
             QVERIFY(cardState(*s)->findChild<QWidget*>("strategyHint"));
             QTest::mouseClick(child<QPushButton>(cardState(*s), "buildStrategy"), Qt::LeftButton);
@@ -285,12 +285,12 @@ private Q_SLOTS:
             QCOMPARE(Prefs::shared().boolValue(PrefKeys::strategyCardDismissed, false), true);
         }
         {
-            TodayFixture f; // a new screen remembers
+            StoreFixture f; // a new screen remembers
             auto s = makeScreen(f);
             QVERIFY(!cardState(*s)->findChild<QWidget*>("strategyHint"));
         }
         Prefs::shared().remove(PrefKeys::strategyCardDismissed);
-        TodayFixture f;
+        StoreFixture f;
         auto s = makeScreen(f);
         QVERIFY(cardState(*s)->findChild<QWidget*>("strategyHint"));
         f.store->saveStrategy(Strategy(BrandGoal::career, QStringLiteral("x"), QString(), QString(), f.now));
@@ -300,7 +300,7 @@ private Q_SLOTS:
 
     void ideaInbox()
     {
-        TodayFixture f;
+        StoreFixture f;
         auto s = makeScreen(f);
         QVERIFY(s->emptyInboxLabel()->isVisibleTo(s.get()));
         QVERIFY(s->inboxIdeas().isEmpty());
@@ -337,7 +337,7 @@ private Q_SLOTS:
 
     void heroFollowsTheStoreAndTheClock()
     {
-        TodayFixture f;
+        StoreFixture f;
         f.settings->setName(QStringLiteral("  Ana   Maria"));
         f.now = QDateTime(QDate(2026, 3, 10), QTime(11, 59));
         auto s = makeScreen(f);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         f.settings->setName(QStringLiteral("   "));
         QCOMPARE(s->greetingLabel()->text(), QStringLiteral("Good afternoon"));
         // With nothing else changing, the clock's own tick moves the greeting and the mood on.
-        TodayFixture g;
+        StoreFixture g;
         g.now = QDateTime(QDate(2026, 3, 10), QTime(20, 29));
         auto t = makeScreen(g);
         QCOMPARE(t->mascot()->mood(), Mascot::nudge);
@@ -419,7 +419,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(int, width);
-        TodayFixture f;
+        StoreFixture f;
         f.settings->setName(QStringLiteral("Ana Maria"));
         if (name == QLatin1String("today-in-progress")) {
             const Post d = f.store->newDraft();

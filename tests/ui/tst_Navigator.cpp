@@ -1,6 +1,5 @@
 #include "store/Post.h"
 #include "ui/Navigator.h"
-#include "ui/placeholders/FocusMusic.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -93,13 +92,16 @@ private Q_SLOTS:
         nav.enterFocus(draft.id); // no window: only the focus post is set
         QCOMPARE(nav.focusPost(), std::optional<QUuid>(draft.id));
         QVERIFY(!nav.enteredFullScreen());
-        const int stopsBefore = FocusMusic::shared().stopCalls();
+        QSignalSpy ending(&nav, &Navigator::focusEnding);
+        bool endingBeforeFocusCleared = false;
+        connect(&nav, &Navigator::focusEnding, this, [&] { endingBeforeFocusCleared = nav.focusPost().has_value(); });
         bool focusClearedBeforeRoute = false;
         connect(&nav, &Navigator::sectionChanged, this, [&] { focusClearedBeforeRoute = !nav.focusPost(); });
         nav.open(makePost(PostStatus::published));
         QVERIFY(!nav.focusPost());
         QVERIFY(focusClearedBeforeRoute);
-        QCOMPARE(FocusMusic::shared().stopCalls(), stopsBefore + 1);
+        QCOMPARE(ending.count(), 1); // focus music stops on it
+        QVERIFY(endingBeforeFocusCleared);
         QCOMPARE(focus.count(), 2);
         QCOMPARE(nav.section(), S::published);
     }

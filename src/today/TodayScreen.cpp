@@ -1,0 +1,414 @@
+#include "today/TodayScreen.h"
+
+#include "today/TodayPostCard.h"
+#include "store/AppSettings.h"
+#include "store/Day.h"
+#include "store/KestStore.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/Card.h"
+#include "ui/ElidedLabel.h"
+#include "ui/Fonts.h"
+#include "ui/MascotView.h"
+#include "ui/Navigator.h"
+#include "ui/Symbols.h"
+
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace kest {
+
+namespace {
+
+constexpr int chipPadX = 11;
+constexpr int chipPadY = 6;
+constexpr int chipGap = 8;
+constexpr int chipIconGap = 6;
+
+QColor withAlpha(QColor c, qreal a)
+{
+    c.setAlphaF(float(a));
+    return c;
+}
+
+void setTextColor(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// The panel behind the greeting: a soft sky-to-blue wash.
+class HeroPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient g(0, 0, 1, 1);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, withAlpha(Brand::sky(), 0.35));
+        g.setColorAt(1, withAlpha(Brand::blue(), 0.12));
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 22, 22);
+        p.fillPath(path, g);
+    }
+};
+
+// Stand-ins for the coach banner and the month calendar, which belong to features still to
+// come. The banner may show nothing at all, so its stand-in is empty; the calendar's keeps its
+// place in the right-hand column with the month it will show.
+QWidget* makeCoachCard(const AppContext&) { return nullptr; }
+
+QWidget* makeCalendarCard(const AppContext& ctx)
+{
+    auto* card = new Card(18);
+    card->setObjectName(QStringLiteral("calendarCard"));
+    auto* h = new QHBoxLayout;
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    auto* icon = new QLabel;
+    icon->setPixmap(Symbols::pixmap(QStringLiteral("calendar"), 15, Brand::blue(), card->devicePixelRatioF()));
+    h->addWidget(icon);
+    const QDate today = ctx.store ? ctx.store->now().toLocalTime().date() : QDate::currentDate();
+    auto* month = new QLabel(Loc::locale().standaloneMonthName(today.month()) + u' ' + QString::number(today.year()));
+    month->setFont(Fonts::style(TextStyle::headline));
+    h->addWidget(month);
+    h->addStretch(1);
+    card->content()->addLayout(h);
+    return card;
+}
+
+} // namespace
+
+// --- TodayChipRow --------------------------------------------------------------------------
+
+TodayChipRow::TodayChipRow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("todayChips"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QFont TodayChipRow::chipFont() const { return Fonts::ui(12.5, QFont::DemiBold); }
+
+void TodayChipRow::setChips(const QList<TodayChip>& chips)
+{
+    if (chips == m_chips)
+        return;
+    m_chips = chips;
+    updateGeometry();
+    update();
+}
+
+QString TodayChipRow::iconName(const TodayChip& chip)
+{
+    return chip.done ? QStringLiteral("checkmark.circle.fill") : chip.icon;
+}
+
+QColor TodayChipRow::iconColor(const TodayChip& chip) const
+{
+    if (chip.done)
+        return Brand::mint();
+    switch (chip.tint) {
+    case TodayChip::Tint::secondary: return Colors::secondary(this);
+    case TodayChip::Tint::flame: return Brand::flame();
+    case TodayChip::Tint::blue: return Brand::blue();
+    case TodayChip::Tint::gold: return Brand::gold();
+    }
+    return Brand::blue();
+}
+
+QSize TodayChipRow::sizeHint() const
+{
+    const QFontMetricsF fm(chipFont());
+    const qreal icon = fm.height();
+    qreal w = 0;
+    for (const TodayChip& c : m_chips)
+        w += chipPadX * 2 + icon + chipIconGap + fm.horizontalAdvance(c.text) + (w > 0 ? chipGap : 0);
+    return QSize(int(std::ceil(w)) + 1, int(std::ceil(fm.height())) + chipPadY * 2 + 1);
+}
+
+QSize TodayChipRow::minimumSizeHint() const { return QSize(0, sizeHint().height()); }
+
+void TodayChipRow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setClipRect(rect());
+    const QFont font = chipFont();
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    const qreal icon = fm.height();
+    const qreal h = fm.height() + chipPadY * 2;
+    qreal x = 0.5;
+    for (const TodayChip& c : m_chips) {
+        const qreal textW = fm.horizontalAdvance(c.text);
+        const QRectF capsule(x, 0.5, chipPadX * 2 + icon + chipIconGap + textW, h);
+        QPainterPath path;
+        path.addRoundedRect(capsule, h / 2, h / 2);
+        p.fillPath(path, withAlpha(Colors::controlBackground(this), 0.85));
+        p.setPen(QPen(Colors::primaryAt(this, 0.07), 1));
+        p.drawPath(path);
+        const QRectF iconRect(capsule.left() + chipPadX, capsule.top() + chipPadY, icon, icon);
+        Symbols::paint(p, iconRect.adjusted(1, 1, -1, -1), iconName(c), iconColor(c));
+        p.setPen(Colors::label(this));
+        p.drawText(QPointF(iconRect.right() + chipIconGap, capsule.top() + chipPadY + fm.ascent()), c.text);
+        x = capsule.right() + chipGap;
+    }
+}
+
+// --- TodayScreen ----------------------------------------------------------------------------
+
+TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("todayScreen"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea;
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(m_scroll);
+
+    auto* page = new QWidget;
+    page->setObjectName(QStringLiteral("todayPage"));
+    auto* centre = new QHBoxLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->setSpacing(0);
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("todayColumn"));
+    column->setMaximumWidth(980);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centre->addStretch(1);
+    centre->addWidget(column, 1000);
+    centre->addStretch(1);
+
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(28, 28, 28, 28);
+    v->setSpacing(18);
+    v->addWidget(buildHero());
+
+    auto* below = new QHBoxLayout;
+    below->setSpacing(18);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(14);
+    m_card = new TodayPostCard(
+        m_ctx, [this] { return m_promptOffset; },
+        [this] {
+            ++m_promptOffset;
+            m_card->refresh();
+        });
+    left->addWidget(m_card);
+    if (QWidget* coach = makeCoachCard(m_ctx))
+        left->addWidget(coach);
+    left->addStretch(1);
+    below->addLayout(left, 1);
+
+    auto* right = new QWidget;
+    right->setObjectName(QStringLiteral("todayRightColumn"));
+    right->setFixedWidth(300);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(18);
+    if (QWidget* calendar = makeCalendarCard(m_ctx))
+        rv->addWidget(calendar);
+    rv->addWidget(buildInbox());
+    rv->addStretch(1);
+    below->addWidget(right, 0, Qt::AlignTop);
+    v->addLayout(below);
+    v->addStretch(1);
+
+    m_scroll->setWidget(page);
+
+    connect(m_ctx.store, &KestStore::changed, this, &TodayScreen::refresh);
+    if (m_ctx.settings)
+        connect(m_ctx.settings, &AppSettings::changed, this, &TodayScreen::refresh);
+    if (m_ctx.nav) {
+        connect(m_ctx.nav, &Navigator::sectionChanged, this, &TodayScreen::refresh);
+        connect(m_ctx.nav, &Navigator::selectionChanged, this, &TodayScreen::refresh);
+        connect(m_ctx.nav, &Navigator::focusPostChanged, this, &TodayScreen::refresh);
+    }
+    m_clockTick = new QTimer(this);
+    m_clockTick->setInterval(30 * 1000);
+    connect(m_clockTick, &QTimer::timeout, this, &TodayScreen::refreshHero);
+    m_clockTick->start();
+    refresh();
+}
+
+QWidget* TodayScreen::buildHero()
+{
+    auto* hero = new HeroPanel;
+    hero->setObjectName(QStringLiteral("todayHero"));
+    auto* h = new QHBoxLayout(hero);
+    h->setContentsMargins(22, 22, 22, 22);
+    h->setSpacing(20);
+    m_mascot = new MascotView(Mascot::nudge, 130, true);
+    h->addWidget(m_mascot, 0, Qt::AlignVCenter);
+
+    auto* v = new QVBoxLayout;
+    v->setSpacing(6);
+    m_greeting = new QLabel;
+    m_greeting->setObjectName(QStringLiteral("greeting"));
+    m_greeting->setTextFormat(Qt::PlainText);
+    m_greeting->setFont(Fonts::ui(28, QFont::Bold));
+    v->addWidget(m_greeting);
+    m_headline = new QLabel;
+    m_headline->setObjectName(QStringLiteral("headline"));
+    m_headline->setTextFormat(Qt::PlainText);
+    m_headline->setWordWrap(true);
+    m_headline->setFont(Fonts::ui(15));
+    v->addWidget(m_headline);
+    v->addSpacing(8);
+    m_chips = new TodayChipRow;
+    v->addWidget(m_chips);
+    h->addLayout(v, 1);
+    h->setAlignment(v, Qt::AlignVCenter);
+    return hero;
+}
+
+Card* TodayScreen::buildInbox()
+{
+    auto* card = new Card(18);
+    card->setObjectName(QStringLiteral("ideaInbox"));
+    QVBoxLayout* v = card->content();
+    v->setSpacing(10);
+
+    auto* head = new QHBoxLayout;
+    head->setContentsMargins(0, 0, 0, 0);
+    auto* title = new QLabel(L(QStringLiteral("Idea inbox")));
+    title->setFont(Fonts::style(TextStyle::headline));
+    head->addWidget(title);
+    head->addStretch(1);
+    auto* hotKey = new QLabel(L(QStringLiteral("Ctrl+Alt+I anywhere")));
+    hotKey->setObjectName(QStringLiteral("inboxHotKey"));
+    hotKey->setFont(Fonts::style(TextStyle::caption));
+    setTextColor(hotKey, Colors::secondary(this));
+    head->addWidget(hotKey);
+    v->addLayout(head);
+
+    m_ideaField = new QLineEdit;
+    m_ideaField->setObjectName(QStringLiteral("ideaField"));
+    m_ideaField->setPlaceholderText(L(QStringLiteral("Jot an idea and press Return")));
+    connect(m_ideaField, &QLineEdit::returnPressed, this, &TodayScreen::submitIdea);
+    v->addWidget(m_ideaField);
+
+    m_emptyInbox = new QLabel(L(QStringLiteral("No ideas yet. Capture them the moment they show up.")));
+    m_emptyInbox->setObjectName(QStringLiteral("emptyInbox"));
+    m_emptyInbox->setWordWrap(true);
+    m_emptyInbox->setFont(Fonts::style(TextStyle::caption));
+    setTextColor(m_emptyInbox, Colors::secondary(this));
+    v->addWidget(m_emptyInbox);
+
+    m_inboxRows = new QWidget;
+    m_inboxRowsLayout = new QVBoxLayout(m_inboxRows);
+    m_inboxRowsLayout->setContentsMargins(0, 0, 0, 0);
+    m_inboxRowsLayout->setSpacing(10);
+    v->addWidget(m_inboxRows);
+    return card;
+}
+
+void TodayScreen::refresh()
+{
+    refreshHero();
+    m_card->refresh();
+    refreshInbox();
+}
+
+void TodayScreen::refreshHero()
+{
+    const KestStore& store = *m_ctx.store;
+    const TodayStatus status = store.status();
+    const qint64 streak = store.currentStreak();
+    const QDateTime now = store.now().toLocalTime();
+    const int evening = m_ctx.settings ? m_ctx.settings->eveningMinutes() : 1230;
+    const QString name = m_ctx.settings ? m_ctx.settings->name() : QString();
+
+    m_mascot->setMood(TodayLogic::mood(status, Day::minutesNow(now), evening));
+    m_greeting->setText(TodayLogic::greeting(now.time().hour(), name));
+    m_headline->setText(TodayLogic::headline(status, !store.readyDrafts().isEmpty(), streak));
+    setTextColor(m_headline, Colors::secondary(this));
+    m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.data().posts, now)));
+}
+
+void TodayScreen::refreshInbox()
+{
+    const QList<Post> ideas = m_ctx.store->firstPosts(PostStatus::idea, TodayLogic::inboxRows);
+    m_emptyInbox->setVisible(ideas.isEmpty());
+
+    // A row's "Write" click leads here through the store, so old rows go after it returns.
+    while (QLayoutItem* item = m_inboxRowsLayout->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_writeButtons.clear();
+    m_inboxIds.clear();
+
+    const QFont titleFont = Fonts::ui(12.5);
+    QFont writeFont = Fonts::style(TextStyle::caption);
+    writeFont.setBold(true);
+    for (const Post& idea : ideas.mid(0, TodayLogic::inboxRows)) {
+        auto* row = new QWidget;
+        row->setObjectName(QStringLiteral("inboxRow"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(8);
+        auto* title = new ElidedLabel(idea.title());
+        title->setFont(titleFont);
+        h->addWidget(title, 1);
+        auto* write = new QToolButton;
+        write->setObjectName(QStringLiteral("inboxWrite"));
+        write->setText(L(QStringLiteral("Write")));
+        write->setFont(writeFont);
+        write->setAutoRaise(true);
+        write->setCursor(Qt::PointingHandCursor);
+        QPalette pal = write->palette();
+        pal.setColor(QPalette::ButtonText, Brand::blue());
+        write->setPalette(pal);
+        const QUuid id = idea.id;
+        connect(write, &QToolButton::clicked, this, [this, id] { writeIdea(id); });
+        h->addWidget(write);
+        m_inboxRowsLayout->addWidget(row);
+        m_writeButtons.append(write);
+        m_inboxIds.append(id);
+    }
+    m_inboxRows->setVisible(!m_inboxIds.isEmpty());
+}
+
+QToolButton* TodayScreen::inboxWriteButton(int row) const
+{
+    return row >= 0 && row < m_writeButtons.size() ? m_writeButtons.at(row).data() : nullptr;
+}
+
+bool TodayScreen::submitIdea()
+{
+    const QString text = m_ideaField->text();
+    if (TodayLogic::isBlankIdea(text))
+        return false;
+    m_ctx.store->addIdea(text);
+    m_ideaField->clear();
+    return true;
+}
+
+void TodayScreen::writeIdea(const QUuid& id)
+{
+    m_ctx.store->promote(id);
+    if (const auto post = m_ctx.store->post(id); post && m_ctx.nav)
+        m_ctx.nav->open(*post);
+}
+
+} // namespace kest

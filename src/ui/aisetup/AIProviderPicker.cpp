@@ -1,0 +1,68 @@
+#include "ui/aisetup/AIProviderPicker.h"
+
+#include "ai/AI.h"
+#include "store/Loc.h"
+#include "ui/Fonts.h"
+#include "ui/aisetup/CloudKeyForm.h"
+#include "ui/aisetup/KeyConnector.h"
+#include "ui/aisetup/ProviderCard.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kest {
+
+AIProviderPicker::AIProviderPicker(AI& ai, QWidget* parent) : QWidget(parent), m_ai(ai)
+{
+    setObjectName(QStringLiteral("aiProviderPicker"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+
+    auto* title = new QLabel(L(QStringLiteral("Choose your coach")), this);
+    title->setFont(Fonts::style(TextStyle::headline));
+    v->addWidget(title);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    for (AIProvider p : allProviders()) {
+        auto* card = new ProviderCard(p, this);
+        m_cards.insert(p, card);
+        row->addWidget(card, 1);
+        connect(card, &ProviderCard::clicked, this, [this, p] { m_ai.setProvider(p); });
+    }
+    v->addLayout(row);
+    v->addStretch(1);
+
+    connect(&m_ai, &AI::changed, this, &AIProviderPicker::refresh);
+    refresh();
+}
+
+CloudKeyForm* AIProviderPicker::form() const { return m_form; }
+
+void AIProviderPicker::refresh()
+{
+    const AIProvider active = m_ai.provider();
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
+        it.value()->setSelected(it.key() == active);
+        it.value()->setKeyStored(!KeyConnector::storedKey(m_ai, it.key()).isEmpty());
+    }
+
+    const bool wantForm = active != AIProvider::local;
+    if (m_form && (!wantForm || m_form->provider() != active)) {
+        // A new provider gets a fresh form; whatever the old one showed (an error, a half
+        // pasted key) goes with it. Deleted later: this may run inside the old form's own
+        // signal handling.
+        m_form->hide();
+        m_form->deleteLater();
+        m_form = nullptr;
+    }
+    if (wantForm && !m_form) {
+        m_form = new CloudKeyForm(m_ai, active, this);
+        auto* v = static_cast<QVBoxLayout*>(layout());
+        v->insertWidget(v->count() - 1, m_form);
+    }
+}
+
+} // namespace kest

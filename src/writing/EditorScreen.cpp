@@ -1,0 +1,531 @@
+#include "writing/EditorScreen.h"
+
+#include "writing/BottomBar.h"
+#include "writing/FocusModeButton.h"
+#include "store/AppSettings.h"
+#include "store/KestStore.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/EditorController.h"
+#include "ui/FitRow.h"
+#include "ui/Fonts.h"
+#include "ui/LinkedIn.h"
+#include "ui/Navigator.h"
+#include "ui/PostEditor.h"
+#include "ui/Prefs.h"
+#include "ui/PublishConfirmSheet.h"
+#include "ui/Symbols.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kest {
+namespace {
+QString rgba(const QColor& c, qreal a)
+{
+    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alphaF() * a);
+}
+
+QFrame* line(Qt::Orientation o, QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(o == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    f->setFrameShadow(QFrame::Plain);
+    f->setStyleSheet(QStringLiteral("color: rgba(127,127,127,0.25);"));
+    if (o == Qt::Horizontal)
+        f->setFixedHeight(1);
+    return f;
+}
+
+// The trash can of the icon font, which the symbol map has no name for.
+QIcon trashIcon(const QColor& color)
+{
+    const QString family = Fonts::iconFamily();
+    if (family.isEmpty())
+        return {};
+    QPixmap pm(32, 32);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    QFont f(family);
+    f.setPixelSize(28);
+    p.setFont(f);
+    p.setPen(color);
+    p.drawText(pm.rect(), Qt::AlignCenter, QString(QChar(0xe872)));
+    p.end();
+    return QIcon(pm);
+}
+
+// Shows the first of two children whose preferred width fits: the full bar, else the compact.
+class FirstFit : public QWidget {
+public:
+    FirstFit(QWidget* first, QWidget* second, QWidget* parent) : QWidget(parent), m_first(first), m_second(second)
+    {
+        first->setParent(this);
+        second->setParent(this);
+        // Their hints change as their content does; this container has no layout to notice.
+        first->installEventFilter(this);
+        second->installEventFilter(this);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        fit();
+    }
+    QWidget* shown() const { return m_first->isVisibleTo(this) ? m_first : m_second; }
+    // A child's preferred size changed while nothing was on screen to tell this container.
+    void refit()
+    {
+        updateGeometry();
+        fit();
+    }
+    QSize sizeHint() const override
+    {
+        return QSize(m_first->sizeHint().width(), qMax(m_first->sizeHint().height(), m_second->sizeHint().height()));
+    }
+    QSize minimumSizeHint() const override { return QSize(0, sizeHint().height()); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { fit(); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if ((o == m_first || o == m_second) && e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            QTimer::singleShot(0, this, [this] { fit(); });
+        }
+        return QWidget::eventFilter(o, e);
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::LayoutRequest) {
+            fit();
+            updateGeometry();
+        }
+        return QWidget::event(e);
+    }
+
+private:
+    void fit()
+    {
+        const bool full = m_first->sizeHint().width() <= width();
+        m_first->setVisible(full);
+        m_second->setVisible(!full);
+        m_first->setGeometry(rect());
+        m_second->setGeometry(rect());
+        // Lay the shown bar out now rather than on a later event, so its first paint is whole.
+        if (QLayout* l = shown()->layout())
+            l->activate();
+    }
+    QWidget* m_first;
+    QWidget* m_second;
+};
+} // namespace
+
+EditorScreen::Pill EditorScreen::pillFor(PostStatus status, bool ready)
+{
+    switch (status) {
+    case PostStatus::idea: return {QStringLiteral("Idea"), Brand::gold()};
+    case PostStatus::draft:
+        return ready ? Pill{QStringLiteral("Ready"), Brand::mint()} : Pill{QStringLiteral("Draft"), Brand::blue()};
+    case PostStatus::published: return {QStringLiteral("Published"), Brand::mint()};
+    }
+    return {QStringLiteral("Draft"), Brand::blue()};
+}
+
+EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_postID(postID), m_controller(new EditorController(this))
+{
+    setObjectName(QStringLiteral("editorScreen"));
+    build();
+    connect(m_ctx.store, &KestStore::changed, this, &EditorScreen::refresh);
+    connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
+        if (key == PrefKeys::showPreview && m_previewToggle) {
+            const QSignalBlocker block(m_previewToggle);
+            m_previewToggle->setChecked(showPreview());
+        }
+    });
+    refresh();
+    // Place everything once now, so a screen swapped in by a list is whole on its first paint.
+    layout()->activate();
+}
+
+EditorScreen::~EditorScreen() = default;
+
+std::optional<Post> EditorScreen::displayedPost() const
+{
+    auto post = m_ctx.store->post(m_postID);
+    if (post && m_showTranslation && post->translation)
+        post->text = *post->translation;
+    return post;
+}
+
+bool EditorScreen::isTranslationDisplayed() const
+{
+    const auto post = m_ctx.store->post(m_postID);
+    return post && m_showTranslation && post->translation.has_value();
+}
+
+void EditorScreen::setShowTranslation(bool show)
+{
+    if (show == m_showTranslation)
+        return;
+    m_showTranslation = show;
+    refresh();
+}
+
+bool EditorScreen::showPreview() const { return Prefs::shared().boolValue(PrefKeys::showPreview, true); }
+void EditorScreen::setShowPreview(bool show) { Prefs::shared().setValue(PrefKeys::showPreview, show); }
+
+QWidget* EditorScreen::visibleBottomBar() const { return static_cast<FirstFit*>(m_barHolder)->shown(); }
+
+void EditorScreen::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    m_body = new QWidget(this);
+    outer->addWidget(m_body);
+    auto* v = new QVBoxLayout(m_body);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+
+    // Toolbar
+    auto* toolbar = new QWidget(m_body);
+    toolbar->setObjectName(QStringLiteral("editorToolbar"));
+    auto* t = new QHBoxLayout(toolbar);
+    t->setContentsMargins(14, 8, 14, 8);
+    t->setSpacing(4);
+    m_pills = new FitRow(toolbar);
+    m_pills->setObjectName(QStringLiteral("pillsRow"));
+    m_pills->row()->setSpacing(4);
+    t->addWidget(m_pills, 1);
+
+    const QColor ink = Colors::label(this);
+    auto formatButton = [&](const QString& name, const QString& tip, const QString& symbol) {
+        auto* b = new QToolButton(toolbar);
+        b->setObjectName(name);
+        b->setAutoRaise(true);
+        b->setFixedSize(30, 26);
+        b->setToolTip(tip);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setFocusPolicy(Qt::NoFocus); // the caret stays in the text
+        if (!symbol.isEmpty()) {
+            b->setIcon(Symbols::icon(symbol, ink, 16));
+            b->setIconSize(QSize(16, 16));
+        }
+        t->addWidget(b);
+        return b;
+    };
+    auto* bold = formatButton(QStringLiteral("boldButton"), L(QStringLiteral("Bold (Ctrl+B): Unicode bold that survives on LinkedIn")), {});
+    bold->setText(L(QStringLiteral("B")));
+    bold->setFont(Fonts::ui(14, QFont::Black));
+    connect(bold, &QToolButton::clicked, m_controller, &EditorController::toggleBold);
+    auto* italic = formatButton(QStringLiteral("italicButton"), L(QStringLiteral("Italic (Ctrl+I)")), {});
+    italic->setText(L(QStringLiteral("I")));
+    QFont serif = Fonts::serif(14);
+    serif.setItalic(true);
+    italic->setFont(serif);
+    connect(italic, &QToolButton::clicked, m_controller, &EditorController::toggleItalic);
+    auto* bullets = formatButton(QStringLiteral("bulletsButton"), L(QStringLiteral("Bullets (Ctrl+L)")), QStringLiteral("list.bullet"));
+    connect(bullets, &QToolButton::clicked, m_controller, &EditorController::bulletLines);
+    auto* arrow = formatButton(QStringLiteral("arrowButton"), L(QStringLiteral("Insert arrow")), QStringLiteral("arrow.right"));
+    connect(arrow, &QToolButton::clicked, m_controller, [this] { m_controller->insert(QStringLiteral("→ ")); });
+    auto* emoji = formatButton(QStringLiteral("emojiButton"), L(QStringLiteral("Emoji (Ctrl+;)")), QStringLiteral("face.smiling"));
+    connect(emoji, &QToolButton::clicked, m_controller, &EditorController::showEmojiPalette);
+
+    t->addSpacing(6);
+    auto* divider = line(Qt::Vertical, toolbar);
+    divider->setFixedHeight(18);
+    t->addWidget(divider);
+    t->addSpacing(6);
+
+    m_previewToggle = new QToolButton(toolbar);
+    m_previewToggle->setObjectName(QStringLiteral("previewToggle"));
+    m_previewToggle->setAutoRaise(true);
+    m_previewToggle->setCheckable(true);
+    m_previewToggle->setChecked(showPreview());
+    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), ink, 16));
+    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
+    m_previewToggle->setFixedSize(30, 26);
+    connect(m_previewToggle, &QToolButton::toggled, this, &EditorScreen::setShowPreview);
+    // The switch opens the side panel; until the panel exists there is nothing to show.
+    m_previewToggle->hide();
+    t->addWidget(m_previewToggle);
+
+    m_more = new QToolButton(toolbar);
+    m_more->setObjectName(QStringLiteral("moreButton"));
+    m_more->setAutoRaise(true);
+    m_more->setFixedSize(30, 26);
+    m_more->setIcon(Symbols::icon(QStringLiteral("ellipsis.circle"), ink, 16));
+    m_more->setPopupMode(QToolButton::InstantPopup);
+    m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0px;}"));
+    m_menu = new QMenu(m_more);
+    m_menu->setObjectName(QStringLiteral("moreMenu"));
+    connect(m_menu, &QMenu::aboutToShow, this, &EditorScreen::populateMenu);
+    m_more->setMenu(m_menu);
+    t->addWidget(m_more);
+    v->addWidget(toolbar);
+    v->addWidget(line(Qt::Horizontal, m_body));
+
+    // The prompt the post started from
+    m_banner = new QFrame(m_body);
+    m_banner->setObjectName(QStringLiteral("promptBanner"));
+    m_banner->setStyleSheet(QStringLiteral("QFrame#promptBanner{background:%1;}").arg(rgba(Brand::sky(), 0.15)));
+    auto* bh = new QHBoxLayout(m_banner);
+    bh->setContentsMargins(22, 9, 22, 9);
+    bh->setSpacing(8);
+    auto* sparkles = new QLabel(m_banner);
+    sparkles->setPixmap(Symbols::pixmap(QStringLiteral("sparkles"), 14, Brand::blue()));
+    bh->addWidget(sparkles);
+    m_bannerText = new QLabel(m_banner);
+    m_bannerText->setFont(Fonts::ui(12.5, QFont::Medium));
+    m_bannerText->setWordWrap(true);
+    QPalette pal = m_bannerText->palette();
+    pal.setColor(QPalette::WindowText, Colors::secondary(this));
+    m_bannerText->setPalette(pal);
+    bh->addWidget(m_bannerText, 1);
+    m_banner->hide();
+    v->addWidget(m_banner);
+
+    m_split = new QSplitter(Qt::Horizontal, m_body);
+    m_split->setObjectName(QStringLiteral("editorSplit"));
+    m_split->setChildrenCollapsible(false);
+    v->addWidget(m_split, 1);
+    rebuildTextView();
+
+    v->addWidget(line(Qt::Horizontal, m_body));
+    m_bar = new BottomBar(*m_ctx.store, false);
+    m_barCompact = new BottomBar(*m_ctx.store, true);
+    m_barHolder = new FirstFit(m_bar, m_barCompact, m_body);
+    v->addWidget(m_barHolder);
+    for (BottomBar* bar : {m_bar, m_barCompact}) {
+        connect(bar, &BottomBar::turnIntoDraft, this, [this] {
+            m_ctx.store->promote(m_postID);
+            openLater(m_postID);
+        });
+        connect(bar, &BottomBar::postedAlready, this, [this] {
+            openSheet(false, PublishConfirmSheet::Intro::postedElsewhere);
+        });
+        connect(bar, &BottomBar::publish, this, &EditorScreen::publishNow);
+        connect(bar, &BottomBar::editDetails, this, [this] { openSheet(true, PublishConfirmSheet::Intro::composerOpened); });
+        connect(bar, &BottomBar::openPost, this, [this] {
+            if (const auto post = m_ctx.store->post(m_postID))
+                LinkedIn::openPostLink(post->url.value_or(QString()));
+        });
+    }
+
+    // Shortcuts work anywhere inside the screen while its window is active.
+    m_controller->installShortcuts(this);
+    auto* publish = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    publish->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(publish, &QShortcut::activated, this, &EditorScreen::publishNow);
+    auto* publishEnter = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Enter), this);
+    publishEnter->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(publishEnter, &QShortcut::activated, this, &EditorScreen::publishNow);
+    auto* focus = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F), this);
+    focus->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(focus, &QShortcut::activated, this, [this] {
+        const auto post = m_ctx.store->post(m_postID);
+        if (post && post->status != PostStatus::published && m_ctx.nav)
+            m_ctx.nav->enterFocus(m_postID);
+    });
+}
+
+void EditorScreen::rebuildTextView()
+{
+    // The original and the translation are different texts with their own undo history, so
+    // switching between them builds a new text view.
+    if (m_text) {
+        m_text->hide();
+        m_text->setParent(nullptr);
+        m_text->deleteLater();
+    }
+    m_textIsTranslation = isTranslationDisplayed();
+    m_text = new PostEditor(15, QSize(22, 20));
+    m_text->setObjectName(m_textIsTranslation ? QStringLiteral("translation") : QStringLiteral("original"));
+    m_text->setMinimumWidth(300);
+    m_split->insertWidget(0, m_text);
+    m_split->setStretchFactor(0, 1);
+    connect(m_text, &PostEditor::textEdited, this, &EditorScreen::onTextEdited);
+    m_controller->setTextView(m_text);
+    if (const auto post = displayedPost())
+        m_text->setText(post->text);
+}
+
+void EditorScreen::buildPills(const Post& post)
+{
+    QHBoxLayout* row = m_pills->row();
+    while (QLayoutItem* item = row->takeAt(0)) {
+        if (QWidget* w = item->widget()) {
+            w->hide();
+            w->deleteLater();
+        }
+        delete item;
+    }
+    m_pillsFor = post.status;
+    m_statusPill = new QLabel;
+    m_statusPill->setObjectName(QStringLiteral("statusPill"));
+    QFont f = Fonts::ui(10, QFont::Bold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    m_statusPill->setFont(f);
+    m_pills->addWidget(m_statusPill);
+    if (post.status != PostStatus::published)
+        m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
+    m_pills->addStretch(1);
+    // The row fits itself on its next event; its height is known now, so the toolbar never
+    // lays out around a row that is still empty.
+    m_pills->setFixedHeight(m_pills->row()->sizeHint().height());
+}
+
+void EditorScreen::refresh()
+{
+    const auto stored = m_ctx.store->post(m_postID);
+    if (!stored) {
+        // Deleted: the list replaces this screen; until then it shows nothing.
+        m_body->hide();
+        return;
+    }
+    m_body->show();
+    if (isTranslationDisplayed() != m_textIsTranslation)
+        rebuildTextView();
+    const Post shown = *displayedPost();
+
+    if (m_pillsFor != stored->status)
+        buildPills(*stored);
+    const Pill pill = pillFor(stored->status, stored->status == PostStatus::draft && stored->isReady());
+    const QString label = Loc::locale().toUpper(L(pill.label));
+    if (m_statusPill->text() != label) {
+        m_statusPill->setText(label);
+        const int h = m_statusPill->fontMetrics().height() + 8;
+        m_statusPill->setStyleSheet(QStringLiteral("QLabel{color:%1;background:%2;border-radius:%3px;padding:4px 8px;}")
+                                        .arg(pill.color.name(), rgba(pill.color, 0.15))
+                                        .arg(h / 2));
+    }
+
+    const bool banner = stored->prompt.has_value() && !stored->prompt->isEmpty()
+        && stored->status != PostStatus::published;
+    if (banner && m_bannerText->text() != *stored->prompt)
+        m_bannerText->setText(*stored->prompt);
+    m_banner->setVisible(banner);
+
+    m_text->setText(shown.text);
+    const QString placeholder = m_textIsTranslation ? QString()
+        : stored->status == PostStatus::idea
+        ? L(QStringLiteral("Describe the idea…"))
+        : L(QStringLiteral("Start with a hook. The first line is all most people read."));
+    if (m_text->placeholderText() != placeholder)
+        m_text->setPlaceholderText(placeholder);
+
+    // One count per edit for both bars: typing stays linear in the text, once.
+    if (!m_counts || m_countedStatus != shown.status || m_countedText != shown.text) {
+        m_counts = BottomBar::count(shown);
+        m_countedText = shown.text;
+        m_countedStatus = shown.status;
+    }
+    m_bar->setPost(shown, m_copied, *m_counts);
+    m_barCompact->setPost(shown, m_copied, *m_counts);
+    const QSize barHint = m_bar->sizeHint();
+    if (barHint != m_barHint) {
+        m_barHint = barHint;
+        static_cast<FirstFit*>(m_barHolder)->refit();
+    }
+}
+
+void EditorScreen::onTextEdited(const QString& text)
+{
+    const auto post = m_ctx.store->post(m_postID);
+    if (!post)
+        return;
+    if (m_textIsTranslation)
+        m_ctx.store->setTranslation(m_postID, text, post->translationLang.value_or(QStringLiteral("en")));
+    else
+        m_ctx.store->updateText(m_postID, text);
+}
+
+void EditorScreen::populateMenu()
+{
+    m_menu->clear();
+    const auto post = m_ctx.store->post(m_postID);
+    if (!post)
+        return;
+    if (post->status == PostStatus::published) {
+        QAction* back = m_menu->addAction(L(QStringLiteral("Move back to drafts")));
+        back->setObjectName(QStringLiteral("moveBackToDrafts"));
+        connect(back, &QAction::triggered, this, [this] {
+            m_ctx.store->moveBackToDraft(m_postID);
+            openLater(m_postID);
+        });
+    }
+    QAction* copyText = m_menu->addAction(L(QStringLiteral("Copy text")));
+    copyText->setObjectName(QStringLiteral("copyText"));
+    connect(copyText, &QAction::triggered, this, [this] {
+        // The original, also while the translation is shown.
+        if (const auto p = m_ctx.store->post(m_postID))
+            copy(p->text);
+    });
+    m_menu->addSeparator();
+    QAction* del = m_menu->addAction(trashIcon(Brand::flame()), L(QStringLiteral("Delete")));
+    del->setObjectName(QStringLiteral("deletePost"));
+    connect(del, &QAction::triggered, this, [this] { m_ctx.store->deletePost(m_postID); });
+}
+
+void EditorScreen::copy(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    m_copied = true;
+    Q_EMIT copiedChanged(true);
+    refresh();
+    // Every copy schedules its own reset; the first one clears the mark.
+    QTimer::singleShot(1500, this, [this] {
+        if (!m_copied)
+            return;
+        m_copied = false;
+        Q_EMIT copiedChanged(false);
+        refresh();
+    });
+}
+
+void EditorScreen::publishNow()
+{
+    const auto post = displayedPost();
+    if (!post || post->status != PostStatus::draft || BottomBar::isBlank(post->text) || m_sheet)
+        return;
+    const QString final = BottomBar::finalText(*post);
+    copy(final);
+    const bool opened = LinkedIn::openComposer(final);
+    openSheet(false, opened ? PublishConfirmSheet::Intro::composerOpened : PublishConfirmSheet::Intro::composerFailed);
+}
+
+void EditorScreen::openSheet(bool editing, PublishConfirmSheet::Intro intro)
+{
+    if (m_sheet)
+        return;
+    m_sheet = new PublishConfirmSheet(*m_ctx.store, m_ctx.nav, m_ctx.store->settings(), m_postID, editing,
+                                      intro, this);
+    m_sheet->open();
+}
+
+void EditorScreen::openLater(const QUuid& id)
+{
+    if (!m_ctx.nav)
+        return;
+    // Opening a post can replace this screen, which must not happen inside its own slot.
+    QPointer<KestStore> store(m_ctx.store);
+    QPointer<Navigator> nav(m_ctx.nav);
+    QTimer::singleShot(0, nav, [nav, store, id] {
+        if (!nav || !store)
+            return;
+        if (const auto post = store->post(id))
+            nav->open(*post);
+    });
+}
+
+} // namespace kest

@@ -1,0 +1,80 @@
+#include "writing/PostListModel.h"
+
+#include "ui/RelativeDate.h"
+#include "store/Format.h"
+#include "store/Loc.h"
+
+namespace kest {
+
+PostListModel::PostListModel(PostStatus status, Clock now, QObject* parent)
+    : QAbstractListModel(parent), m_status(status), m_now(now ? std::move(now) : Clock(systemNow))
+{
+}
+
+void PostListModel::setPosts(const QList<Post>& posts)
+{
+    bool sameOrder = posts.size() == m_posts.size();
+    for (qsizetype i = 0; sameOrder && i < posts.size(); ++i)
+        sameOrder = posts[i].id == m_posts[i].id;
+    if (!sameOrder) {
+        beginResetModel();
+        m_posts = posts;
+        endResetModel();
+        return;
+    }
+    for (qsizetype i = 0; i < posts.size(); ++i) {
+        if (posts[i] == m_posts[i])
+            continue;
+        m_posts[i] = posts[i];
+        const QModelIndex at = index(int(i));
+        Q_EMIT dataChanged(at, at);
+    }
+}
+
+int PostListModel::rowOf(const QUuid& id) const
+{
+    for (qsizetype i = 0; i < m_posts.size(); ++i)
+        if (m_posts[i].id == id)
+            return int(i);
+    return -1;
+}
+
+void PostListModel::refreshDates()
+{
+    if (!m_posts.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_posts.size()) - 1), {SubtitleRole});
+}
+
+int PostListModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_posts.size());
+}
+
+QVariant PostListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_posts.size())
+        return {};
+    const Post& post = m_posts[index.row()];
+    switch (role) {
+    case Qt::DisplayRole: return post.title();
+    case Qt::AccessibleTextRole: return QString(post.title() + QStringLiteral(", ") + subtitle(post, m_status, m_now()));
+    case IdRole: return post.id;
+    case SubtitleRole: return subtitle(post, m_status, m_now());
+    case ReadyRole: return showsReady(post);
+    default: return {};
+    }
+}
+
+QString PostListModel::subtitle(const Post& post, PostStatus listStatus, const QDateTime& now)
+{
+    const QString rel = RelativeDate::format(post.published.value_or(post.updated), now, rawValue(Loc::lang()));
+    if (post.isScheduled(now))
+        return QStringView(u"\U0001F5D3\uFE0F ").toString() + L(QStringLiteral("Scheduled")) + QStringLiteral(" · ") + rel;
+    if (listStatus == PostStatus::idea)
+        return rel;
+    return format(L(QStringLiteral("%d words")), Post::words(post.text)) + QStringLiteral(" · ") + rel;
+}
+
+bool PostListModel::showsReady(const Post& post) { return post.status == PostStatus::draft && post.isReady(); }
+
+} // namespace kest

@@ -1,0 +1,285 @@
+#include "writing/PostsScreen.h"
+
+#include "writing/EditorScreen.h"
+#include "writing/EmptyListView.h"
+#include "writing/PostListModel.h"
+#include "store/KestStore.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/Fonts.h"
+#include "ui/Symbols.h"
+
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kest {
+namespace {
+constexpr int rowPadX = 12;
+constexpr int rowPadY = 8; // 4 of the row plus 4 of the inset list
+constexpr int rowGap = 4;
+
+QFont titleFont() { return Fonts::ui(13, QFont::Medium); }
+QFont subtitleFont() { return Fonts::ui(11); }
+QFont readyFont() { return Fonts::ui(11, QFont::DemiBold); }
+
+class PostRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        const QFontMetrics title(titleFont());
+        const QFontMetrics sub(subtitleFont());
+        // The title always takes two lines, so rows keep one height.
+        return QSize(option.rect.width(), 2 * rowPadY + 2 * title.lineSpacing() + rowGap + sub.height());
+    }
+
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        const QWidget* w = option.widget;
+        const QRectF card = QRectF(option.rect).adjusted(6, 2, -6, -2);
+        QPainterPath path;
+        path.addRoundedRect(card, 8, 8);
+        if (option.state & QStyle::State_Selected)
+            p->fillPath(path, QColor(Brand::blue().red(), Brand::blue().green(), Brand::blue().blue(), 46));
+        else if (option.state & QStyle::State_MouseOver)
+            p->fillPath(path, Colors::primaryAt(w, 0.05));
+
+        const QRect inner = option.rect.adjusted(rowPadX, rowPadY, -rowPadX, -rowPadY);
+        // Title: at most two lines, elided at the end of the second.
+        const QFontMetrics tm(titleFont());
+        p->setFont(titleFont());
+        p->setPen(Colors::label(w));
+        const QString title = index.data(Qt::DisplayRole).toString();
+        QTextLayout layout(title, titleFont());
+        layout.beginLayout();
+        int y = inner.top();
+        for (int lineNo = 0; lineNo < 2; ++lineNo) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(inner.width());
+            const QString rest = title.mid(line.textStart());
+            const bool last = lineNo == 1;
+            const QString shown = last ? tm.elidedText(rest.simplified(), Qt::ElideRight, inner.width())
+                                       : title.mid(line.textStart(), line.textLength()).trimmed();
+            p->drawText(QRect(inner.left(), y, inner.width(), tm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            y += tm.lineSpacing();
+        }
+        layout.endLayout();
+
+        // Subtitle line, never more than one line.
+        const QFontMetrics sm(subtitleFont());
+        int x = inner.left();
+        const int sy = inner.top() + 2 * tm.lineSpacing() + rowGap;
+        const QRect line(x, sy, inner.width(), sm.height());
+        if (index.data(PostListModel::ReadyRole).toBool()) {
+            const int icon = sm.ascent();
+            Symbols::paint(*p, QRectF(x, sy + (sm.height() - icon) / 2.0, icon, icon),
+                           QStringLiteral("checkmark.circle.fill"), Brand::mint());
+            x += icon + 3;
+            const QString ready = L(QStringLiteral("Ready"));
+            p->setFont(readyFont());
+            p->setPen(Brand::mint());
+            p->drawText(QRect(x, sy, inner.right() - x, sm.height()), Qt::AlignLeft | Qt::AlignVCenter, ready);
+            x += QFontMetrics(readyFont()).horizontalAdvance(ready) + 5;
+            p->setFont(subtitleFont());
+            p->setPen(Colors::secondary(w));
+            p->drawText(QRect(x, sy, inner.right() - x, sm.height()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("·"));
+            x += sm.horizontalAdvance(QStringLiteral("·")) + 5;
+        }
+        p->setFont(subtitleFont());
+        p->setPen(Colors::secondary(w));
+        const QString sub = sm.elidedText(index.data(PostListModel::SubtitleRole).toString(), Qt::ElideRight,
+                                          qMax(0, line.right() - x));
+        p->drawText(QRect(x, sy, qMax(0, line.right() - x), sm.height()), Qt::AlignLeft | Qt::AlignVCenter, sub);
+        p->restore();
+    }
+};
+} // namespace
+
+PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Section route, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_status(status), m_route(route),
+      m_model(new PostListModel(status, [store = QPointer<KestStore>(ctx.store)] {
+          return store ? store->now() : QDateTime::currentDateTime();
+      }, this))
+{
+    setObjectName(QStringLiteral("postsScreen"));
+    switch (status) {
+    case PostStatus::idea: setWindowTitle(L(QStringLiteral("Ideas"))); break;
+    case PostStatus::draft: setWindowTitle(L(QStringLiteral("Compose"))); break;
+    case PostStatus::published: setWindowTitle(L(QStringLiteral("Published"))); break;
+    }
+
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(0);
+
+    auto* left = new QWidget(this);
+    left->setObjectName(QStringLiteral("postListColumn"));
+    left->setFixedWidth(250);
+    auto* lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, status == PostStatus::idea ? 0 : 6, 0, 0);
+    lv->setSpacing(0);
+    if (status == PostStatus::idea) {
+        auto* box = new QWidget(left);
+        auto* bl = new QVBoxLayout(box);
+        bl->setContentsMargins(10, 10, 10, 10);
+        m_newIdea = new QLineEdit(box);
+        m_newIdea->setObjectName(QStringLiteral("newIdeaField"));
+        m_newIdea->setPlaceholderText(L(QStringLiteral("New idea…")));
+        m_newIdea->setClearButtonEnabled(false);
+        connect(m_newIdea, &QLineEdit::returnPressed, this, &PostsScreen::submitIdea);
+        bl->addWidget(m_newIdea);
+        lv->addWidget(box);
+    }
+    m_list = new QListView(left);
+    m_list->setObjectName(QStringLiteral("postList"));
+    m_list->setModel(m_model);
+    m_list->setItemDelegate(new PostRowDelegate(m_list));
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setFrameShape(QFrame::NoFrame);
+    m_list->setMouseTracking(true);
+    m_list->setUniformItemSizes(true);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->viewport()->setAutoFillBackground(false);
+    m_list->setStyleSheet(QStringLiteral("QListView{background:transparent;}"));
+    lv->addWidget(m_list, 1);
+    h->addWidget(left);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setStyleSheet(QStringLiteral("color: rgba(127,127,127,0.25);"));
+    h->addWidget(divider);
+
+    m_right = new QWidget(this);
+    auto* rv = new QVBoxLayout(m_right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(0);
+    h->addWidget(m_right, 1);
+
+    // Only the user's choices are remembered; the code's own selection runs with signals off.
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+        if (rows.isEmpty() || !m_ctx.nav)
+            return;
+        m_ctx.nav->setSelected(m_route, rows.first().data(PostListModel::IdRole).toUuid());
+    });
+    connect(m_list, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        const QModelIndex index = m_list->indexAt(pos);
+        if (!index.isValid())
+            return;
+        const QUuid id = index.data(PostListModel::IdRole).toUuid();
+        auto* menu = new QMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction* del = menu->addAction(L(QStringLiteral("Delete")));
+        del->setObjectName(QStringLiteral("deleteRow"));
+        connect(del, &QAction::triggered, this, [this, id] { deletePost(id); });
+        menu->popup(m_list->viewport()->mapToGlobal(pos));
+    });
+
+    connect(m_ctx.store, &KestStore::changed, this, &PostsScreen::refresh);
+    if (m_ctx.nav)
+        connect(m_ctx.nav, &Navigator::selectionChanged, this, [this](Navigator::Section route) {
+            if (route == m_route)
+                refresh();
+        });
+    // Relative dates move on with the clock.
+    m_clockTick = new QTimer(this);
+    m_clockTick->setInterval(60 * 1000);
+    connect(m_clockTick, &QTimer::timeout, m_model, &PostListModel::refreshDates);
+    m_clockTick->start();
+    refresh();
+}
+
+std::optional<Post> PostsScreen::currentPost() const
+{
+    const QList<Post> posts = m_ctx.store->posts(m_status);
+    if (m_ctx.nav) {
+        if (const auto chosen = m_ctx.nav->selected(m_route)) {
+            for (const Post& p : posts)
+                if (p.id == *chosen)
+                    return p;
+        }
+    }
+    if (!posts.isEmpty())
+        return posts.first();
+    return std::nullopt;
+}
+
+bool PostsScreen::submitIdea()
+{
+    if (!m_newIdea)
+        return false;
+    const QString text = m_newIdea->text();
+    // The store's own blank test: spaces, tabs and no-break spaces alone are nothing.
+    if (text.trimmed().isEmpty())
+        return false;
+    const Post idea = m_ctx.store->addIdea(text);
+    m_newIdea->clear();
+    if (m_ctx.nav)
+        m_ctx.nav->setSelected(m_route, idea.id);
+    return true;
+}
+
+void PostsScreen::deletePost(const QUuid& id) { m_ctx.store->deletePost(id); }
+
+void PostsScreen::refresh()
+{
+    m_model->setPosts(m_ctx.store->posts(m_status));
+    const auto current = currentPost();
+    const std::optional<QUuid> id = current ? std::optional<QUuid>(current->id) : std::nullopt;
+
+    // Show the current row selected without writing it as the user's choice.
+    QItemSelectionModel* sel = m_list->selectionModel();
+    const int row = id ? m_model->rowOf(*id) : -1;
+    const QModelIndex want = row >= 0 ? m_model->index(row) : QModelIndex();
+    const QModelIndexList rows = sel->selectedRows();
+    if (rows.size() != 1 || rows.first() != want) {
+        const QSignalBlocker block(sel);
+        if (want.isValid()) {
+            sel->setCurrentIndex(want, QItemSelectionModel::ClearAndSelect);
+            m_list->scrollTo(want);
+        } else {
+            sel->clear();
+        }
+        m_list->viewport()->update();
+    }
+    showDetail(id);
+}
+
+void PostsScreen::showDetail(const std::optional<QUuid>& id)
+{
+    if (m_hasDetail && m_detailFor == id && m_detail)
+        return;
+    // The old screen may be the sender of the change that got us here (Delete in its menu),
+    // so it goes once control is back in the event loop.
+    if (m_detail) {
+        m_detail->hide();
+        m_right->layout()->removeWidget(m_detail);
+        m_detail->deleteLater();
+    }
+    m_detailFor = id;
+    m_hasDetail = true;
+    if (id)
+        m_detail = new EditorScreen(m_ctx, *id, m_right);
+    else
+        m_detail = new EmptyListView(m_ctx, m_status, m_right);
+    m_right->layout()->addWidget(m_detail);
+    m_detail->show();
+}
+
+} // namespace kest

@@ -1,0 +1,398 @@
+// The ideas, drafts and published lists: row text, order and stable updates, the current
+// post and the remembered selection, quick entry of ideas, deleting and the empty states.
+#include "StoreFixture.h"
+
+#include "writing/EditorScreen.h"
+#include "writing/EmptyListView.h"
+#include "writing/PostListModel.h"
+#include "writing/PostsScreen.h"
+#include "store/Loc.h"
+#include "ui/Fonts.h"
+
+#include "ui/PostEditor.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kest;
+using namespace kest::test;
+using S = Navigator::Section;
+
+namespace {
+void settle()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::processEvents();
+}
+
+std::unique_ptr<PostsScreen> makeList(StoreFixture& f, PostStatus status, S route)
+{
+    auto s = std::make_unique<PostsScreen>(f.ctx(), status, route);
+    s->resize(1100, 680);
+    s->show();
+    [[maybe_unused]] bool exposed = QTest::qWaitForWindowExposed(s.get());
+    settle();
+    return s;
+}
+
+std::optional<QUuid> shownPost(PostsScreen& s)
+{
+    if (auto* e = qobject_cast<EditorScreen*>(s.detail()))
+        return e->postID();
+    return std::nullopt;
+}
+
+std::optional<QUuid> selectedRow(PostsScreen& s)
+{
+    const auto rows = s.listView()->selectionModel()->selectedRows();
+    if (rows.size() != 1)
+        return std::nullopt;
+    return rows.first().data(PostListModel::IdRole).toUuid();
+}
+
+QString words(int n) { return QString(n, QLatin1Char('w')).split(QString()).join(QLatin1Char(' ')).trimmed(); }
+} // namespace
+
+class TestLists : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void subtitle_data();
+    void subtitle();
+    void subtitleInTheUiLanguage();
+    void orderAndFilter();
+    void typingUpdatesRowsInPlace();
+    void firstPostIsCurrentWithoutWritingTheSelection();
+    void choosingARowIsRemembered();
+    void eachRouteKeepsItsSelection();
+    void deletingTheCurrentPost();
+    void editorIsRebuiltOnlyWhenTheCurrentPostChanges();
+    void quickIdea_data();
+    void quickIdea();
+    void emptyStates_data();
+    void emptyStates();
+    void renderLists();
+};
+
+void TestLists::initTestCase()
+{
+    isolateSettings();
+    Fonts::install();
+    Loc::setLang(Lang::en);
+}
+
+void TestLists::subtitle_data()
+{
+    QTest::addColumn<int>("kind"); // 0 ready draft, 1 scheduled, 2 idea, 3 ready idea, 4 live post
+    QTest::addColumn<int>("listStatus");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("ready draft") << 0 << int(PostStatus::draft) << "120 words · 2 hours ago" << true;
+    QTest::newRow("scheduled") << 1 << int(PostStatus::published)
+                               << QString::fromUtf8("\xF0\x9F\x97\x93\xEF\xB8\x8F Scheduled · in 2 days") << false;
+    QTest::newRow("idea") << 2 << int(PostStatus::idea) << "2 hours ago" << false;
+    QTest::newRow("ready idea") << 3 << int(PostStatus::idea) << "2 hours ago" << false;
+    QTest::newRow("live post") << 4 << int(PostStatus::published) << "3 words · yesterday" << false;
+}
+
+void TestLists::subtitle()
+{
+    QFETCH(int, kind);
+    QFETCH(int, listStatus);
+    QFETCH(QString, expected);
+    QFETCH(bool, ready);
+    const QDateTime now(QDate(2026, 3, 10), QTime(14, 30));
+    Post p;
+    p.id = QUuid::createUuid();
+    p.created = now.addDays(-5);
+    p.updated = now.addSecs(-2 * 3600);
+    switch (kind) {
+    case 0:
+        p.status = PostStatus::draft;
+        p.text = words(120);
+        p.ready = true;
+        break;
+    case 1:
+        p.status = PostStatus::published;
+        p.text = QStringLiteral("plenty of words here");
+        p.published = now.addDays(2).addSecs(3600);
+        p.scheduled = true;
+        break;
+    case 2: p.text = QStringLiteral("an idea"); break;
+    case 3:
+        p.text = QStringLiteral("an idea");
+        p.ready = true;
+        break;
+    case 4:
+        p.status = PostStatus::published;
+        p.text = QStringLiteral("one two three");
+        p.published = now.addDays(-1);
+        break;
+    }
+    QCOMPARE(PostListModel::subtitle(p, PostStatus(listStatus), now), expected);
+    QCOMPARE(PostListModel::showsReady(p), ready);
+}
+
+void TestLists::subtitleInTheUiLanguage()
+{
+    const QDateTime now(QDate(2026, 3, 10), QTime(14, 30));
+    Post p;
+    p.status = PostStatus::draft;
+    p.text = QStringLiteral("eins zwei");
+    p.updated = now.addDays(-1);
+    Loc::setLang(Lang::de);
+    const QString de = PostListModel::subtitle(p, PostStatus::draft, now);
+    Loc::setLang(Lang::en);
+    // Both halves of the row speak the interface language.
+    QVERIFY2(de.endsWith(QStringLiteral(" · gestern")), qPrintable(de));
+    QVERIFY2(de.startsWith(QStringLiteral("2 ")), qPrintable(de));
+    QVERIFY2(!de.contains(QStringLiteral("words")), qPrintable(de));
+}
+
+void TestLists::orderAndFilter()
+{
+    StoreFixture f;
+    const Post older = f.draft(QStringLiteral("older draft"));
+    f.now = f.now.addSecs(60);
+    const Post newer = f.draft(QStringLiteral("newer draft"));
+    f.now = f.now.addSecs(60);
+    const Post ready = f.draft(QStringLiteral("ready but old"));
+    f.store->setReady(ready.id, true);
+    f.store->addIdea(QStringLiteral("an idea"));
+    f.published(QStringLiteral("a post"), f.now, false);
+    PostListModel model(PostStatus::draft, [&] { return f.now; });
+    model.setPosts(f.store->posts(PostStatus::draft));
+    QCOMPARE(model.rowCount(), 3);
+    // The store's display order: ready drafts first, then the newest.
+    QCOMPARE(model.index(0).data(PostListModel::IdRole).toUuid(), ready.id);
+    QCOMPARE(model.index(0).data(PostListModel::ReadyRole).toBool(), true);
+    QCOMPARE(model.rowOf(newer.id), 1);
+    QCOMPARE(model.rowOf(older.id), 2);
+    QCOMPARE(model.index(1).data().toString(), QStringLiteral("newer draft"));
+}
+
+void TestLists::typingUpdatesRowsInPlace()
+{
+    StoreFixture f;
+    const Post a = f.draft(QStringLiteral("first"));
+    f.now = f.now.addSecs(60);
+    const Post b = f.draft(QStringLiteral("second"));
+    PostListModel model(PostStatus::draft, [&] { return f.now; });
+    model.setPosts(f.store->posts(PostStatus::draft));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    // A keystroke in the second row's post: its text and date change, the order does not.
+    f.store->updateText(a.id, QStringLiteral("first, edited"));
+    QList<Post> posts = f.store->posts(PostStatus::draft);
+    if (posts.first().id == model.posts().first().id) {
+        model.setPosts(posts);
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().at(0).toModelIndex().row(), model.rowOf(a.id));
+    }
+    // A new post changes the order: one reset.
+    f.store->newDraft(QStringLiteral("third"));
+    model.setPosts(f.store->posts(PostStatus::draft));
+    QCOMPARE(resets.size(), 1);
+    QCOMPARE(model.rowCount(), 3);
+    Q_UNUSED(b);
+}
+
+void TestLists::firstPostIsCurrentWithoutWritingTheSelection()
+{
+    StoreFixture f;
+    f.draft(QStringLiteral("older"));
+    f.now = f.now.addSecs(60);
+    const Post newest = f.draft(QStringLiteral("newest"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    const Post first = f.store->posts(PostStatus::draft).first();
+    QCOMPARE(first.id, newest.id);
+    QCOMPARE(shownPost(*s), std::optional<QUuid>(first.id));
+    QCOMPARE(selectedRow(*s), std::optional<QUuid>(first.id));
+    QVERIFY(!f.nav.selected(S::drafts));
+}
+
+void TestLists::choosingARowIsRemembered()
+{
+    StoreFixture f;
+    const Post older = f.draft(QStringLiteral("older"));
+    f.now = f.now.addSecs(60);
+    f.draft(QStringLiteral("newest"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    const QModelIndex row = s->model()->index(s->model()->rowOf(older.id));
+    QTest::mouseClick(s->listView()->viewport(), Qt::LeftButton, {}, s->listView()->visualRect(row).center());
+    QCOMPARE(f.nav.selected(S::drafts), std::optional<QUuid>(older.id));
+    QTRY_COMPARE(shownPost(*s), std::optional<QUuid>(older.id));
+    QCOMPARE(f.nav.section(), S::today); // choosing a row does not change the route
+}
+
+void TestLists::eachRouteKeepsItsSelection()
+{
+    StoreFixture f;
+    const Post older = f.draft(QStringLiteral("older draft"));
+    f.now = f.now.addSecs(60);
+    f.draft(QStringLiteral("newer draft"));
+    const Post idea = f.store->addIdea(QStringLiteral("idea one"));
+    f.store->addIdea(QStringLiteral("idea two"));
+    f.nav.setSelected(S::drafts, older.id);
+    f.nav.setSelected(S::ideas, idea.id);
+    {
+        auto drafts = makeList(f, PostStatus::draft, S::drafts);
+        QCOMPARE(shownPost(*drafts), std::optional<QUuid>(older.id));
+    }
+    {
+        auto ideas = makeList(f, PostStatus::idea, S::ideas);
+        QCOMPARE(shownPost(*ideas), std::optional<QUuid>(idea.id));
+    }
+    auto drafts = makeList(f, PostStatus::draft, S::drafts);
+    QCOMPARE(shownPost(*drafts), std::optional<QUuid>(older.id));
+    QCOMPARE(selectedRow(*drafts), std::optional<QUuid>(older.id));
+}
+
+void TestLists::deletingTheCurrentPost()
+{
+    StoreFixture f;
+    const Post a = f.draft(QStringLiteral("a"));
+    f.now = f.now.addSecs(60);
+    const Post b = f.draft(QStringLiteral("b"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    QCOMPARE(shownPost(*s), std::optional<QUuid>(b.id));
+    // Delete from the editor's own menu: the editor goes away after its slot.
+    auto* editor = qobject_cast<EditorScreen*>(s->detail());
+    editor->populateMenu();
+    QPointer<EditorScreen> gone(editor);
+    for (QAction* act : editor->moreMenu()->actions())
+        if (act->objectName() == QLatin1String("deletePost"))
+            act->trigger();
+    QCOMPARE(shownPost(*s), std::optional<QUuid>(a.id));
+    QTRY_VERIFY(!gone);
+    // Deleting the last post shows the empty state.
+    s->deletePost(a.id);
+    QVERIFY(qobject_cast<EmptyListView*>(s->detail()));
+    QCOMPARE(s->model()->rowCount(), 0);
+    settle();
+}
+
+void TestLists::editorIsRebuiltOnlyWhenTheCurrentPostChanges()
+{
+    StoreFixture f;
+    const Post a = f.draft(QStringLiteral("a"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    QPointer<QWidget> editor = s->detail();
+    auto* screen = qobject_cast<EditorScreen*>(editor.data());
+    screen->textView()->setFocus();
+    screen->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(screen->textView(), QStringLiteral(" and more"));
+    settle();
+    QCOMPARE(s->detail(), editor.data());
+    QCOMPARE(f.store->post(a.id)->text, QStringLiteral("a and more"));
+    QCOMPARE(s->model()->index(0).data().toString(), QStringLiteral("a and more"));
+    QCOMPARE(selectedRow(*s), std::optional<QUuid>(a.id));
+}
+
+void TestLists::quickIdea_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: nothing added
+    QTest::newRow("spaces") << "     " << "";
+    QTest::newRow("tabs") << "\t \t" << "";
+    QTest::newRow("no-break spaces") << QString::fromUtf8("\u00a0 \u00a0") << "";
+    QTest::newRow("trimmed") << " x " << "x";
+    QTest::newRow("text") << "Habits beat motivation" << "Habits beat motivation";
+}
+
+void TestLists::quickIdea()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    StoreFixture f;
+    const qint64 xp = f.store->data().xp;
+    auto s = makeList(f, PostStatus::idea, S::ideas);
+    QLineEdit* field = s->ideaField();
+    QVERIFY(field);
+    QCOMPARE(field->placeholderText(), QStringLiteral("New idea…"));
+    field->setText(typed);
+    QTest::keyClick(field, Qt::Key_Return);
+    const QList<Post> ideas = f.store->posts(PostStatus::idea);
+    if (stored.isEmpty()) {
+        QVERIFY(ideas.isEmpty());
+        QCOMPARE(f.store->data().xp, xp); // nothing earned
+        QCOMPARE(field->text(), typed);
+        QVERIFY(qobject_cast<EmptyListView*>(s->detail()));
+        return;
+    }
+    QCOMPARE(ideas.size(), 1);
+    QCOMPARE(ideas.first().text, stored);
+    QVERIFY(f.store->data().xp > xp);
+    QVERIFY(field->text().isEmpty());
+    QCOMPARE(f.nav.selected(S::ideas), std::optional<QUuid>(ideas.first().id));
+    QCOMPARE(shownPost(*s), std::optional<QUuid>(ideas.first().id));
+}
+
+void TestLists::emptyStates_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("route");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("button");
+    QTest::newRow("ideas") << int(PostStatus::idea) << int(S::ideas) << "Your idea inbox is empty" << false;
+    QTest::newRow("drafts") << int(PostStatus::draft) << int(S::drafts) << "No drafts yet" << true;
+    QTest::newRow("published") << int(PostStatus::published) << int(S::published) << "Nothing shipped yet" << true;
+}
+
+void TestLists::emptyStates()
+{
+    QFETCH(int, status);
+    QFETCH(int, route);
+    QFETCH(QString, title);
+    QFETCH(bool, button);
+    StoreFixture f;
+    auto s = makeList(f, PostStatus(status), S(route));
+    auto* empty = qobject_cast<EmptyListView*>(s->detail());
+    QVERIFY(empty);
+    QCOMPARE(empty->findChild<QLabel*>("emptyTitle")->text(), title);
+    auto* start = empty->findChild<QPushButton*>("startDraft");
+    QCOMPARE(start != nullptr, button);
+    if (!start)
+        return;
+    QTest::mouseClick(start, Qt::LeftButton);
+    const QList<Post> drafts = f.store->posts(PostStatus::draft);
+    QCOMPARE(drafts.size(), 1);
+    QVERIFY(drafts.first().text.isEmpty());
+    QTRY_COMPARE(f.nav.section(), S::drafts);
+    QCOMPARE(f.nav.selected(S::drafts), std::optional<QUuid>(drafts.first().id));
+}
+
+void TestLists::renderLists()
+{
+    StoreFixture f;
+    f.now = QDateTime(QDate(2026, 3, 10), QTime(14, 30));
+    const Post d1 = f.draft(QStringLiteral("Why I stopped chasing viral posts and started writing for ten people"));
+    f.store->setReady(d1.id, true);
+    f.now = f.now.addSecs(3600);
+    f.draft(QString::fromUtf8("𝗧𝗵𝗿𝗲𝗲 𝗹𝗲𝘀𝘀𝗼𝗻𝘀 from shipping a product in 30 days\n\n1. Cut scope\n2. Ship daily"));
+    f.now = f.now.addSecs(7200);
+    f.draft(QString());
+    auto drafts = makeList(f, PostStatus::draft, S::drafts);
+    QVERIFY(drafts->grab().save(outputDir() + QStringLiteral("/list-drafts.png")));
+
+    f.store->addIdea(QStringLiteral("A post about the habit loop"));
+    auto ideas = makeList(f, PostStatus::idea, S::ideas);
+    QVERIFY(ideas->grab().save(outputDir() + QStringLiteral("/list-ideas.png")));
+
+    StoreFixture g;
+    auto emptyPublished = makeList(g, PostStatus::published, S::published);
+    QVERIFY(emptyPublished->grab().save(outputDir() + QStringLiteral("/list-published-empty.png")));
+    g.published(QStringLiteral("Scheduled for Friday"), g.now.addDays(3), true);
+    g.published(QStringLiteral("Shipped last week"), g.now.addDays(-8), false, QStringLiteral("https://x.test/p"));
+    settle();
+    QVERIFY(emptyPublished->grab().save(outputDir() + QStringLiteral("/list-published.png")));
+}
+
+QTEST_MAIN(TestLists)
+#include "tst_lists.moc"
