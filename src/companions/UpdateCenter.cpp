@@ -16,12 +16,12 @@ void UpdateCenter::start()
 {
     Prefs& prefs = Prefs::shared();
     const QString running = QCoreApplication::applicationVersion();
-    const QString last = prefs.stringValue(QStringLiteral("lastRunVersion"));
-    if (!last.isEmpty() && last != running && prefs.boolValue(PrefKeys::onboardingDone, false)) {
+    const QString last = prefs.get(PrefKeys::lastRunVersion);
+    if (!last.isEmpty() && last != running && prefs.get(PrefKeys::onboardingDone)) {
         m_justUpdated = running;
         Q_EMIT changed();
     }
-    prefs.setValue(QStringLiteral("lastRunVersion"), running);
+    prefs.set(PrefKeys::lastRunVersion, running);
 }
 
 void UpdateCenter::checkForUpdates() {}

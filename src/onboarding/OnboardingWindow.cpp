@@ -98,7 +98,7 @@ void OnboardingWindow::show()
 
 void OnboardingWindow::finish()
 {
-    Prefs::shared().setValue(PrefKeys::onboardingDone, true);
+    Prefs::shared().set(PrefKeys::onboardingDone, true);
     // A copy: the callback may replace itself.
     auto fn = onFinish;
     if (fn)

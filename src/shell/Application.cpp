@@ -221,7 +221,7 @@ QMainWindow* Application::window() const { return m_window; }
 
 bool Application::onboardingDone() const
 {
-    return Prefs::shared().boolValue(PrefKeys::onboardingDone, false);
+    return Prefs::shared().get(PrefKeys::onboardingDone);
 }
 
 void Application::showMain()

@@ -19,7 +19,7 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QMainWindow(parent)
         frame.moveCenter(screen->availableGeometry().center());
         move(frame.topLeft());
     }
-    const QByteArray saved = Prefs::shared().value(PrefKeys::mainWindowGeometry).toByteArray();
+    const QByteArray saved = Prefs::shared().get(PrefKeys::mainWindowGeometry);
     if (!saved.isEmpty())
         restoreGeometry(saved);
 
@@ -39,7 +39,7 @@ ApplicationWindow::ApplicationWindow(QWidget* parent) : QMainWindow(parent)
 
 void ApplicationWindow::saveFrame() const
 {
-    Prefs::shared().setValue(PrefKeys::mainWindowGeometry, saveGeometry());
+    Prefs::shared().set(PrefKeys::mainWindowGeometry, saveGeometry());
 }
 
 void ApplicationWindow::closeEvent(QCloseEvent* event)

@@ -1,6 +1,7 @@
 #include "store/AppSettings.h"
 
 #include "store/Format.h"
+#include "store/PrefKeys.h"
 
 #include <QMetaType>
 #include <QSettings>
@@ -9,73 +10,37 @@
 
 namespace kest {
 
-namespace {
-
-int readInt(const QSettings& s, const QString& key, int fallback)
-{
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return fallback;
-    // Something that is no number reads as 0, as the platform's own conversion does.
-    bool ok = false;
-    const qlonglong n = v.toLongLong(&ok);
-    if (!ok || n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-        return 0;
-    return int(n);
-}
-
-// QVariant("abc").toBool() is true; here only a real true, "true", "yes" or a non-zero
-// number count.
-bool readBool(const QSettings& s, const QString& key, bool fallback)
-{
-    const QVariant v = s.value(key);
-    if (!v.isValid())
-        return fallback;
-    if (v.typeId() == QMetaType::Bool)
-        return v.toBool();
-    const QString text = v.toString().trimmed();
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
-        return true;
-    bool ok = false;
-    const qlonglong n = text.toLongLong(&ok);
-    return ok && n != 0;
-}
-
-} // namespace
-
 AppSettings::AppSettings(QSettings* settings, QObject* parent)
     : QObject(parent)
 {
-    if (!settings) {
-        m_owned = std::make_unique<QSettings>(QStringLiteral("Kestrin"), QStringLiteral("Kestrin"));
-        settings = m_owned.get();
-    }
+    if (!settings)
+        settings = &Pref::appSettings();
     m_settings = settings;
     const QSettings& s = *m_settings;
 
-    m_language = langFromRaw(s.value(QStringLiteral("language")).toString()).value_or(systemLang());
+    namespace K = PrefKeys;
+    m_language = langFromRaw(Pref::read(s, K::language)).value_or(systemLang());
     Loc::setLang(m_language);
-    m_voice = voiceFromRaw(s.value(QStringLiteral("voice")).toString()).value_or(Voice::conversational);
-    m_goalMode = s.value(QStringLiteral("goalMode")).toString() == QLatin1String("publishDaily")
-                   ? GoalMode::publishDaily
-                   : GoalMode::writeDaily;
-    m_publishPerWeek = readInt(s, QStringLiteral("publishPerWeek"), 3);
-    m_wordGoal = readInt(s, QStringLiteral("wordGoal"), 50);
-    m_morningMinutes = readInt(s, QStringLiteral("morningMinutes"), 540);
-    m_bubbleMinutes = readInt(s, QStringLiteral("bubbleMinutes"), 960);
-    m_eveningMinutes = readInt(s, QStringLiteral("eveningMinutes"), 1230);
-    m_bubbleEnabled = readBool(s, QStringLiteral("bubbleEnabled"), true);
-    m_hideFromScreenShare = readBool(s, QStringLiteral("hideFromScreenShare"), true);
-    m_name = s.value(QStringLiteral("profileName")).toString();
-    m_headline = s.value(QStringLiteral("profileHeadline")).toString();
+    m_voice = voiceFromRaw(Pref::read(s, K::voice)).value_or(Voice::conversational);
+    m_goalMode = Pref::read(s, K::goalMode) == QLatin1String("publishDaily") ? GoalMode::publishDaily
+                                                                           : GoalMode::writeDaily;
+    m_publishPerWeek = Pref::read(s, K::publishPerWeek);
+    m_wordGoal = Pref::read(s, K::wordGoal);
+    m_morningMinutes = Pref::read(s, K::morningMinutes);
+    m_bubbleMinutes = Pref::read(s, K::bubbleMinutes);
+    m_eveningMinutes = Pref::read(s, K::eveningMinutes);
+    m_bubbleEnabled = Pref::read(s, K::bubbleEnabled);
+    m_hideFromScreenShare = Pref::read(s, K::hideFromScreenShare);
+    m_name = Pref::read(s, K::profileName);
+    m_headline = Pref::read(s, K::profileHeadline);
 }
 
 AppSettings::~AppSettings() = default;
 
-void AppSettings::write(const QString& key, const QVariant& value)
+template <typename K, typename V>
+void AppSettings::write(const K& key, const V& value)
 {
-    m_settings->setValue(key, value);
+    Pref::write(*m_settings, key, value);
     // QSettings writes lazily; a stop by signal must not lose the last choice.
     m_settings->sync();
 }
@@ -83,7 +48,7 @@ void AppSettings::write(const QString& key, const QVariant& value)
 void AppSettings::setLanguage(Lang v)
 {
     m_language = v;
-    write(QStringLiteral("language"), rawValue(v));
+    write(PrefKeys::language, rawValue(v));
     Loc::setLang(v);
     Q_EMIT changed();
 }
@@ -91,14 +56,14 @@ void AppSettings::setLanguage(Lang v)
 void AppSettings::setVoice(Voice v)
 {
     m_voice = v;
-    write(QStringLiteral("voice"), rawValue(v));
+    write(PrefKeys::voice, rawValue(v));
     Q_EMIT changed();
 }
 
 void AppSettings::setGoalMode(GoalMode v)
 {
     m_goalMode = v;
-    write(QStringLiteral("goalMode"), rawValue(v));
+    write(PrefKeys::goalMode, rawValue(v));
     Q_EMIT changed();
 }
 
@@ -106,42 +71,42 @@ void AppSettings::setGoalMode(GoalMode v)
     void AppSettings::fn(int v)                                                              \
     {                                                                                        \
         member = v;                                                                          \
-        write(QStringLiteral(key), v);                                                       \
+        write(PrefKeys::key, v);                                                       \
         Q_EMIT changed();                                                                    \
     }
 
-KEST_INT_SETTER(setPublishPerWeek, m_publishPerWeek, "publishPerWeek")
-KEST_INT_SETTER(setWordGoal, m_wordGoal, "wordGoal")
-KEST_INT_SETTER(setMorningMinutes, m_morningMinutes, "morningMinutes")
-KEST_INT_SETTER(setBubbleMinutes, m_bubbleMinutes, "bubbleMinutes")
-KEST_INT_SETTER(setEveningMinutes, m_eveningMinutes, "eveningMinutes")
+KEST_INT_SETTER(setPublishPerWeek, m_publishPerWeek, publishPerWeek)
+KEST_INT_SETTER(setWordGoal, m_wordGoal, wordGoal)
+KEST_INT_SETTER(setMorningMinutes, m_morningMinutes, morningMinutes)
+KEST_INT_SETTER(setBubbleMinutes, m_bubbleMinutes, bubbleMinutes)
+KEST_INT_SETTER(setEveningMinutes, m_eveningMinutes, eveningMinutes)
 #undef KEST_INT_SETTER
 
 void AppSettings::setBubbleEnabled(bool v)
 {
     m_bubbleEnabled = v;
-    write(QStringLiteral("bubbleEnabled"), v);
+    write(PrefKeys::bubbleEnabled, v);
     Q_EMIT changed();
 }
 
 void AppSettings::setHideFromScreenShare(bool v)
 {
     m_hideFromScreenShare = v;
-    write(QStringLiteral("hideFromScreenShare"), v);
+    write(PrefKeys::hideFromScreenShare, v);
     Q_EMIT changed();
 }
 
 void AppSettings::setName(const QString& v)
 {
     m_name = v;
-    write(QStringLiteral("profileName"), v);
+    write(PrefKeys::profileName, v);
     Q_EMIT changed();
 }
 
 void AppSettings::setHeadline(const QString& v)
 {
     m_headline = v;
-    write(QStringLiteral("profileHeadline"), v);
+    write(PrefKeys::profileHeadline, v);
     Q_EMIT changed();
 }
 

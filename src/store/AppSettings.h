@@ -7,7 +7,6 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QSettings;
 
@@ -64,9 +63,9 @@ Q_SIGNALS:
     void changed();
 
 private:
-    void write(const QString& key, const QVariant& value);
+    template <typename K, typename V>
+    void write(const K& key, const V& value);
 
-    std::unique_ptr<QSettings> m_owned;
     QSettings* m_settings = nullptr;
     Lang m_language = Lang::en;
     Voice m_voice = Voice::conversational;

@@ -251,7 +251,7 @@ TodayPostCard::TodayPostCard(const AppContext& ctx, std::function<qint64()> offs
     setObjectName(QStringLiteral("todayPostCard"));
     content()->setSpacing(0);
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
-        if (key == PrefKeys::strategyCardDismissed)
+        if (PrefKeys::strategyCardDismissed.is(key))
             refresh();
     });
     refresh();
@@ -272,7 +272,7 @@ void TodayPostCard::paintEvent(QPaintEvent*)
 void TodayPostCard::refresh()
 {
     const TodayStatus status = m_ctx.store->status();
-    const bool dismissed = Prefs::shared().boolValue(PrefKeys::strategyCardDismissed, false);
+    const bool dismissed = Prefs::shared().get(PrefKeys::strategyCardDismissed);
     m_choice = TodayLogic::chooseState(*m_ctx.store, m_offset ? m_offset() : 0, dismissed);
 
     QWidget* next = nullptr;
@@ -537,7 +537,7 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
         close->setToolTip(L(QStringLiteral("Hide")));
         // Prefs announces the change and the card refreshes from it.
         connect(close, &QToolButton::clicked, this,
-                [] { Prefs::shared().setValue(PrefKeys::strategyCardDismissed, true); });
+                [] { Prefs::shared().set(PrefKeys::strategyCardDismissed, true); });
         h->addWidget(close, 0, Qt::AlignVCenter);
         v->addWidget(hint);
     }

@@ -1,12 +1,12 @@
 #pragma once
-// The view preferences (user-defaults keys such as "showPreview" or "sideTab"), observable:
-// several widgets bound to one key stay in step through changed(key).
-#include <QObject>
-#include <QString>
-#include <QVariant>
-#include <memory>
+// The preferences, observable: several widgets bound to one key stay in step through
+// changed(key). Every key is an entry of the table in store/PrefKeys.h.
+#include "store/PrefKeys.h"
 
-class QSettings;
+#include <QObject>
+#include <QSettings>
+#include <QString>
+#include <memory>
 
 namespace kest {
 
@@ -17,33 +17,37 @@ public:
     static Prefs& shared();
     // Preferences kept in the given settings (tests hand in one over a temporary file).
     explicit Prefs(std::unique_ptr<QSettings> settings, QObject* parent = nullptr);
+    // Preferences kept in settings someone else owns.
+    explicit Prefs(QSettings& settings, QObject* parent = nullptr);
     ~Prefs() override;
 
-    QVariant value(const QString& key, const QVariant& fallback = {}) const;
-    bool boolValue(const QString& key, bool fallback) const;
-    QString stringValue(const QString& key, const QString& fallback = {}) const;
-    // Writes and announces the key; writing the value already stored announces nothing.
-    void setValue(const QString& key, const QVariant& value);
-    void remove(const QString& key);
-    bool contains(const QString& key) const;
+    // The stored value of an entry of the table, or its declared default.
+    template <typename T>
+    T get(const PrefKey<T>& key) const { return Pref::read(*m_settings, key); }
+    // Writes and announces the entry; writing the value already stored announces nothing.
+    template <typename T>
+    void set(const PrefKey<T>& key, const T& value)
+    {
+        if (m_settings->contains(key.key()) && get(key) == value)
+            return;
+        Pref::write(*m_settings, key, value);
+        Q_EMIT changed(key.key());
+    }
+    template <typename T>
+    void remove(const PrefKey<T>& key) { removeKey(key.key()); }
+    template <typename T>
+    bool contains(const PrefKey<T>& key) const { return containsKey(key.key()); }
     QSettings& settings() const { return *m_settings; }
 
 Q_SIGNALS:
     void changed(const QString& key);
 
 private:
-    std::unique_ptr<QSettings> m_settings;
+    void removeKey(const QString& key);
+    bool containsKey(const QString& key) const;
+    std::unique_ptr<QSettings> m_owned;
+    QSettings* m_settings;
 };
 
-// Keys this layer owns.
-namespace PrefKeys {
-inline const QString showPreview = QStringLiteral("showPreview");
-inline const QString strategyCardDismissed = QStringLiteral("strategyCardDismissed");
-inline const QString sideTab = QStringLiteral("sideTab");
-inline const QString onboardingDone = QStringLiteral("onboardingDone");
-inline const QString focusShowPreview = QStringLiteral("focusShowPreview");
-inline const QString focusMusicOn = QStringLiteral("focusMusicOn");
-inline const QString mainWindowGeometry = QStringLiteral("KestrinMain/geometry");
-} // namespace PrefKeys
 
 } // namespace kest

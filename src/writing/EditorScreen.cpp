@@ -147,7 +147,7 @@ EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* 
     build();
     connect(m_ctx.store, &KestStore::changed, this, &EditorScreen::refresh);
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
-        if (key == PrefKeys::showPreview && m_previewToggle) {
+        if (PrefKeys::showPreview.is(key) && m_previewToggle) {
             const QSignalBlocker block(m_previewToggle);
             m_previewToggle->setChecked(showPreview());
         }
@@ -181,8 +181,8 @@ void EditorScreen::setShowTranslation(bool show)
     refresh();
 }
 
-bool EditorScreen::showPreview() const { return Prefs::shared().boolValue(PrefKeys::showPreview, true); }
-void EditorScreen::setShowPreview(bool show) { Prefs::shared().setValue(PrefKeys::showPreview, show); }
+bool EditorScreen::showPreview() const { return Prefs::shared().get(PrefKeys::showPreview); }
+void EditorScreen::setShowPreview(bool show) { Prefs::shared().set(PrefKeys::showPreview, show); }
 
 QWidget* EditorScreen::visibleBottomBar() const { return static_cast<FirstFit*>(m_barHolder)->shown(); }
 

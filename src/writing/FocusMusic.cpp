@@ -14,7 +14,7 @@ void FocusMusic::stop(bool) {}
 
 void FocusMusic::focusEnding()
 {
-    Prefs::shared().setValue(PrefKeys::focusMusicOn, isPlaying());
+    Prefs::shared().set(PrefKeys::focusMusicOn, isPlaying());
     stop(true);
 }
 

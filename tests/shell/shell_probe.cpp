@@ -28,7 +28,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         return 0;
     }
-    kest::Prefs::shared().setValue(kest::PrefKeys::onboardingDone, true);
+    kest::Prefs::shared().set(kest::PrefKeys::onboardingDone, true);
 
     kest::Application::Options o;
     o.dataDir = dataDir;

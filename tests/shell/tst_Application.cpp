@@ -110,7 +110,7 @@ private:
     void setOnboarded(bool done)
     {
         if (done)
-            Prefs::shared().setValue(PrefKeys::onboardingDone, true);
+            Prefs::shared().set(PrefKeys::onboardingDone, true);
         else
             Prefs::shared().remove(PrefKeys::onboardingDone);
     }

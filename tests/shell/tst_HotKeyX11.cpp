@@ -96,7 +96,7 @@ private Q_SLOTS:
             QSKIP("needs an X server (run under xvfb-run)");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("needs xdotool");
-        Prefs::shared().setValue(PrefKeys::onboardingDone, true);
+        Prefs::shared().set(PrefKeys::onboardingDone, true);
     }
 
     void keysWorkEndToEnd()

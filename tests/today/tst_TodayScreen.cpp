@@ -282,7 +282,7 @@ private Q_SLOTS:
             QCOMPARE(f.nav.section(), S::strategy);
             QTest::mouseClick(child<QToolButton>(cardState(*s), "hideHint"), Qt::LeftButton);
             QVERIFY(!cardState(*s)->findChild<QWidget*>("strategyHint"));
-            QCOMPARE(Prefs::shared().boolValue(PrefKeys::strategyCardDismissed, false), true);
+            QCOMPARE(Prefs::shared().get(PrefKeys::strategyCardDismissed), true);
         }
         {
             StoreFixture f; // a new screen remembers

@@ -221,19 +221,19 @@ private Q_SLOTS:
         QTemporaryDir dir;
         Prefs prefs(std::make_unique<QSettings>(dir.filePath(QStringLiteral("p.ini")), QSettings::IniFormat));
         QSignalSpy spy(&prefs, &Prefs::changed);
-        QCOMPARE(prefs.boolValue(PrefKeys::showPreview, true), true);
-        prefs.setValue(PrefKeys::showPreview, false);
+        QCOMPARE(prefs.get(PrefKeys::showPreview), true);
+        prefs.set(PrefKeys::showPreview, false);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toString(), PrefKeys::showPreview);
-        QCOMPARE(prefs.boolValue(PrefKeys::showPreview, true), false);
-        prefs.setValue(PrefKeys::showPreview, false); // unchanged: no signal
+        QCOMPARE(spy.at(0).at(0).toString(), PrefKeys::showPreview.key());
+        QCOMPARE(prefs.get(PrefKeys::showPreview), false);
+        prefs.set(PrefKeys::showPreview, false); // unchanged: no signal
         QCOMPARE(spy.count(), 1);
-        prefs.setValue(PrefKeys::sideTab, QStringLiteral("coach"));
-        QCOMPARE(prefs.stringValue(PrefKeys::sideTab), QStringLiteral("coach"));
+        prefs.set(PrefKeys::sideTab, QStringLiteral("coach"));
+        QCOMPARE(prefs.get(PrefKeys::sideTab), QStringLiteral("coach"));
         QCOMPARE(spy.count(), 2);
         prefs.remove(PrefKeys::sideTab);
         QCOMPARE(spy.count(), 3);
-        QCOMPARE(prefs.stringValue(PrefKeys::sideTab, QStringLiteral("preview")), QStringLiteral("preview"));
+        QCOMPARE(prefs.get(PrefKeys::sideTab), QStringLiteral("preview"));
     }
 
     void fitRowGoesCompactWhenNarrow()
