@@ -101,6 +101,5 @@ void HotKey::activate(QWindow* window)
 
 std::uint32_t HotKey::nextId() { return registry().nextId; }
 bool HotKey::filterInstalled() { return registry().filterInstalled; }
-std::size_t HotKey::handlerCount() { return registry().handlers.size(); }
 
 } // namespace kest

@@ -54,7 +54,6 @@ public:
     // The type-wide state, for tests.
     static std::uint32_t nextId();
     static bool filterInstalled();
-    static std::size_t handlerCount();
 
 private:
     std::uint32_t m_id = 0;

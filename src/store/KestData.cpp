@@ -27,14 +27,6 @@ QString rawValue(GoalMode m)
                                        : QStringLiteral("writeDaily");
 }
 
-std::optional<GoalMode> goalModeFromRaw(const QString& raw)
-{
-    for (GoalMode m : allGoalModes())
-        if (rawValue(m) == raw)
-            return m;
-    return std::nullopt;
-}
-
 namespace {
 
 QJsonObject mapToJson(const QMap<QString, qint64>& m)

@@ -18,7 +18,6 @@ enum class GoalMode { publishDaily, writeDaily };
 
 const QList<GoalMode>& allGoalModes();
 QString rawValue(GoalMode m);
-std::optional<GoalMode> goalModeFromRaw(const QString& raw);
 
 // What a store change hands to the reward callback; never stored.
 struct Reward {

@@ -347,19 +347,18 @@ void KestStore::processRollover()
     save();
 }
 
-std::optional<Reward> KestStore::checkDayComplete(qint64 baseXP, Reward::Kind kind,
-                                                  std::optional<qint64> levelBefore)
+std::optional<Reward> KestStore::checkDayComplete(Reward::Kind kind, std::optional<qint64> levelBefore)
 {
     if (!isDone(m_today) || m_data.completedDays.contains(m_today))
         return std::nullopt;
     const qint64 before = levelBefore ? *levelBefore : Levels::info(m_data.xp).level;
     m_data.completedDays.insert(m_today);
-    m_data.xp = plus(m_data.xp, 25);
+    m_data.xp = plus(m_data.xp, XP::dayComplete);
     const qint64 s = currentStreak();
     m_data.bestStreak = std::max(m_data.bestStreak, s);
     Reward r;
     r.kind = kind;
-    r.xp = baseXP + 25;
+    r.xp = XP::dayComplete;
     r.streak = s;
     if (s > 0 && s % 7 == 0 && m_data.freezes <= 1) {
         ++m_data.freezes;
@@ -377,8 +376,8 @@ void KestStore::addWords(qint64 n)
     const qint64 before = words(m_today);
     const qint64 total = plus(before, n);
     m_data.dailyWords.insert(m_today, total);
-    const qint64 oldXP = std::min<qint64>(before / 10, 60);
-    const qint64 newXP = std::min<qint64>(total / 10, 60);
+    const qint64 oldXP = std::min<qint64>(before / XP::wordsPerXP, XP::wordsXPPerDay);
+    const qint64 newXP = std::min<qint64>(total / XP::wordsPerXP, XP::wordsXPPerDay);
     if (newXP > oldXP)
         m_data.xp = plus(m_data.xp, newXP - oldXP);
 }
@@ -660,8 +659,8 @@ Post KestStore::addIdea(const QString& text)
     p.updated = t;
     mutablePosts().append(p);
     const qint64 before = m_data.dailyIdeas.value(m_today, 0);
-    if (before < 5)
-        m_data.xp = plus(m_data.xp, 5);
+    if (before < XP::ideasPerDay)
+        m_data.xp = plus(m_data.xp, XP::idea);
     m_data.dailyIdeas.insert(m_today, before + 1);
     save();
     Q_EMIT changed();
@@ -696,6 +695,24 @@ void KestStore::markIdeaUsed(const QString& ideaID)
 
 // --- Changing one post --------------------------------------------------------------------
 
+template <typename When, typename Change>
+void KestStore::modifyIf(const QUuid& id, When&& when, Change&& change)
+{
+    const auto i = index(id);
+    // Checked on the shared list, so a refused change copies nothing.
+    if (!i || !when(std::as_const(m_data.posts).at(*i)))
+        return;
+    change(mutablePosts()[*i]);
+    save();
+    Q_EMIT changed();
+}
+
+template <typename Change>
+void KestStore::modify(const QUuid& id, Change&& change)
+{
+    modifyIf(id, [](const Post&) { return true; }, std::forward<Change>(change));
+}
+
 void KestStore::updateText(const QUuid& id, const QString& text)
 {
     const auto i = index(id);
@@ -711,7 +728,7 @@ void KestStore::updateText(const QUuid& id, const QString& text)
     std::optional<Reward> reward;
     if (newWords > oldWords && p.status != PostStatus::published) {
         addWords(newWords - oldWords);
-        reward = checkDayComplete(0, Reward::Kind::dayComplete, std::nullopt);
+        reward = checkDayComplete(Reward::Kind::dayComplete, std::nullopt);
     }
     save();
     Q_EMIT changed();
@@ -742,15 +759,11 @@ void KestStore::insertOutline(const QUuid& id, const QString& outline)
 
 void KestStore::promote(const QUuid& id)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.status = PostStatus::draft;
-    p.updated = now();
-    m_data.xp = plus(m_data.xp, 10);
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        p.status = PostStatus::draft;
+        p.updated = now();
+        m_data.xp = plus(m_data.xp, XP::promote);
+    });
 }
 
 void KestStore::applyPublishDate(Post& p, const QDateTime& date, bool scheduled) const
@@ -784,12 +797,12 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
     qint64 s = currentStreak();
     if (!isDone(m_today))
         s += 1;
-    const qint64 publishXP = 100 + 10 * std::min<qint64>(s, 10);
+    const qint64 publishXP = XP::publish + XP::perStreakDay * std::min<qint64>(s, XP::streakDaysCounted);
     m_data.xp = plus(m_data.xp, publishXP);
     Reward reward;
     reward.kind = Reward::Kind::published;
     reward.xp = publishXP;
-    if (const auto day = checkDayComplete(0, Reward::Kind::published, levelBefore)) {
+    if (const auto day = checkDayComplete(Reward::Kind::published, levelBefore)) {
         reward = *day;
         reward.xp += publishXP;
     } else {
@@ -810,31 +823,25 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
 void KestStore::updatePublishDetails(const QUuid& id, const QDateTime& date, bool scheduled,
                                      const QString& url)
 {
-    const auto i = index(id);
-    if (!i || m_data.posts.at(*i).status != PostStatus::published)
-        return;
-    Post& p = mutablePosts()[*i];
-    applyPublishDate(p, date, scheduled);
-    const QString link = trimHorizontal(url);
-    if (link.isEmpty())
-        p.url.reset();
-    else
-        p.url = link;
-    save();
-    Q_EMIT changed();
+    modifyIf(
+        id, [](const Post& p) { return p.status == PostStatus::published; },
+        [&](Post& p) {
+            applyPublishDate(p, date, scheduled);
+            const QString link = trimHorizontal(url);
+            if (link.isEmpty())
+                p.url.reset();
+            else
+                p.url = link;
+        });
 }
 
 void KestStore::moveBackToDraft(const QUuid& id)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.status = PostStatus::draft;
-    p.published.reset();
-    p.scheduled.reset();
-    save();
-    Q_EMIT changed();
+    modify(id, [](Post& p) {
+        p.status = PostStatus::draft;
+        p.published.reset();
+        p.scheduled.reset();
+    });
 }
 
 void KestStore::deletePost(const QUuid& id)
@@ -846,122 +853,79 @@ void KestStore::deletePost(const QUuid& id)
 
 void KestStore::setCoach(const QUuid& id, const std::optional<SavedCoach>& coach)
 {
-    const auto i = index(id);
-    if (!i || m_data.posts.at(*i).coach == coach)
-        return;
-    mutablePosts()[*i].coach = coach;
-    save();
-    Q_EMIT changed();
+    modifyIf(id, [&](const Post& p) { return p.coach != coach; }, [&](Post& p) { p.coach = coach; });
 }
 
 void KestStore::suggestKind(const QUuid& id, PostKind kind)
 {
-    const auto i = index(id);
-    if (!i || m_data.posts.at(*i).kind)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.kind = kind;
-    p.kindSuggested = true;
-    save();
-    Q_EMIT changed();
+    modifyIf(id, [](const Post& p) { return !p.kind; }, [&](Post& p) {
+        p.kind = kind;
+        p.kindSuggested = true;
+    });
 }
 
 void KestStore::setKind(const QUuid& id, const std::optional<PostKind>& kind)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.kind = kind;
-    p.kindSuggested.reset();
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        p.kind = kind;
+        p.kindSuggested.reset();
+    });
 }
 
 void KestStore::setPillar(const QUuid& id, const std::optional<QString>& pillar)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    mutablePosts()[*i].pillar = pillar;
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) { p.pillar = pillar; });
 }
 
 void KestStore::setVoice(const QUuid& id, const std::optional<Voice>& voice)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    mutablePosts()[*i].voice = voice;
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) { p.voice = voice; });
 }
 
 void KestStore::setReady(const QUuid& id, bool ready)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    if (ready)
-        p.ready = true;
-    else
-        p.ready.reset();
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        if (ready)
+            p.ready = true;
+        else
+            p.ready.reset();
+    });
 }
 
 void KestStore::setTranslation(const QUuid& id, const QString& text, const QString& language)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.translation = text;
-    p.translationLang = language;
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        p.translation = text;
+        p.translationLang = language;
+    });
 }
 
 void KestStore::clearTranslation(const QUuid& id)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.translation.reset();
-    p.translationLang.reset();
-    save();
-    Q_EMIT changed();
+    modify(id, [](Post& p) {
+        p.translation.reset();
+        p.translationLang.reset();
+    });
 }
 
 void KestStore::setTactic(const QUuid& id, const std::optional<QString>& tactic)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    p.tactic = tactic;
-    p.tacticSteps.reset();
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        p.tactic = tactic;
+        p.tacticSteps.reset();
+    });
 }
 
 void KestStore::toggleTacticStep(const QUuid& id, qint64 step)
 {
-    const auto i = index(id);
-    if (!i)
-        return;
-    Post& p = mutablePosts()[*i];
-    QSet<qint64> steps = p.tacticSteps.value_or(QSet<qint64>());
-    if (steps.contains(step))
-        steps.remove(step);
-    else
-        steps.insert(step);
-    p.tacticSteps = steps;
-    save();
-    Q_EMIT changed();
+    modify(id, [&](Post& p) {
+        QSet<qint64> steps = p.tacticSteps.value_or(QSet<qint64>());
+        if (steps.contains(step))
+            steps.remove(step);
+        else
+            steps.insert(step);
+        p.tacticSteps = steps;
+    });
 }
 
 // --- Feature records ----------------------------------------------------------------------

@@ -181,12 +181,17 @@ private:
     };
     const Derived& derived() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
+    // The one path of the single-post mutators: finds the post, applies change (when the
+    // post passes when), then saves and announces. A post that is gone is left alone.
+    template <typename When, typename Change>
+    void modifyIf(const QUuid& id, When&& when, Change&& change);
+    template <typename Change>
+    void modify(const QUuid& id, Change&& change);
     QList<Post> sortedPosts(PostStatus status) const;
     std::vector<const Post*> listOrder(PostStatus status) const;
     qint64 streak(const QString& from) const;
     void addWords(qint64 n);
-    std::optional<Reward> checkDayComplete(qint64 baseXP, Reward::Kind kind,
-                                           std::optional<qint64> levelBefore);
+    std::optional<Reward> checkDayComplete(Reward::Kind kind, std::optional<qint64> levelBefore);
     std::optional<qsizetype> index(const QUuid& id) const;
     void markIdeaUsed(const QString& ideaID);
     void applyPublishDate(Post& p, const QDateTime& date, bool scheduled) const;

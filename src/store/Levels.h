@@ -25,3 +25,16 @@ Info info(qint64 xp);
 Rank rank(qint64 level); // the last rank whose minLevel <= level; the first for level < 1
 
 } // namespace kest::Levels
+
+// What each act of the habit earns.
+namespace kest::XP {
+inline constexpr qint64 publish = 100;          // a post going live (or being scheduled)
+inline constexpr qint64 perStreakDay = 10;      // on top of a publish, per day of the streak
+inline constexpr qint64 streakDaysCounted = 10; // ... up to this many days
+inline constexpr qint64 dayComplete = 25;       // the day's goal met
+inline constexpr qint64 promote = 10;           // an idea turned into a draft
+inline constexpr qint64 idea = 5;               // an idea captured
+inline constexpr qint64 ideasPerDay = 5;        // ideas that earn XP on one day
+inline constexpr qint64 wordsPerXP = 10;        // words written for each XP
+inline constexpr qint64 wordsXPPerDay = 60;     // XP that writing can earn on one day
+} // namespace kest::XP

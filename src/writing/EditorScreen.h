@@ -45,7 +45,6 @@ public:
     // Puts the text on the clipboard and shows "Copied" for 1.5 s.
     void copy(const QString& text);
 
-    EditorController* controller() const { return m_controller; }
     PostEditor* textView() const { return m_text; }
     BottomBar* bottomBar(bool compact) const { return compact ? m_barCompact : m_bar; }
     QWidget* visibleBottomBar() const;
