@@ -1,0 +1,37 @@
+# Fails when a file of src/ includes a header of a folder that comes later in the layer
+# order, or of a folder that is not a layer at all. Run with
+#   cmake -DSRC=<src dir> -DLAYERS="store;platform;..." -P check_includes.cmake
+if(NOT SRC OR NOT LAYERS)
+  message(FATAL_ERROR "SRC and LAYERS are required")
+endif()
+
+set(rank 0)
+foreach(layer ${LAYERS})
+  set(rank_of_${layer} ${rank})
+  math(EXPR rank "${rank} + 1")
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${SRC} ${SRC}/*.h ${SRC}/*.cpp)
+set(faults "")
+foreach(f ${files})
+  string(REGEX MATCH "^[^/]+" own ${f})
+  if(NOT DEFINED rank_of_${own})
+    string(APPEND faults "  ${f}: its folder '${own}' is not a layer of src/CMakeLists.txt\n")
+    continue()
+  endif()
+  file(STRINGS ${SRC}/${f} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"]+/")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"/]+)/.*$" "\\1" dep "${line}")
+    if(NOT DEFINED rank_of_${dep})
+      string(APPEND faults "  ${f}: includes \"${dep}/...\", which is no layer\n")
+    elseif(rank_of_${dep} GREATER rank_of_${own})
+      string(APPEND faults "  ${f}: '${own}' may not include '${dep}', a later layer\n")
+    endif()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "Includes against the layer order (src/CMakeLists.txt):\n${faults}")
+endif()
+list(LENGTH files n)
+message(STATUS "${n} files follow the layer order")
