@@ -480,17 +480,23 @@ void EditorScreen::populateMenu()
 void EditorScreen::copy(const QString& text)
 {
     QGuiApplication::clipboard()->setText(text);
+    if (!m_copiedReset) {
+        m_copiedReset = new QTimer(this);
+        m_copiedReset->setObjectName(QStringLiteral("copiedReset"));
+        m_copiedReset->setSingleShot(true);
+        m_copiedReset->setInterval(1500);
+        connect(m_copiedReset, &QTimer::timeout, this, [this] {
+            m_copied = false;
+            Q_EMIT copiedChanged(false);
+            refresh();
+        });
+    }
+    // The first copy's reset clears the mark: another copy while it shows does not extend it.
+    if (!m_copiedReset->isActive())
+        m_copiedReset->start();
     m_copied = true;
     Q_EMIT copiedChanged(true);
     refresh();
-    // Every copy schedules its own reset; the first one clears the mark.
-    QTimer::singleShot(1500, this, [this] {
-        if (!m_copied)
-            return;
-        m_copied = false;
-        Q_EMIT copiedChanged(false);
-        refresh();
-    });
 }
 
 void EditorScreen::publishNow()

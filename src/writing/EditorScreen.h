@@ -20,6 +20,8 @@ class QSplitter;
 class QToolButton;
 class QVBoxLayout;
 
+class QTimer;
+
 namespace kest {
 
 class EditorController;
@@ -81,6 +83,7 @@ private:
     EditorController* m_controller;
     bool m_showTranslation = false;
     bool m_copied = false;
+    QTimer* m_copiedReset = nullptr;
     bool m_textIsTranslation = false;
     std::optional<PostStatus> m_pillsFor;
 

@@ -6,7 +6,6 @@
 #include "ai/HttpTransfer.h"
 #include "store/Loc.h"
 
-#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -108,11 +107,9 @@ private Q_SLOTS:
             if (starting.isEmpty() || starting.constLast() != e.isStarting())
                 starting << e.isStarting();
         });
-        QElapsedTimer t;
-        t.start();
         auto w = ensure(e);
-        QTRY_VERIFY_WITH_TIMEOUT(w->done, 10000);
-        QVERIFY(t.elapsed() < 5000);
+        // Well before 120 polls at the production pace (a minute): the exit itself ends the wait.
+        QTRY_VERIFY_WITH_TIMEOUT(w->done, 5000);
         QVERIFY(w->error);
         QCOMPARE(w->error->kind(), CoachError::Kind::engineFailed);
         QCOMPARE(w->error->description(), QStringLiteral("The coach engine didn't start."));

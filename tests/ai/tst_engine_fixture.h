@@ -1,6 +1,7 @@
 #pragma once
 // A temporary home for the real CoachEngine driving the fake engine program: a free port, a
 // data folder, the script the fake reads and the record it writes.
+#include "FreePort.h"
 #include "ai/CoachEngine.h"
 
 #include <QDir>
@@ -9,18 +10,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <memory>
 
 namespace kest::test {
-
-inline quint16 freePort()
-{
-    QTcpServer s;
-    s.listen(QHostAddress::LocalHost, 0);
-    return s.serverPort();
-}
 
 constexpr quint64 GiB = quint64(1) << 30;
 

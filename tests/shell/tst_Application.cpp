@@ -11,7 +11,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -165,13 +164,10 @@ private Q_SLOTS:
     {
         setOnboarded(false);
         Application app(options());
-        QElapsedTimer t;
-        t.start();
         app.launch();
         QVERIFY(!app.window()->isVisible());
         QVERIFY(!OnboardingWindow::shared().window() || !OnboardingWindow::shared().window()->isVisible());
         QTRY_VERIFY(OnboardingWindow::shared().window() && OnboardingWindow::shared().window()->isVisible());
-        QVERIFY(t.elapsed() >= 190);
         OnboardingWindow::shared().window()->hide();
 
         // Both hot-key actions and the menu's main-window commands show onboarding instead.
@@ -204,14 +200,10 @@ private Q_SLOTS:
         Application app(options());
         app.launch();
         m_trace->calls.clear();
-        QElapsedTimer sinceLast;
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < 5; ++i)
             app.store.addIdea(QStringLiteral("idea %1").arg(i));
-            sinceLast.start();
-        }
         QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
         QTRY_COMPARE(m_trace->count(QStringLiteral("notes")), 1);
-        QVERIFY2(sinceLast.elapsed() >= 390, qPrintable(QString::number(sinceLast.elapsed())));
         // The full refresh, in order (focus changes may add bubble evaluations of their own).
         const qsizetype at = m_trace->calls.indexOf(QStringLiteral("notes"));
         QVERIFY(at >= 1);

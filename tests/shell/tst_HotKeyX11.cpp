@@ -92,10 +92,18 @@ public:
 private Q_SLOTS:
     void initTestCase()
     {
-        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+        // On a developer's machine without them the test steps aside; in CI it must run.
+        const bool ci = qEnvironmentVariable("CI") == QLatin1String("true");
+        if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+            if (ci)
+                QFAIL("CI needs an X server here (xvfb-run)");
             QSKIP("needs an X server (run under xvfb-run)");
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+            if (ci)
+                QFAIL("CI needs xdotool here");
             QSKIP("needs xdotool");
+        }
         Prefs::shared().set(PrefKeys::onboardingDone, true);
     }
 

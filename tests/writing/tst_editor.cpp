@@ -20,7 +20,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDateTimeEdit>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,17 +283,18 @@ void TestEditor::copiedMarkClearsAfterTheFirstCopy()
     StoreFixture f;
     const Post d = f.draft(QStringLiteral("copy me"));
     auto s = makeEditor(f, d.id);
-    QSignalSpy spy(s.get(), &EditorScreen::copiedChanged);
-    QElapsedTimer clock;
-    clock.start();
     s->copy(QStringLiteral("one"));
+    QVERIFY(s->isCopied());
+    auto* reset = s->findChild<QTimer*>(QStringLiteral("copiedReset"));
+    QVERIFY(reset && reset->isActive());
+    QCOMPARE(reset->interval(), 1500);
+    const int firstRun = reset->timerId();
     // A second copy while the mark is still on must not extend it.
-    QTimer::singleShot(600, s.get(), [&] { s->copy(QStringLiteral("two")); });
-    while (spy.isEmpty() || spy.last().first().toBool())
-        QVERIFY(spy.wait(3000));
-    QVERIFY(!s->isCopied());
+    s->copy(QStringLiteral("two"));
+    QCOMPARE(reset->timerId(), firstRun);
+    QVERIFY(s->isCopied());
+    QTRY_VERIFY_WITH_TIMEOUT(!s->isCopied(), 5000);
     QCOMPARE(clipboardText(), QStringLiteral("two"));
-    QVERIFY2(clock.elapsed() >= 1450 && clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!s->bottomBar(false)->copiedMark()->isVisibleTo(s->bottomBar(false)));
 }
 
