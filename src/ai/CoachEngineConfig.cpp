@@ -1,0 +1,94 @@
+#include "ai/CoachEngine.h"
+#include "ai/CoachEngineDetail.h"
+
+#include "ai/Http.h"
+#include "ai/HttpTransfer.h"
+#include "ai/LineReader.h"
+#include "store/Format.h"
+#include "store/KestStore.h"
+#include "store/Loc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QNetworkAccessManager>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <QSysInfo>
+#include <QTimer>
+#include <algorithm>
+
+#include <csignal>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <sys/prctl.h>
+#endif
+
+namespace kest {
+
+using namespace engine;
+
+// ---------------------------------------------------------------------------------------------
+// Configuration
+
+bool EngineConfig::hostArchSupported()
+{
+#if defined(Q_OS_MACOS) && defined(__aarch64__)
+    return QSysInfo::currentCpuArchitecture() == QLatin1String("arm64");
+#elif defined(Q_OS_LINUX) && (defined(__x86_64__) || defined(__aarch64__))
+    const QString arch = QSysInfo::currentCpuArchitecture();
+    return arch == QLatin1String("x86_64") || arch == QLatin1String("arm64");
+#else
+    return false;
+#endif
+}
+
+EngineConfig EngineConfig::production()
+{
+    EngineConfig c;
+    // The program ships beside the application (<prefix>/bin/kestrin and
+    // <prefix>/share/kestrin/engine/); never from PATH, the working folder or the environment.
+    const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kestrin"));
+    c.binaryPath = share + QStringLiteral("/engine/ollama");
+    if (QFileInfo(share).isDir())
+        c.licensesFolder = share + QStringLiteral("/engine/licenses");
+    c.dataFolder = KestStore::defaultDataDir(); // beside data.json
+    c.archSupported = hostArchSupported();
+    c.trustListener = LoopbackListener::isTrusted;
+    c.physicalMemory = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long size = sysconf(_SC_PAGESIZE);
+        return pages > 0 && size > 0 ? quint64(pages) * quint64(size) : quint64(0);
+    };
+    c.freeBytes = [](const QString& path) -> std::optional<qint64> {
+        // The models folder may not exist yet: ask about the volume it will be created on.
+        QString p = QDir::cleanPath(path);
+        while (!QFileInfo::exists(p)) {
+            const QString up = QFileInfo(p).path();
+            if (up == p)
+                return std::nullopt;
+            p = up;
+        }
+        const QStorageInfo info(p);
+        if (!info.isValid() || !info.isReady() || info.bytesAvailable() < 0)
+            return std::nullopt;
+        return info.bytesAvailable();
+    };
+    return c;
+}
+
+ModelChoice CoachEngine::modelFor(quint64 physicalBytes)
+{
+    const double gib = double(physicalBytes) / double(quint64(1) << 30);
+    if (gib < 12)
+        return {modelFamily + QStringLiteral(":2b-q4_K_M"), 1'900'000'000, 2.9};
+    return {modelFamily + QStringLiteral(":4b-q4_K_M"), 3'300'000'000, 4.3};
+}
+
+} // namespace kest
