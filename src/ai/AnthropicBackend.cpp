@@ -127,15 +127,10 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
                          {QStringLiteral("output_config"), QJsonObject{{QStringLiteral("format"), format}}}};
         QNetworkRequest req = baseRequest(url, timeout, key);
         addFallback(body, req, model);
-        r->setTransfer(HTTP::fetch(
+        r->setTransfer(HTTP::fetchJson(
             *n, req, "POST", QJsonDocument(body).toJson(QJsonDocument::Compact),
-            [r](const std::optional<CoachError>& error, const QByteArray& answer) {
-                if (error)
-                    return r->fail(*error);
-                QJsonParseError pe;
-                const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                if (pe.error != QJsonParseError::NoError)
-                    return r->fail(CoachError::parse(pe.errorString()));
+            [r](const CoachError& error) { r->fail(error); },
+            [r](const QJsonDocument& doc) {
                 if (!doc.isObject())
                     return r->fail(CoachError::server(QStringLiteral("Claude: bad response")));
                 const QJsonObject o = doc.object();
@@ -164,15 +159,10 @@ AIModelsReply* models(QNetworkAccessManager& nam, const CloudEndpoints& endpoint
     r->startLater([r, n, url, timeout, key] {
         if (auto refused = HTTP::refuseKey(url, key))
             return r->fail(*refused);
-        r->setTransfer(HTTP::fetch(
+        r->setTransfer(HTTP::fetchJson(
             *n, baseRequest(url, timeout, key), "GET", {},
-            [r](const std::optional<CoachError>& error, const QByteArray& answer) {
-                if (error)
-                    return r->fail(*error);
-                QJsonParseError pe;
-                const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                if (pe.error != QJsonParseError::NoError)
-                    return r->fail(CoachError::parse(pe.errorString()));
+            [r](const CoachError& error) { r->fail(error); },
+            [r](const QJsonDocument& doc) {
                 QStringList ids;
                 for (const QJsonValue& entry : doc.object().value(QStringLiteral("data")).toArray()) {
                     const QJsonValue id = entry.toObject().value(QStringLiteral("id"));

@@ -3,6 +3,7 @@
 #include "ai/Http.h"
 #include "ai/LineReader.h"
 
+#include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <memory>
@@ -202,6 +203,23 @@ HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, 
     return HttpTransfer::start(
         nam, request, verb, body, [buffer](QByteArrayView bytes) { buffer->append(bytes); },
         [buffer, onDone = std::move(onDone)](const std::optional<CoachError>& error) { onDone(error, *buffer); });
+}
+
+HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
+                        const QByteArray& body, std::function<void(const CoachError& error)> onFail,
+                        std::function<void(const QJsonDocument& doc)> onJson)
+{
+    return fetch(nam, request, verb, body,
+                 [onFail = std::move(onFail), onJson = std::move(onJson)](const std::optional<CoachError>& error,
+                                                                          const QByteArray& answer) {
+                     if (error)
+                         return onFail(*error);
+                     QJsonParseError pe;
+                     const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
+                     if (pe.error != QJsonParseError::NoError)
+                         return onFail(CoachError::parse(pe.errorString()));
+                     onJson(doc);
+                 });
 }
 
 } // namespace HTTP

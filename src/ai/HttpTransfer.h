@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+class QJsonDocument;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -88,6 +89,12 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
 using FetchFn = std::function<void(const std::optional<CoachError>& error, const QByteArray& body)>;
 HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
                     const QByteArray& body, FetchFn onDone);
+
+// Sends the request and hands the 200 body, parsed as JSON, to onJson; a transport failure,
+// another status or a body that is no JSON goes to onFail instead.
+HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
+                        const QByteArray& body, std::function<void(const CoachError& error)> onFail,
+                        std::function<void(const QJsonDocument& doc)> onJson);
 
 // The payload of one line, or nothing when it is not a "data:" line (case-sensitive, column 0).
 std::optional<QString> ssePayload(const QString& line);

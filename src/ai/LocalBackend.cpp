@@ -151,16 +151,11 @@ AIJsonReply* json(CoachEngine& engine, const QString& system, const QString& use
                                                                    {QStringLiteral("num_ctx"), contextTokens}});
                 body.insert(QStringLiteral("messages"),
                             QJsonArray{ChatMessage::system(system).toJson(), ChatMessage::user(user).toJson()});
-                r->setTransfer(HTTP::fetch(
+                r->setTransfer(HTTP::fetchJson(
                     eng->network(), chatRequest(eng->endpoint()), "POST",
                     QJsonDocument(body).toJson(QJsonDocument::Compact),
-                    [r](const std::optional<CoachError>& error, const QByteArray& answer) {
-                        if (error)
-                            return r->fail(*error);
-                        QJsonParseError pe;
-                        const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                        if (pe.error != QJsonParseError::NoError)
-                            return r->fail(CoachError::parse(pe.errorString()));
+            [r](const CoachError& error) { r->fail(error); },
+            [r](const QJsonDocument& doc) {
                         const QJsonObject o = doc.object();
                         const QJsonValue err = o.value(QStringLiteral("error"));
                         if (err.isString())

@@ -110,15 +110,10 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
             {QStringLiteral("response_format"),
              QJsonObject{{QStringLiteral("type"), QStringLiteral("json_schema")},
                          {QStringLiteral("json_schema"), jsonSchema}}}};
-        r->setTransfer(HTTP::fetch(
+        r->setTransfer(HTTP::fetchJson(
             *n, baseRequest(url, timeout, key), "POST", QJsonDocument(body).toJson(QJsonDocument::Compact),
-            [r](const std::optional<CoachError>& error, const QByteArray& answer) {
-                if (error)
-                    return r->fail(*error);
-                QJsonParseError pe;
-                const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                if (pe.error != QJsonParseError::NoError)
-                    return r->fail(CoachError::parse(pe.errorString()));
+            [r](const CoachError& error) { r->fail(error); },
+            [r](const QJsonDocument& doc) {
                 const QJsonArray choices = doc.object().value(QStringLiteral("choices")).toArray();
                 const QJsonValue first = choices.isEmpty() ? QJsonValue() : choices.first();
                 const QJsonValue message = first.toObject().value(QStringLiteral("message"));
@@ -146,15 +141,10 @@ AIModelsReply* models(QNetworkAccessManager& nam, const CloudEndpoints& endpoint
     r->startLater([r, n, url, timeout, key] {
         if (auto refused = HTTP::refuseKey(url, key))
             return r->fail(*refused);
-        r->setTransfer(HTTP::fetch(
+        r->setTransfer(HTTP::fetchJson(
             *n, baseRequest(url, timeout, key), "GET", {},
-            [r](const std::optional<CoachError>& error, const QByteArray& answer) {
-                if (error)
-                    return r->fail(*error);
-                QJsonParseError pe;
-                const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                if (pe.error != QJsonParseError::NoError)
-                    return r->fail(CoachError::parse(pe.errorString()));
+            [r](const CoachError& error) { r->fail(error); },
+            [r](const QJsonDocument& doc) {
                 static const char* const excluded[] = {"audio",     "realtime",  "image",      "tts",
                                                        "transcribe", "search",   "embedding",  "moderation",
                                                        "instruct",  "codex",     "dall-e",     "whisper"};
