@@ -1,3 +1,4 @@
+#include "IsolatedSettings.h"
 #include "shell/MainView.h"
 #include "writing/PostsScreen.h"
 #include "shell/Route.h"
@@ -94,14 +95,11 @@ QString words(int n)
 
 class TestMainWindow : public QObject {
     Q_OBJECT
-    QTemporaryDir m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
+        test::isolateSettings();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         Fonts::install();
     }

@@ -1,6 +1,7 @@
 #pragma once
 // A store on a real temporary folder with a hand-moved clock, settings in a temporary file,
 // a navigator, and the browser opener caught: what the view tests stand on.
+#include "IsolatedSettings.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "ui/AppContext.h"
@@ -15,16 +16,6 @@
 #include <memory>
 
 namespace kest::test {
-
-// Before any QSettings exists: every preference (Prefs::shared() included) goes to a private
-// folder.
-inline void isolateSettings()
-{
-    static QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("HOME", QFile::encodeName(config.path()));
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 struct StoreFixture {
     QTemporaryDir dir;

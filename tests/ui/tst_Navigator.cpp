@@ -1,3 +1,4 @@
+#include "IsolatedSettings.h"
 #include "store/Post.h"
 #include "ui/Navigator.h"
 
@@ -22,14 +23,11 @@ Post makePost(PostStatus status)
 
 class TestNavigator : public QObject {
     Q_OBJECT
-    QTemporaryDir m_home;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        qputenv("HOME", m_home.path().toUtf8());
-        qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toUtf8());
-        QStandardPaths::setTestModeEnabled(true);
+        test::isolateSettings();
     }
 
     void startsOnTodayWithNothingSelected()
