@@ -408,7 +408,9 @@ private Q_SLOTS:
         e.cancelInstall();
         QCOMPARE(e.state(), EngineState::notInstalled());
         QVERIFY(!e.isDownloading());
-        QTRY_COMPARE(fake.records("closed").size(), 1);
+        // Only the download's connection counts: a health check cut short by a slow machine
+        // is closed too.
+        QTRY_COMPARE(fake.records(QStringLiteral("closed"), QStringLiteral("/api/pull")).size(), 1);
         QCOMPARE(fake.requests("/api/pull").size(), 1);
 
         fake.set("pull", "normal");

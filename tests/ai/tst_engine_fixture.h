@@ -76,14 +76,16 @@ struct FakeEngine {
         }
         return out;
     }
-    QList<QJsonObject> requests(const QString& path) const
+    // The fake's events of one kind on one path.
+    QList<QJsonObject> records(const QString& event, const QString& path) const
     {
         QList<QJsonObject> out;
-        for (const QJsonObject& r : records(QStringLiteral("request")))
+        for (const QJsonObject& r : records(event))
             if (r.value(QStringLiteral("path")).toString() == path)
                 out << r;
         return out;
     }
+    QList<QJsonObject> requests(const QString& path) const { return records(QStringLiteral("request"), path); }
 
     // An installed model as the server leaves it: a manifest file named after the tag.
     void installManifest(const QString& name, const QString& registry = QStringLiteral("registry.ollama.ai")) const
