@@ -47,6 +47,12 @@ inline const PrefKey<bool> focusShowPreview{"focusShowPreview", false};
 inline const PrefKey<bool> focusMusicOn{"focusMusicOn", false};
 inline const PrefKey<QByteArray> mainWindowGeometry{"KestrinMain/geometry", {}};
 inline const PrefKey<QString> lastRunVersion{"lastRunVersion", {}};
+
+// Updates and feedback.
+inline const PrefKey<QString> updateFeedOverride{"updateFeedOverride", {}}; // read by ".test" builds only
+inline const PrefKey<bool> updateAutoCheck{"updateAutoCheck", true};
+inline const PrefKey<QString> updateLastCheck{"updateLastCheck", {}}; // ISO 8601, UTC
+inline const PrefKey<QString> feedbackDraft{"feedbackDraft", {}};
 } // namespace PrefKeys
 
 // Reading and writing one entry. Settings files hand simple values back as text, and a

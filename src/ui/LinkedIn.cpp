@@ -81,4 +81,11 @@ bool openPostLink(const QString& stored)
 
 void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
 
+bool openWeb(const QUrl& url) { return isWeb(url) && open(url); }
+
+bool openMail(const QUrl& url)
+{
+    return url.isValid() && url.scheme().toLower() == QLatin1String("mailto") && open(url);
+}
+
 } // namespace kest::LinkedIn

@@ -35,5 +35,9 @@ bool openPostLink(const QString& stored);
 // started. Returns whether the address was opened.
 using UrlOpener = std::function<bool(const QUrl&)>;
 void setUrlOpener(UrlOpener opener); // an empty function restores QDesktopServices::openUrl
+// Hands an http or https address with a host to the opener; anything else opens nothing.
+bool openWeb(const QUrl& url);
+// Hands a mailto: address to the opener; anything else opens nothing.
+bool openMail(const QUrl& url);
 
 } // namespace kest::LinkedIn

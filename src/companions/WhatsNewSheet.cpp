@@ -1,0 +1,115 @@
+#include "companions/WhatsNewSheet.h"
+
+#include "companions/UpdateCenter.h"
+#include "store/Format.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/Fonts.h"
+#include "ui/LinkedIn.h"
+#include "ui/Maker.h"
+#include "ui/MascotView.h"
+#include "ui/ProminentButton.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace kest {
+
+namespace {
+
+// A document that fetches nothing: an image in the notes shows as nothing at all.
+class OfflineBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+    QVariant loadResource(int type, const QUrl& name) override
+    {
+        if (type == QTextDocument::ImageResource)
+            return {};
+        return QTextBrowser::loadResource(type, name);
+    }
+};
+
+} // namespace
+
+void WhatsNewSheet::renderMarkdown(QTextBrowser* view, const QString& markdown)
+{
+    view->setOpenLinks(false);
+    view->setOpenExternalLinks(false);
+    view->document()->setMarkdown(markdown, QTextDocument::MarkdownFeatures(
+                                                QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+    QObject::connect(view, &QTextBrowser::anchorClicked, view, [](const QUrl& url) {
+        const QString scheme = url.scheme().toLower();
+        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+            LinkedIn::openWeb(url);
+        else if (scheme == QLatin1String("mailto"))
+            LinkedIn::openMail(url);
+    });
+}
+
+WhatsNewSheet::WhatsNewSheet(const QString& version, std::function<void()> onDone, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowModality(Qt::WindowModal);
+    setWindowTitle(format(L(QStringLiteral("What's new in Kestrin %@")), version));
+    setFixedWidth(480);
+
+    auto* col = new QVBoxLayout(this);
+    col->setContentsMargins(24, 24, 24, 24);
+    col->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(14);
+    header->addWidget(new MascotView(Mascot::nudge, 90, true, this), 0, Qt::AlignVCenter);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    auto* title = new QLabel(format(L(QStringLiteral("What's new in Kestrin %@")), version), this);
+    title->setTextFormat(Qt::PlainText);
+    title->setFont(Fonts::ui(20, QFont::Bold));
+    title->setWordWrap(true);
+    auto* thanks = new QLabel(L(QStringLiteral("Thanks for keeping Kestrin up to date.")), this);
+    thanks->setWordWrap(true);
+    QPalette pal = thanks->palette();
+    pal.setColor(QPalette::WindowText, Colors::secondary(this));
+    thanks->setPalette(pal);
+    titles->addWidget(title);
+    titles->addWidget(thanks);
+    header->addLayout(titles, 1);
+    col->addLayout(header);
+
+    m_notes = new OfflineBrowser(this);
+    m_notes->setFrameShape(QFrame::NoFrame);
+    m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_notes->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_notes->viewport()->setAutoFillBackground(false);
+    m_notes->setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
+    m_notes->setFont(Fonts::ui(13));
+    renderMarkdown(m_notes, UpdateCenter::whatsNew());
+    // As tall as the notes, up to 260; longer notes scroll.
+    m_notes->document()->setTextWidth(480 - 48);
+    const int height = qMin(260, int(m_notes->document()->size().height()) + 4);
+    m_notes->setFixedHeight(qMax(height, 24));
+    col->addWidget(m_notes);
+
+    auto* buttons = new QHBoxLayout;
+    auto* follow = new QPushButton(L(QStringLiteral("Follow on LinkedIn")), this);
+    follow->setAutoDefault(false);
+    connect(follow, &QPushButton::clicked, this, [] { LinkedIn::openWeb(Maker::linkedIn()); });
+    buttons->addWidget(follow);
+    buttons->addStretch(1);
+    m_done = new ProminentButton(L(QStringLiteral("Done")), {}, ProminentButton::Kind::prominent, Brand::blue(), this);
+    m_done->setDefault(true);
+    m_done->setAutoDefault(true);
+    connect(m_done, &QPushButton::clicked, this, [this, onDone = std::move(onDone)] {
+        accept();
+        if (onDone)
+            onDone();
+    });
+    buttons->addWidget(m_done);
+    col->addLayout(buttons);
+}
+
+} // namespace kest
