@@ -1,0 +1,188 @@
+// The notifier against a notification server of our own on a private session bus: the
+// server is a separate bus connection, so every call and signal really crosses the bus.
+#include "platform/DesktopNotifier.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace kest;
+
+namespace {
+
+struct Call {
+    QString app;
+    uint replaces = 0;
+    QString icon;
+    QString summary;
+    QString body;
+    QStringList actions;
+    QVariantMap hints;
+    int timeout = 0;
+};
+
+class FakeServer : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+public:
+    QStringList capabilities{QStringLiteral("actions"), QStringLiteral("body")};
+    QList<Call> calls;
+    int capabilityQueries = 0;
+    uint nextId = 41;
+
+public Q_SLOTS:
+    QStringList GetCapabilities()
+    {
+        ++capabilityQueries;
+        return capabilities;
+    }
+    uint Notify(const QString& app, uint replaces, const QString& icon, const QString& summary, const QString& body,
+                const QStringList& actions, const QVariantMap& hints, int timeout)
+    {
+        calls.append({app, replaces, icon, summary, body, actions, hints, timeout});
+        return ++nextId;
+    }
+    void CloseNotification(uint) {}
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
+    {
+        vendor = QStringLiteral("Kestrin tests");
+        version = QStringLiteral("1");
+        spec = QStringLiteral("1.2");
+        return QStringLiteral("fake");
+    }
+};
+
+// A bus connection of its own, as a separate notification server process would have.
+struct ServerConnection {
+    QString name;
+    QDBusConnection bus;
+    FakeServer server;
+    explicit ServerConnection(const QString& n)
+        : name(n), bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, n))
+    {
+    }
+    ~ServerConnection()
+    {
+        bus.unregisterObject(DesktopNotifier::path);
+        bus.unregisterService(DesktopNotifier::service);
+        QDBusConnection::disconnectFromBus(name);
+    }
+    bool start()
+    {
+        return bus.isConnected() && bus.registerObject(DesktopNotifier::path, &server, QDBusConnection::ExportAllSlots)
+            && bus.registerService(DesktopNotifier::service);
+    }
+    void emitAction(uint id, const QString& action)
+    {
+        QDBusMessage m = QDBusMessage::createSignal(DesktopNotifier::path, DesktopNotifier::interface,
+                                                    QStringLiteral("ActionInvoked"));
+        m << id << action;
+        bus.send(m);
+    }
+};
+
+DesktopNotification note(const QString& body = QStringLiteral("Write 50 words."))
+{
+    return {QStringLiteral("☀️ Today's post idea"), body, QStringLiteral("Open Kestrin")};
+}
+
+} // namespace
+
+class TestDesktopNotifier : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus (dbus-run-session)"); }
+
+    void noServerAnswersWithoutBlocking()
+    {
+        DesktopNotifier n;
+        std::optional<bool> available;
+        n.checkAvailable([&](bool a) { available = a; });
+        QVERIFY(!available); // the answer comes from the bus, later
+        n.notify(note());    // goes nowhere, holds up nothing
+        QTRY_VERIFY(available.has_value());
+        QCOMPARE(*available, false);
+        QVERIFY(n.sentIds().isEmpty());
+    }
+
+    void notifyArguments_data()
+    {
+        QTest::addColumn<bool>("markup");
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("sent");
+        const QString text = QStringLiteral("Tips & <tricks> for you");
+        QTest::newRow("plain server") << false << text << text;
+        QTest::newRow("markup server") << true << text << QStringLiteral("Tips &amp; &lt;tricks&gt; for you");
+    }
+    void notifyArguments()
+    {
+        QFETCH(bool, markup);
+        QFETCH(QString, body);
+        QFETCH(QString, sent);
+        ServerConnection server(QStringLiteral("server-args"));
+        if (markup)
+            server.server.capabilities << QStringLiteral("body-markup");
+        QVERIFY(server.start());
+        DesktopNotifier n;
+        QSignalSpy shown(&n, &DesktopNotifier::shown);
+        n.notify(note(body));
+        n.notify(note(QStringLiteral("second")));
+        QTRY_COMPARE(shown.size(), 2);
+        QCOMPARE(server.server.capabilityQueries, 1);
+        QCOMPARE(server.server.calls.size(), 2);
+        const Call& c = server.server.calls.first();
+        QCOMPARE(c.app, QStringLiteral("Kestrin"));
+        QCOMPARE(c.replaces, 0u);
+        QCOMPARE(c.icon, QStringLiteral("kestrin"));
+        QCOMPARE(c.summary, QStringLiteral("☀️ Today's post idea")); // titles are never escaped
+        QCOMPARE(c.body, sent);
+        QCOMPARE(c.actions, (QStringList{QStringLiteral("default"), QStringLiteral("Open Kestrin")}));
+        QCOMPARE(c.hints.value(QStringLiteral("desktop-entry")).toString(), QStringLiteral("kestrin"));
+        QCOMPARE(c.timeout, -1);
+        QCOMPARE(n.sentIds(), (QSet<uint>{42, 43}));
+
+        std::optional<bool> available;
+        n.checkAvailable([&](bool a) { available = a; });
+        QTRY_VERIFY(available.has_value());
+        QVERIFY(*available);
+    }
+
+    void onlyOurClicksOpen()
+    {
+        ServerConnection server(QStringLiteral("server-click"));
+        QVERIFY(server.start());
+        DesktopNotifier n;
+        QSignalSpy shown(&n, &DesktopNotifier::shown);
+        QSignalSpy clicked(&n, &DesktopNotifier::defaultActionInvoked);
+        n.notify(note());
+        QTRY_COMPARE(shown.size(), 1);
+        const uint ours = shown.first().at(0).toUInt();
+
+        server.emitAction(ours + 100, QStringLiteral("default")); // another application's
+        server.emitAction(ours, QStringLiteral("snooze"));        // not the default action
+        // A peer that does not own the server's name cannot fake a click either.
+        ServerConnection impostor(QStringLiteral("impostor"));
+        impostor.emitAction(ours, QStringLiteral("default"));
+        server.emitAction(ours, QStringLiteral("default"));
+        QTRY_COMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().at(0).toUInt(), ours);
+
+        // Once the server closed it, the id means nothing to us.
+        QDBusMessage closed = QDBusMessage::createSignal(DesktopNotifier::path, DesktopNotifier::interface,
+                                                         QStringLiteral("NotificationClosed"));
+        closed << ours << uint(2);
+        server.bus.send(closed);
+        QTRY_VERIFY(n.sentIds().isEmpty());
+        server.emitAction(ours, QStringLiteral("default"));
+        // A round trip through the bus, so the signal above has certainly been dispatched.
+        std::optional<bool> available;
+        n.checkAvailable([&](bool a) { available = a; });
+        QTRY_VERIFY(available.has_value());
+        QCOMPARE(clicked.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDesktopNotifier)
+#include "dbus_DesktopNotifier.moc"
