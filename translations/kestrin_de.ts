@@ -2599,6 +2599,22 @@
         <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
         <translation>Dein Beitrag ist in der Zwischenablage, aber dein Browser hat sich nicht geöffnet. Öffne LinkedIn, füg ihn mit Ctrl+V ein und veröffentliche oder plane ihn. Sag Kestrin dann, wann er live geht.</translation>
     </message>
+    <message>
+        <source>Opens the download page of the new version in your browser.</source>
+        <translation>Öffnet die Downloadseite der neuen Version in deinem Browser.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Suche nach Updates…</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Kestrin tries again later.</source>
+        <translation>Die Suche nach Updates hat nicht geklappt. Kestrin versucht es später erneut.</translation>
+    </message>
+    <message>
+        <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
+        <translation>Unter Linux installiert Kestrin Updates nicht selbst: Das übernimmt dein Paketmanager oder die Downloadseite.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2599,6 +2599,22 @@
         <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
         <translation>Tu post está en el portapapeles, pero el navegador no se abrió. Abre LinkedIn, pégalo con Ctrl+V y publícalo o prográmalo; luego dile a Kestrin cuándo sale publicado.</translation>
     </message>
+    <message>
+        <source>Opens the download page of the new version in your browser.</source>
+        <translation>Abre la página de descarga de la nueva versión en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Buscando actualizaciones…</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Kestrin tries again later.</source>
+        <translation>No se pudo comprobar si hay actualizaciones. Kestrin lo volverá a intentar más tarde.</translation>
+    </message>
+    <message>
+        <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
+        <translation>En Linux, Kestrin no instala las actualizaciones por sí mismo: lo hace tu gestor de paquetes o la página de descarga.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2599,6 +2599,22 @@
         <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
         <translation>Votre post est dans le presse-papiers, mais votre navigateur ne s&apos;est pas ouvert. Ouvrez LinkedIn, collez-le avec Ctrl+V, publiez-le ou programmez-le, puis indiquez à Kestrin quand il est mis en ligne.</translation>
     </message>
+    <message>
+        <source>Opens the download page of the new version in your browser.</source>
+        <translation>Ouvre la page de téléchargement de la nouvelle version dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Recherche de mises à jour…</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Kestrin tries again later.</source>
+        <translation>Impossible de vérifier les mises à jour. Kestrin réessaiera plus tard.</translation>
+    </message>
+    <message>
+        <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
+        <translation>Sous Linux, Kestrin n&apos;installe pas ses mises à jour lui-même : votre gestionnaire de paquets ou la page de téléchargement s&apos;en charge.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

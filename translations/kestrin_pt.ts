@@ -2599,6 +2599,22 @@
         <source>Your post is on the clipboard, but your browser didn&apos;t open. Open LinkedIn, paste it with Ctrl+V and publish or schedule it, then tell Kestrin when it goes live.</source>
         <translation>Seu post está na área de transferência, mas o navegador não abriu. Abra o LinkedIn, cole com Ctrl+V e publique ou agende; depois conte ao Kestrin quando ele entrar no ar.</translation>
     </message>
+    <message>
+        <source>Opens the download page of the new version in your browser.</source>
+        <translation>Abre a página de download da nova versão no seu navegador.</translation>
+    </message>
+    <message>
+        <source>Checking for updates…</source>
+        <translation>Procurando atualizações…</translation>
+    </message>
+    <message>
+        <source>Could not check for updates. Kestrin tries again later.</source>
+        <translation>Não foi possível verificar se há atualizações. O Kestrin tentará de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
+        <translation>No Linux, o Kestrin não instala atualizações sozinho: seu gerenciador de pacotes ou a página de download faz isso.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

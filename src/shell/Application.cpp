@@ -106,7 +106,11 @@ void Application::launch()
     m_launched = true;
     QPointer<Application> self(this);
 
-    // Notification taps will call openToday() once the reminders post notifications.
+    // A click on a reminder opens today's work.
+    m_services->onReminderOpened(this, [self] {
+        if (self)
+            self->openToday();
+    });
     // Stop paths. Real handlers, never "ignore": an ignored SIGTERM would be inherited by
     //    the local model server, which then could not be stopped.
     if (m_options.stopSignals) {
@@ -177,7 +181,7 @@ void Application::launch()
             (s == Qt::ApplicationActive ? m_becameActive : m_resignedActive).start();
         });
     }
-    // The one periodic driver: the day rollover, the tray and the bubble.
+    // The one periodic driver: the day rollover, the reminders, the tray and the bubble.
     connect(&m_tick, &QTimer::timeout, this, &Application::onTick);
     m_tick.start();
     // The onboarding window needs the settings before it can open.
@@ -295,6 +299,8 @@ void Application::onTick()
 {
     if (store.tick())
         m_services->rescheduleReminders(store, settings);
+    // The reminder timer cannot see a suspend or a changed clock; this looks again.
+    m_services->recheckReminders();
     if (m_status)
         m_status->update();
     m_services->evaluateBubble(bubble);

@@ -7,6 +7,9 @@
 #include "companions/NoteCenter.h"
 #include "companions/Reminders.h"
 #include "companions/UpdateCenter.h"
+#include "platform/DesktopNotifier.h"
+
+#include <QObject>
 
 namespace kest {
 
@@ -19,6 +22,13 @@ void ApplicationServices::evaluateNotes() { NoteCenter::shared().evaluate(); }
 void ApplicationServices::rescheduleReminders(KestStore& store, AppSettings& settings)
 {
     Reminders::reschedule(store, settings);
+}
+void ApplicationServices::recheckReminders() { Reminders::recheck(); }
+void ApplicationServices::onReminderOpened(QObject* context, std::function<void()> open)
+{
+    // Queued: the click arrives inside a D-Bus dispatch, and opening shows windows.
+    QObject::connect(&Reminders::notifier(), &DesktopNotifier::defaultActionInvoked, context,
+                     [open = std::move(open)](uint) { open(); }, Qt::QueuedConnection);
 }
 void ApplicationServices::startUpdates() { UpdateCenter::shared().start(); }
 void ApplicationServices::celebrate(const Reward& reward) { CelebrationWindow::shared().show(reward); }

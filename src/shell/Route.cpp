@@ -1,6 +1,7 @@
 #include "shell/Route.h"
 
 #include "ai/AI.h"
+#include "feedback/FeedbackScreen.h"
 #include "shell/ComingPage.h"
 #include "ui/Card.h"
 #include "ui/aisetup/AIProviderPicker.h"
@@ -80,11 +81,11 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
         page->setContent(card);
         return page;
     }
+    case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::tactics:
     case S::strategy:
     case S::secondBrain:
     case S::progress:
-    case S::feedback:
     case S::settings: return comingPage(section, parent);
     }
     return new TodayScreen(ctx, parent);

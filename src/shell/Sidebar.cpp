@@ -10,6 +10,7 @@
 #include "ui/Symbols.h"
 #include "coach/CoachSidebarRow.h"
 #include "companions/UpdateBanner.h"
+#include "companions/UpdateCenter.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -143,7 +144,7 @@ Sidebar::Sidebar(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ct
     m_bannerHost = new QWidget(this);
     auto* bannerBox = new QVBoxLayout(m_bannerHost);
     bannerBox->setContentsMargins(10, 10, 10, 0);
-    m_banner = new UpdateBanner(m_bannerHost);
+    m_banner = new UpdateBanner(UpdateCenter::shared(), m_bannerHost);
     bannerBox->addWidget(m_banner);
     m_banner->installEventFilter(this);
     m_bannerHost->setVisible(!m_banner->isHidden());

@@ -77,16 +77,16 @@ private Q_SLOTS:
         QFETCH(std::optional<QString>, greeting);
         Fixture f;
         if (last)
-            f.prefs.setValue(PrefKeys::lastRunVersion, *last);
-        f.prefs.setValue(PrefKeys::onboardingDone, onboarded);
+            f.prefs.set(PrefKeys::lastRunVersion, *last);
+        f.prefs.set(PrefKeys::onboardingDone, onboarded);
         auto u = f.center({});
         u->start();
         QCOMPARE(u->justUpdated(), greeting);
-        QCOMPARE(f.prefs.stringValue(PrefKeys::lastRunVersion), QStringLiteral("1.0.0"));
+        QCOMPARE(f.prefs.get(PrefKeys::lastRunVersion), QStringLiteral("1.0.0"));
         QVERIFY(!u->hasUpdater());
 
         // The next launch of the same version greets nobody, onboarding done or not.
-        f.prefs.setValue(PrefKeys::onboardingDone, true);
+        f.prefs.set(PrefKeys::onboardingDone, true);
         auto again = f.center({});
         again->start();
         QCOMPARE(again->justUpdated(), std::optional<QString>());
@@ -127,7 +127,7 @@ private Q_SLOTS:
         Fixture f;
         LoopbackServer server;
         server.route("GET", "/feed.xml", Reply::text(200, feedWith("9.0.0")));
-        f.prefs.setValue(PrefKeys::updateFeedOverride, server.url(QStringLiteral("/feed.xml")).toString());
+        f.prefs.set(PrefKeys::updateFeedOverride, server.url(QStringLiteral("/feed.xml")).toString());
         auto u = f.center({});
         u->start();
         QVERIFY(!u->hasUpdater());
@@ -169,7 +169,7 @@ private Q_SLOTS:
     void checkActionWithNothingKnownChecks()
     {
         Fixture f;
-        f.prefs.setValue(PrefKeys::updateAutoCheck, false);
+        f.prefs.set(PrefKeys::updateAutoCheck, false);
         LoopbackServer server;
         server.route("GET", "/feed.xml", Reply::text(200, feedWith("1.0.0")));
         auto u = f.center(server.url(QStringLiteral("/feed.xml")));

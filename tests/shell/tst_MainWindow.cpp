@@ -1,4 +1,5 @@
 #include "IsolatedSettings.h"
+#include "feedback/FeedbackScreen.h"
 #include "shell/MainView.h"
 #include "writing/PostsScreen.h"
 #include "shell/Route.h"
@@ -76,6 +77,8 @@ struct Fixture {
             return Route::of(posts->route()).title();
         if (qobject_cast<TodayScreen*>(view->currentScreen()))
             return Route::of(Navigator::Section::today).title();
+        if (auto* feedback = qobject_cast<FeedbackScreen*>(view->currentScreen()))
+            return feedback->title();
         auto* p = qobject_cast<ComingPage*>(view->currentScreen());
         return p ? p->title() : QString();
     }

@@ -1,0 +1,359 @@
+#include "feedback/FeedbackScreen.h"
+
+#include "companions/UpdateCenter.h"
+#include "store/AppSettings.h"
+#include "store/Format.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/Card.h"
+#include "ui/Fonts.h"
+#include "ui/Maker.h"
+#include "ui/MakerPhoto.h"
+#include "ui/MascotView.h"
+#include "ui/Prefs.h"
+#include "ui/ProminentButton.h"
+#include "ui/Symbols.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace kest {
+
+namespace {
+
+// Our own translated texts with "**bold**" words, as rich text with everything else escaped.
+QString inlineBold(const QString& text)
+{
+    static const QRegularExpression bold(QStringLiteral("\\*\\*(.+?)\\*\\*"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = bold.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += text.mid(at, m.capturedStart() - at).toHtmlEscaped();
+        out += QStringLiteral("<b>") + m.captured(1).toHtmlEscaped() + QStringLiteral("</b>");
+        at = m.capturedEnd();
+    }
+    out += text.mid(at).toHtmlEscaped();
+    return out;
+}
+
+QLabel* richLabel(const QString& markdownish, const QFont& font, QWidget* parent)
+{
+    auto* l = new QLabel(inlineBold(markdownish), parent);
+    l->setTextFormat(Qt::RichText);
+    l->setTextInteractionFlags(Qt::NoTextInteraction);
+    l->setWordWrap(true);
+    l->setFont(font);
+    return l;
+}
+
+void setTextColor(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+// The header's soft gradient: sky at the top left into blue at the bottom right.
+class HeaderPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), 22, 22);
+        QLinearGradient g(rect().topLeft(), rect().bottomRight());
+        QColor a = Brand::sky();
+        a.setAlphaF(0.35f);
+        QColor b = Brand::blue();
+        b.setAlphaF(0.12f);
+        g.setColorAt(0, a);
+        g.setColorAt(1, b);
+        p.fillPath(path, g);
+    }
+};
+
+// A numbered blue circle.
+class StepNumber : public QWidget {
+public:
+    StepNumber(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(22, 22); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Brand::blue());
+        p.drawEllipse(rect());
+        p.setPen(Qt::white);
+        p.setFont(Fonts::ui(12, QFont::Bold));
+        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
+    }
+
+private:
+    int m_n;
+};
+
+QString chipStyle()
+{
+    const QColor blue = Brand::blue();
+    auto rgba = [](const QColor& c, qreal a) {
+        return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(a);
+    };
+    return QStringLiteral("QToolButton { border: 1px solid transparent; border-radius: 15px; padding: 6px 12px;"
+                          " background: rgba(128,128,128,0.10); }"
+                          "QToolButton:checked { background: %1; border: 1px solid %2; color: %3; }")
+        .arg(rgba(blue, 0.15), rgba(blue, 0.6), blue.name());
+}
+
+} // namespace
+
+FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+
+    auto* page = new QWidget(scroll);
+    page->setAutoFillBackground(false);
+    scroll->setWidget(page);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* centre = new QHBoxLayout(page);
+    centre->setContentsMargins(28, 28, 28, 28);
+    auto* column = new QWidget(page);
+    column->setMaximumWidth(820);
+    centre->addStretch(0);
+    centre->addWidget(column, 1);
+    centre->addStretch(0);
+    auto* col = new QVBoxLayout(column);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(18);
+
+    col->addWidget(makeHeader());
+
+    auto* card = new Card(18, column);
+    card->content()->setSpacing(14);
+
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(8);
+    m_chips = new QButtonGroup(this);
+    m_chips->setExclusive(true);
+    for (Feedback::Kind k : Feedback::allKinds()) {
+        auto* chip = new QToolButton(card);
+        chip->setCheckable(true);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setFont(Fonts::ui(13, QFont::DemiBold));
+        chip->setText(Feedback::emoji(k) + QStringLiteral("  ") + L(Feedback::title(k)));
+        chip->setStyleSheet(chipStyle());
+        m_chips->addButton(chip, int(k));
+        chips->addWidget(chip);
+    }
+    chips->addStretch(1);
+    connect(m_chips, &QButtonGroup::idClicked, this, [this](int id) { setKind(Feedback::Kind(id)); });
+    card->content()->addLayout(chips);
+
+    m_editor = new QPlainTextEdit(card);
+    m_editor->setFont(Fonts::ui(14));
+    m_editor->setMinimumHeight(180);
+    m_editor->setFrameShape(QFrame::NoFrame);
+    m_editor->document()->setDocumentMargin(8);
+    m_editor->setStyleSheet(QStringLiteral("QPlainTextEdit { background: rgba(128,128,128,0.08); border-radius: 10px; }"));
+    QPalette pal = m_editor->palette();
+    pal.setColor(QPalette::PlaceholderText, Colors::tertiary(this));
+    m_editor->setPalette(pal);
+    m_editor->setPlainText(Prefs::shared().get(PrefKeys::feedbackDraft));
+    connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackScreen::textEdited);
+    card->content()->addWidget(m_editor);
+
+    auto* sendRow = new QHBoxLayout;
+    auto* hint = new QLabel(L(QStringLiteral("Your message is copied, then LinkedIn opens so you can send it to me.")), card);
+    hint->setWordWrap(true);
+    hint->setFont(Fonts::style(TextStyle::caption));
+    setTextColor(hint, Colors::secondary(this));
+    sendRow->addWidget(hint, 1);
+    m_send = new ProminentButton(L(QStringLiteral("Send on LinkedIn")), QStringLiteral("paperplane.fill"),
+                                 ProminentButton::Kind::prominent, Brand::blue(), card);
+    connect(m_send, &QPushButton::clicked, this, &FeedbackScreen::send);
+    sendRow->addWidget(m_send, 0, Qt::AlignVCenter);
+    card->content()->addLayout(sendRow);
+    col->addWidget(card);
+
+    m_steps = makeSteps();
+    m_steps->hide();
+    col->addWidget(m_steps);
+    col->addStretch(1);
+
+    refreshKind();
+    textEdited();
+}
+
+QString FeedbackScreen::title() const { return L(QStringLiteral("Feedback")); }
+
+QWidget* FeedbackScreen::makeHeader()
+{
+    auto* header = new HeaderPanel(this);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(22, 22, 22, 22);
+    row->setSpacing(18);
+
+    // The mascot peeks in at the photo's lower right.
+    auto* portrait = new QWidget(header);
+    portrait->setFixedSize(84 + 26 + 18, 84 + 8);
+    auto* photo = new MakerPhoto(84, portrait);
+    photo->move(0, 0);
+    auto* mascot = new MascotView(Mascot::nudge, 54, false, portrait);
+    mascot->move(84 - mascot->width() + 26, 84 - mascot->height() + 8);
+    row->addWidget(portrait, 0, Qt::AlignVCenter);
+
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    auto* title = new QLabel(L(QStringLiteral("Tell me what you think")), header);
+    title->setFont(Fonts::ui(26, QFont::Bold));
+    title->setWordWrap(true);
+    const QString first = Feedback::firstName(Maker::name());
+    auto* blurb = new QLabel(
+        format(L(QStringLiteral("I'm %@, I made Kestrin, and I read every message. Your ideas decide what comes in the next version.")),
+               first),
+        header);
+    blurb->setTextFormat(Qt::PlainText);
+    blurb->setFont(Fonts::ui(14));
+    blurb->setWordWrap(true);
+    setTextColor(blurb, Colors::secondary(this));
+    texts->addWidget(title);
+    texts->addWidget(blurb);
+    row->addLayout(texts, 1);
+    return header;
+}
+
+QWidget* FeedbackScreen::makeSteps()
+{
+    auto* card = new Card(18, this);
+    card->content()->setSpacing(12);
+
+    auto* head = new QHBoxLayout;
+    head->setSpacing(6);
+    auto* icon = new QLabel(card);
+    icon->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.circle.fill"), 16, Brand::mint(), devicePixelRatioF()));
+    auto* almost = new QLabel(L(QStringLiteral("Almost there")), card);
+    almost->setFont(Fonts::style(TextStyle::headline));
+    setTextColor(almost, Brand::mint());
+    head->addWidget(icon);
+    head->addWidget(almost);
+    head->addStretch(1);
+    card->content()->addLayout(head);
+
+    const QStringList steps{
+        L(QStringLiteral("Your message is on the clipboard.")),
+        L(QStringLiteral("On my LinkedIn profile, click **Message**.")),
+        L(QStringLiteral("Paste it with **Ctrl+V** and hit send. Thank you!")),
+    };
+    for (int i = 0; i < steps.size(); ++i) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(10);
+        row->addWidget(new StepNumber(i + 1, card), 0, Qt::AlignTop);
+        row->addWidget(richLabel(steps[i], Fonts::ui(13.5), card), 1);
+        card->content()->addLayout(row);
+    }
+    auto* note = richLabel(
+        L(QStringLiteral("Don't see a Message button? Click **Connect**, add a note and paste your message there.")),
+        Fonts::style(TextStyle::caption), card);
+    setTextColor(note, Colors::secondary(this));
+    card->content()->addWidget(note);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 2, 0, 0);
+    m_openAgain = new QPushButton(L(QStringLiteral("Open LinkedIn again")), card);
+    connect(m_openAgain, &QPushButton::clicked, this, [] { Feedback::openLinkedIn(); });
+    m_clear = new QPushButton(L(QStringLiteral("Clear message")), card);
+    m_clear->setFlat(true);
+    m_clear->setCursor(Qt::PointingHandCursor);
+    connect(m_clear, &QPushButton::clicked, this, &FeedbackScreen::clearMessage);
+    buttons->addWidget(m_openAgain);
+    buttons->addWidget(m_clear);
+    buttons->addStretch(1);
+    card->content()->addLayout(buttons);
+    return card;
+}
+
+QAbstractButton* FeedbackScreen::chip(Feedback::Kind kind) const { return m_chips->button(int(kind)); }
+
+void FeedbackScreen::setKind(Feedback::Kind kind)
+{
+    m_kind = kind;
+    refreshKind();
+}
+
+void FeedbackScreen::refreshKind()
+{
+    if (QAbstractButton* b = chip(m_kind))
+        b->setChecked(true);
+    m_editor->setPlaceholderText(placeholderText());
+}
+
+QString FeedbackScreen::placeholderText() const { return L(Feedback::placeholder(m_kind)); }
+
+bool FeedbackScreen::placeholderShown() const { return m_editor->document()->isEmpty(); }
+
+void FeedbackScreen::textEdited()
+{
+    const QString text = m_editor->toPlainText();
+    Prefs::shared().set(PrefKeys::feedbackDraft, text);
+    m_send->setEnabled(!text.trimmed().isEmpty());
+}
+
+void FeedbackScreen::send()
+{
+    const QString text = m_editor->toPlainText();
+    if (text.trimmed().isEmpty())
+        return;
+    const Lang lang = m_ctx.settings ? m_ctx.settings->language() : Loc::lang();
+    QGuiApplication::clipboard()->setText(
+        Feedback::message(m_kind, text, Maker::name(), UpdateCenter::currentVersion(), lang));
+    Feedback::openLinkedIn();
+    const bool wasSent = m_sent;
+    m_sent = true;
+    if (wasSent)
+        return;
+    // The steps fade in; the message is already on the clipboard either way.
+    auto* fade = new QGraphicsOpacityEffect(m_steps);
+    m_steps->setGraphicsEffect(fade);
+    m_steps->show();
+    auto* anim = new QPropertyAnimation(fade, "opacity", m_steps);
+    anim->setDuration(200);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    connect(anim, &QPropertyAnimation::finished, m_steps, [this] { m_steps->setGraphicsEffect(nullptr); });
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void FeedbackScreen::clearMessage()
+{
+    m_editor->clear();
+    m_sent = false;
+    m_steps->setGraphicsEffect(nullptr);
+    m_steps->hide();
+}
+
+} // namespace kest
