@@ -55,6 +55,11 @@ QUrl UpdateCenter::feedAddress(const QString& appId, const std::optional<QString
 
 QString UpdateCenter::currentVersion() { return QCoreApplication::applicationVersion(); }
 
+QString UpdateCenter::runningVersion() const
+{
+    return m_config.version.isEmpty() ? currentVersion() : m_config.version;
+}
+
 QString UpdateCenter::whatsNew()
 {
     QFile f(QStringLiteral(":/WhatsNew.md"));
@@ -73,7 +78,7 @@ void UpdateCenter::start()
         return;
     m_started = true;
     Prefs& p = prefs();
-    const QString running = m_config.version.isEmpty() ? currentVersion() : m_config.version;
+    const QString running = runningVersion();
     // Any difference counts, an older version too; the very first run and a run before
     // onboarding finished greet nobody, and the version is recorded in every case.
     if (p.contains(PrefKeys::lastRunVersion)) {
@@ -152,7 +157,7 @@ void UpdateCenter::checkNow()
 {
     if (!m_checker)
         return;
-    m_checker->check(m_config.version.isEmpty() ? currentVersion() : m_config.version);
+    m_checker->check(runningVersion());
 }
 
 void UpdateCenter::apply(const ReleaseFeedChecker::Result& result)

@@ -44,6 +44,8 @@ public:
 
     // The running version; empty when the build has none.
     static QString currentVersion();
+    // The version this centre compares against (the running one unless configured).
+    QString runningVersion() const;
     // The bundled release notes (Markdown), read anew on each call; empty when missing.
     static QString whatsNew();
 

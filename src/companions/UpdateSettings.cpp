@@ -52,6 +52,7 @@ UpdateSettings::UpdateSettings(UpdateCenter& updates, std::function<QDateTime()>
     m_install->setChecked(false);
     m_install->setEnabled(false);
     col->addWidget(m_install);
+    col->addStretch(1);
 
     connect(&m_updates, &UpdateCenter::changed, this, &UpdateSettings::refresh);
     refresh();
@@ -60,7 +61,7 @@ UpdateSettings::UpdateSettings(UpdateCenter& updates, std::function<QDateTime()>
 void UpdateSettings::refresh()
 {
     const QDateTime now = m_now ? m_now() : QDateTime::currentDateTime();
-    m_version->setText(format(L(QStringLiteral("Kestrin %@")), UpdateCenter::currentVersion()));
+    m_version->setText(format(L(QStringLiteral("Kestrin %@")), m_updates.runningVersion()));
 
     QString caption;
     QColor color = Colors::secondary(this);

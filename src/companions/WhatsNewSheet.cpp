@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -39,8 +41,30 @@ void WhatsNewSheet::renderMarkdown(QTextBrowser* view, const QString& markdown)
 {
     view->setOpenLinks(false);
     view->setOpenExternalLinks(false);
-    view->document()->setMarkdown(markdown, QTextDocument::MarkdownFeatures(
-                                                QTextDocument::MarkdownDialectGitHub | QTextDocument::MarkdownNoHTML));
+    QTextDocument* doc = view->document();
+    doc->setDefaultFont(Fonts::ui(13));
+    doc->setIndentWidth(16);
+    doc->setMarkdown(markdown, QTextDocument::MarkdownFeatures(QTextDocument::MarkdownDialectGitHub
+                                                               | QTextDocument::MarkdownNoHTML));
+    // Headings as the app's other notes show them: small, bold and blue, not a page title.
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        QTextCursor cursor(block);
+        QTextBlockFormat bf = block.blockFormat();
+        if (bf.headingLevel() > 0) {
+            bf.setTopMargin(6);
+            bf.setBottomMargin(2);
+            cursor.setBlockFormat(bf);
+            cursor.select(QTextCursor::BlockUnderCursor);
+            QTextCharFormat cf;
+            cf.setFont(Fonts::ui(14, QFont::Bold));
+            cf.setProperty(QTextFormat::FontSizeAdjustment, 0);
+            cf.setForeground(Brand::blue());
+            cursor.mergeCharFormat(cf);
+        } else {
+            bf.setBottomMargin(3);
+            cursor.setBlockFormat(bf);
+        }
+    }
     QObject::connect(view, &QTextBrowser::anchorClicked, view, [](const QUrl& url) {
         const QString scheme = url.scheme().toLower();
         if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
@@ -75,8 +99,10 @@ WhatsNewSheet::WhatsNewSheet(const QString& version, std::function<void()> onDon
     QPalette pal = thanks->palette();
     pal.setColor(QPalette::WindowText, Colors::secondary(this));
     thanks->setPalette(pal);
+    titles->addStretch(1);
     titles->addWidget(title);
     titles->addWidget(thanks);
+    titles->addStretch(1);
     header->addLayout(titles, 1);
     col->addLayout(header);
 
