@@ -45,6 +45,9 @@ public:
     void evaluateBubble(BubbleController&) override { calls << QStringLiteral("bubble"); }
     void evaluateNotes() override { calls << QStringLiteral("notes"); }
     void rescheduleReminders(KestStore&, AppSettings&) override { calls << QStringLiteral("reminders"); }
+    void recheckReminders() override { calls << QStringLiteral("recheck"); }
+    void onReminderOpened(QObject*, std::function<void()> open) override { openReminder = std::move(open); }
+    std::function<void()> openReminder; // what a click on a reminder runs
     void startUpdates() override
     {
         calls << QStringLiteral("updates");
@@ -226,7 +229,7 @@ private Q_SLOTS:
         app.launch();
         m_trace->calls.clear();
         app.onTick();
-        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("bubble")}));
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("recheck"), QStringLiteral("bubble")}));
 
         // Today's goal met: the tray says so, and says it no more once the day has turned.
         const Post draft = app.store.newDraft();
@@ -238,14 +241,14 @@ private Q_SLOTS:
         m_trace->calls.clear();
         m_now = QDateTime(QDate(2026, 3, 11), QTime(0, 0, 20));
         app.onTick();
-        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("reminders"), QStringLiteral("bubble")}));
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("reminders"), QStringLiteral("recheck"), QStringLiteral("bubble")}));
         QVERIFY2(goalRow().startsWith(QStringLiteral("Today: ")), qPrintable(goalRow()));
         QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
 
         m_trace->calls.clear();
         m_now = m_now.addSecs(30);
         app.onTick();
-        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("bubble")}));
+        QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("recheck"), QStringLiteral("bubble")}));
     }
 
     void openToday()
@@ -265,6 +268,14 @@ private Q_SLOTS:
         app.bubble.onOpen(); // a click on the bubble
         QCOMPARE(app.nav.section(), Navigator::Section::drafts);
         QCOMPARE(app.nav.selected(Navigator::Section::drafts), std::optional<QUuid>(newer.id));
+        QVERIFY(app.window()->isVisible());
+
+        // A click on a reminder does the same.
+        app.nav.setSection(Navigator::Section::progress);
+        app.window()->hide();
+        QVERIFY(m_trace->openReminder);
+        m_trace->openReminder();
+        QCOMPARE(app.nav.section(), Navigator::Section::drafts);
         QVERIFY(app.window()->isVisible());
     }
 
