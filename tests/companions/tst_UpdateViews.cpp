@@ -10,6 +10,7 @@
 #include "ui/Prefs.h"
 
 #include "LoopbackServer.h"
+#include "StoreFixture.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -72,9 +73,7 @@ struct Fixture {
 
 void save(QWidget* w, const QString& name)
 {
-    const QString out = qEnvironmentVariable("KESTRIN_TEST_OUTPUT", QDir::tempPath() + QStringLiteral("/kestrin-test-output"));
-    QDir().mkpath(out);
-    w->grab().save(out + QStringLiteral("/") + name + QStringLiteral(".png"));
+    w->grab().save(kest::test::outputDir() + QStringLiteral("/") + name + QStringLiteral(".png"));
 }
 
 } // namespace

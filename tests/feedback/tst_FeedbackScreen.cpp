@@ -44,9 +44,7 @@ struct Fixture : kest::test::StoreFixture {
 
 void save(QWidget* w, const QString& name)
 {
-    const QString out = qEnvironmentVariable("KESTRIN_TEST_OUTPUT", QDir::tempPath() + QStringLiteral("/kestrin-test-output"));
-    QDir().mkpath(out);
-    w->grab().save(out + QStringLiteral("/") + name + QStringLiteral(".png"));
+    w->grab().save(kest::test::outputDir() + QStringLiteral("/") + name + QStringLiteral(".png"));
 }
 
 } // namespace
