@@ -54,6 +54,34 @@ class TestReminderClick : public QObject {
 private Q_SLOTS:
     void initTestCase() { kest::test::isolateSettings(); }
 
+    void permission()
+    {
+        // No server on the bus and none to start: "not determined", answered later, never blocking.
+        std::optional<Reminders::Authorization> status;
+        Reminders::authorizationStatus([&](Reminders::Authorization a) { status = a; });
+        QVERIFY(!status);
+        QTRY_VERIFY(status.has_value());
+        QCOMPARE(*status, Reminders::Authorization::notDetermined);
+        int asked = 0;
+        Reminders::requestIfUndetermined([&] { ++asked; });
+        Reminders::requestAuthorization([&] { ++asked; });
+        QCOMPARE(asked, 0);
+        QTRY_COMPARE(asked, 2);
+
+        // With a server there, it is authorised.
+        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("permission"));
+        FakeServer server;
+        QVERIFY(bus.registerObject(DesktopNotifier::path, &server, QDBusConnection::ExportAllSlots));
+        QVERIFY(bus.registerService(DesktopNotifier::service));
+        status.reset();
+        Reminders::authorizationStatus([&](Reminders::Authorization a) { status = a; });
+        QTRY_VERIFY(status.has_value());
+        QCOMPARE(*status, Reminders::Authorization::authorized);
+        bus.unregisterService(DesktopNotifier::service);
+        bus.unregisterObject(DesktopNotifier::path);
+        QDBusConnection::disconnectFromBus(QStringLiteral("permission"));
+    }
+
     void clickOpensToday()
     {
         QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("server"));
