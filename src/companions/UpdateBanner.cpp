@@ -171,8 +171,10 @@ void UpdateBanner::showNotes()
     if (m_sheet || !m_updates.justUpdated())
         return;
     const QString version = *m_updates.justUpdated();
-    // Only Done retires the greeting; closing the sheet another way leaves it in place.
-    auto* sheet = new WhatsNewSheet(version, [this] { m_updates.clearJustUpdated(); }, window());
+    // Only Done retires the greeting; closing the sheet another way leaves it in place. The
+    // sheet belongs to the window and may outlive this banner (a language change rebuilds it).
+    UpdateCenter* updates = &m_updates;
+    auto* sheet = new WhatsNewSheet(version, [updates] { updates->clearJustUpdated(); }, window());
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     m_sheet = sheet;
     sheet->open();
