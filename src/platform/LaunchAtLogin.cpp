@@ -1,11 +1,12 @@
 #include "platform/LaunchAtLogin.h"
 
+#include "store/SafeWrite.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kest::LaunchAtLogin {
 
@@ -86,9 +87,9 @@ bool set(bool on, const QString& program)
                                         "Terminal=false\n"
                                         "X-GNOME-Autostart-enabled=true\n")
                              .arg(exec);
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit()) {
-        fail(f.errorString());
+    QString error;
+    if (!writeWholeFile(path, text.toUtf8(), &error)) {
+        fail(error);
         return false;
     }
     return true;

@@ -1,10 +1,12 @@
 #include "store/DataFile.h"
 
+#include "store/SafeWrite.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRegularExpression>
 #include <limits>
 
 namespace kest {
@@ -16,15 +18,7 @@ constexpr QFileDevice::Permissions privateDir =
 
 bool writePrivate(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.setPermissions(privateFile);
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    return writeWholeFile(path, bytes, nullptr, privateFile);
 }
 } // namespace
 
@@ -109,6 +103,7 @@ bool DataFile::prepareFirstWrite()
         } else {
             // Never write over a file we could not read.
             m_blocked = true;
+            m_blockedReason = QStringLiteral("the unreadable data file could not be moved aside");
             qWarning("Kestrin: the data file could not be read (%s) nor moved aside; nothing "
                      "will be written in this run",
                      qUtf8Printable(m_loadError));
@@ -149,19 +144,17 @@ DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generatio
         inside();
     if (generation <= m_written.load())
         return Result::skipped;
-    if (!prepareFirstWrite())
-        return Result::failed;
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(f.errorString()));
+    if (!prepareFirstWrite()) {
+        m_lastError = m_blockedReason;
         return Result::failed;
     }
-    f.setPermissions(privateFile);
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(f.errorString()));
-        f.cancelWriting();
+    QString error;
+    if (!writeWholeFile(m_path, bytes, &error, privateFile)) {
+        qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(error));
+        m_lastError = error;
         return Result::failed;
     }
+    m_lastError.clear();
     m_written.store(generation);
     return Result::written;
 }
@@ -170,6 +163,40 @@ QString DataFile::setAsideFile() const
 {
     QMutexLocker lock(&m_mutex);
     return m_setAside;
+}
+
+QString DataFile::setAside()
+{
+    QMutexLocker lock(&m_mutex);
+    prepareFirstWrite();
+    return m_setAside;
+}
+
+QString DataFile::lastError() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lastError;
+}
+
+int DataFile::removeStaleCopies(const QString& dir)
+{
+    // QSaveFile's temporary copies ("data.json.Ab12Cd") and those of the kept feature records
+    // ("data.json.strategy-unreadable-<stamp>.json.Ab12Cd"): a crash between writing one and
+    // putting it in place leaves it behind, with whatever it held.
+    static const QRegularExpression stale(
+        QStringLiteral("^data\\.json(\\..+\\.json)?\\.[A-Za-z0-9]{6}$"));
+    int removed = 0;
+    const QFileInfoList entries =
+        QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& fi : entries) {
+        if (!stale.match(fi.fileName()).hasMatch())
+            continue;
+        if (QFile::remove(fi.filePath()))
+            ++removed;
+        else
+            qWarning("Kestrin: could not remove the leftover copy %s", qUtf8Printable(fi.filePath()));
+    }
+    return removed;
 }
 
 } // namespace kest

@@ -33,6 +33,16 @@ public:
                       const std::function<void()>& inside = {});
 
     QString setAsideFile() const;
+    // Moves an unreadable file aside now rather than at the first write; returns where it went
+    // (empty when there was nothing to move or it could not be moved).
+    QString setAside();
+    // Why the last write failed; empty once a write succeeded.
+    QString lastError() const;
+
+    // Removes the temporary copies a crash during a write left in `dir`. Only while this
+    // process holds the folder's single-instance lock: another copy's write may be under way
+    // otherwise. Returns how many were removed.
+    static int removeStaleCopies(const QString& dir);
 
 private:
     bool prepareFirstWrite(); // with m_mutex held; false: nothing may be written this run
@@ -47,6 +57,8 @@ private:
     bool m_blocked = false;
     bool m_moveAside = false;
     QString m_loadError;
+    QString m_lastError;
+    QString m_blockedReason;
     QString m_setAside;
     QByteArray m_badStrategy;
     QByteArray m_badSecondBrain;

@@ -1,0 +1,205 @@
+// A full disk and a file that may grow no further: a write either lands whole or fails and
+// says so, and the file on disk stays exactly as it was.
+//
+// The full disk is real: a small tmpfs mounted in a private user and mount namespace, in a child
+// process (this same program, started with --inside). Where the system allows no such
+// namespace, that case is skipped; the file size limit (RLIMIT_FSIZE) fails the same write
+// call at the same point without any privilege, and always runs.
+#include "store/AppSettings.h"
+#include "store/KestStore.h"
+#include "store/LaunchAtLogin.h"
+#include "store/SafeWrite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
+
+using namespace kest;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// About 2 KB of valid data: a handful of drafts.
+QByteArray seedData()
+{
+    QByteArray posts;
+    for (int i = 0; i < 8; ++i) {
+        if (i)
+            posts += ',';
+        posts += "{\"id\":\"0F8FAD5B-D9CB-469F-A165-7086772895" + QByteArray::number(10 + i)
+               + "\",\"text\":\"Draft number " + QByteArray::number(i)
+               + ": a few words that must survive a full disk, whatever happens.\","
+                 "\"status\":\"draft\",\"created\":\"2026-03-04T08:00:00Z\","
+                 "\"updated\":\"2026-03-04T08:15:00Z\"}";
+    }
+    return "{\"posts\":[" + posts + "],\"xp\":40}";
+}
+
+// Runs inside the child, on a folder where no further byte fits. Prints what went wrong;
+// exit status 0 when everything held.
+int checkInside(const QString& dir, const QString& mode)
+{
+    QStringList faults;
+    auto check = [&](bool ok, const char* what) {
+        if (!ok)
+            faults << QString::fromLatin1(what);
+    };
+    const QString dataFile = dir + QStringLiteral("/data.json");
+    const QString entry = dir + QStringLiteral("/config/autostart/kestrin.desktop");
+    const QByteArray seed = seedData();
+    QDir().mkpath(dir + QStringLiteral("/config/autostart"));
+    check(writeAll(dataFile, seed), "could not write the seed file");
+    check(writeAll(entry, "[Desktop Entry]\nExec=/old/kestrin\n"), "could not write the old entry");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir + QStringLiteral("/config")));
+
+    if (mode == QStringLiteral("tmpfs")) {
+        // Fill the file system to the last block.
+        QFile filler(dir + QStringLiteral("/filler"));
+        check(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered), "no filler");
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        filler.close();
+    } else {
+        // Nothing beyond the first kilobyte of any file: the seed (about 2 KB) is already there.
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 1024;
+        check(::setrlimit(RLIMIT_FSIZE, &limit) == 0, "setrlimit failed");
+    }
+
+    QTemporaryDir home; // the settings live off the full disk
+    QSettings ini(home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    AppSettings settings(&ini);
+    {
+        KestStore::Options o;
+        o.dataDir = dir;
+        o.debounceMs = 0;
+        KestStore store(settings, o);
+        check(!store.loadFailed() && store.data().posts.size() == 8, "the seed did not load");
+        QSignalSpy failed(&store, &KestStore::saveFailed);
+        QSignalSpy saved(&store, &KestStore::saved);
+
+        // The synchronous write (every stop path) ...
+        store.newDraft(QStringLiteral("New words that do not fit"));
+        check(!store.saveNow(), "saveNow reported success on a full disk");
+        check(store.saveFailing(), "the store does not know it is failing");
+        check(!store.saveError().isEmpty(), "no reason for the failure");
+        check(readAll(dataFile) == seed, "the data file changed after saveNow");
+
+        // ... and the debounced background write.
+        store.newDraft(QStringLiteral("More words"));
+        check(QTest::qWaitFor([&] { return failed.size() >= 2; }, 5000), "no saveFailed for the background write");
+        check(saved.isEmpty(), "a failed write was reported as saved");
+        check(readAll(dataFile) == seed, "the data file changed after the background write");
+
+        // The desktop entry and a whole-file write of any size fail the same way.
+        // (A long program path: the entry must outgrow the size limit too.)
+        check(!LaunchAtLogin::set(true, QStringLiteral("/opt/") + QString(1500, u'k')),
+              "the entry write reported success");
+        check(readAll(entry) == "[Desktop Entry]\nExec=/old/kestrin\n", "the entry changed");
+        QString why;
+        check(!writeWholeFile(dataFile, QByteArray(64 * 1024, 'y'), &why), "a large write reported success");
+        check(!why.isEmpty(), "a large write failed without a reason");
+        check(readAll(dataFile) == seed, "the data file changed after a large write");
+
+        // Space again: the next write puts the whole state on disk.
+        if (mode == QStringLiteral("tmpfs")) {
+            QFile::remove(dir + QStringLiteral("/filler"));
+        } else {
+            struct rlimit limit;
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = limit.rlim_max;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        check(store.saveNow(), "no write once there is room again");
+        check(!store.saveFailing(), "still failing after a good write");
+        const DecodedData back = decodeData(readAll(dataFile));
+        check(back.data && back.data->posts.size() == 10, "the written state is not whole");
+    }
+    // Nothing but what we wrote: no temporary copy is left behind.
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    check(left == QStringList{QStringLiteral("data.json")}, "files left behind");
+    if (!faults.isEmpty())
+        std::fprintf(stderr, "%s\nleft: %s\n", qPrintable(faults.join(QLatin1Char('\n'))),
+                     qPrintable(left.join(QLatin1Char(' '))));
+    return faults.isEmpty() ? 0 : 1;
+}
+
+} // namespace
+
+class TestFullDisk : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void writesLandWholeOrNotAtAll_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("full tmpfs") << QStringLiteral("tmpfs");
+        QTest::newRow("file size limit") << QStringLiteral("limit");
+    }
+
+    void writesLandWholeOrNotAtAll()
+    {
+        QFETCH(QString, mode);
+        QTemporaryDir dir;
+        const QString self = QCoreApplication::applicationFilePath();
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        if (mode == QStringLiteral("tmpfs")) {
+            const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+            if (unshare.isEmpty())
+                QSKIP("no unshare here");
+            // 77: the namespace or the mount could not be made (not the fault under test).
+            p.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
+                              QStringLiteral("mount -t tmpfs -o size=128k kestrin \"$1\" || exit 77; "
+                                             "exec \"$2\" --inside tmpfs \"$1\""),
+                              QStringLiteral("sh"), dir.path(), self});
+        } else {
+            QDir().mkpath(dir.filePath(QStringLiteral("data")));
+            p.start(self, {QStringLiteral("--inside"), QStringLiteral("limit"), dir.filePath(QStringLiteral("data"))});
+        }
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray out = p.readAll();
+        if (mode == QStringLiteral("tmpfs") && (p.exitCode() == 77 || out.contains("unshare: ")))
+            QSKIP(qPrintable(QStringLiteral("no private mount namespace here: ") + QString::fromLocal8Bit(out)));
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+            qWarning("%s", out.constData());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    if (argc == 4 && qstrcmp(argv[1], "--inside") == 0) {
+        QCoreApplication app(argc, argv);
+        return checkInside(QString::fromLocal8Bit(argv[3]), QString::fromLatin1(argv[2]));
+    }
+    QCoreApplication app(argc, argv);
+    TestFullDisk tc;
+    return QTest::qExec(&tc, argc, argv);
+}
+
+#include "tst_fulldisk.moc"
