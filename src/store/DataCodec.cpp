@@ -3,6 +3,8 @@
 #include <QDebug>
 #include <QTimeZone>
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace kest {
 
@@ -96,6 +98,8 @@ std::optional<QDateTime> parseDate(QStringView s)
     QDateTime dt(date, QTime(h, mi, sec), Qt::UTC);
     if (offset != 0)
         dt = dt.addSecs(-offset);
+    if (dt.date().year() < 1 || dt.date().year() > 9999)
+        return std::nullopt; // would be written back as another moment
     return dt;
 }
 
@@ -117,6 +121,153 @@ std::optional<QUuid> parseUuid(QStringView s)
 }
 
 namespace codec {
+
+namespace {
+
+// The text of a JSON string's inside (no quotes), escapes resolved.
+QString unescapeKey(QByteArrayView raw)
+{
+    QString out;
+    out.reserve(raw.size());
+    qsizetype i = 0;
+    const qsizetype n = raw.size();
+    while (i < n) {
+        const qsizetype b = raw.indexOf('\\', i);
+        const qsizetype e = b < 0 ? n : b;
+        out += QString::fromUtf8(raw.sliced(i, e - i));
+        if (b < 0 || b + 1 >= n)
+            break;
+        const char c = raw[b + 1];
+        i = b + 2;
+        switch (c) {
+        case 'b': out += u'\b'; break;
+        case 'f': out += u'\f'; break;
+        case 'n': out += u'\n'; break;
+        case 'r': out += u'\r'; break;
+        case 't': out += u'\t'; break;
+        case 'u': {
+            char16_t v = 0;
+            bool ok = i + 4 <= n;
+            for (qsizetype k = 0; ok && k < 4; ++k) {
+                const char h = raw[i + k];
+                v = char16_t(v << 4);
+                if (h >= '0' && h <= '9')
+                    v |= char16_t(h - '0');
+                else if (h >= 'a' && h <= 'f')
+                    v |= char16_t(h - 'a' + 10);
+                else if (h >= 'A' && h <= 'F')
+                    v |= char16_t(h - 'A' + 10);
+                else
+                    ok = false;
+            }
+            if (ok) {
+                out += QChar(v);
+                i += 4;
+            }
+            break;
+        }
+        default: out += QChar::fromLatin1(c); break; // \" \\ \/
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<QString> findDuplicateKey(QByteArrayView json)
+{
+    struct Key {
+        QByteArrayView raw;
+        bool escaped;
+    };
+    // One entry per open object or array. The frames are kept and reused by depth, so the
+    // thousands of small objects of a large file cost no allocation each.
+    struct Frame {
+        bool object = false;
+        std::vector<Key> keys;
+        QSet<QString> many; // an object with many keys (a map of days) is checked by hash
+    };
+    constexpr size_t linearKeys = 32;
+    std::vector<Frame> frames;
+    size_t depth = 0;
+    bool expectKey = false;
+    const char* p = json.data();
+    const qsizetype n = json.size();
+
+    auto same = [](const Key& a, const Key& b) {
+        if (!a.escaped && !b.escaped)
+            return a.raw == b.raw;
+        return unescapeKey(a.raw) == unescapeKey(b.raw);
+    };
+
+    for (qsizetype i = 0; i < n;) {
+        const char c = p[i];
+        if (c == '"') {
+            // The string's end: a quote after an even run of backslashes.
+            const qsizetype begin = i + 1;
+            qsizetype at = begin;
+            bool escaped = false;
+            for (;;) {
+                const void* q = at < n ? std::memchr(p + at, '"', size_t(n - at)) : nullptr;
+                if (!q)
+                    return std::nullopt; // unterminated: not a text Qt accepted
+                const qsizetype end = static_cast<const char*>(q) - p;
+                qsizetype slashes = 0;
+                while (end - 1 - slashes >= begin && p[end - 1 - slashes] == '\\')
+                    ++slashes;
+                if (slashes > 0)
+                    escaped = true;
+                if (slashes % 2 == 0) {
+                    at = end;
+                    break;
+                }
+                at = end + 1;
+            }
+            if (!escaped && std::memchr(p + begin, '\\', size_t(at - begin)))
+                escaped = true;
+            i = at + 1;
+            if (!expectKey || depth == 0)
+                continue;
+            expectKey = false;
+            Frame& f = frames[depth - 1];
+            const Key key{QByteArrayView(p + begin, at - begin), escaped};
+            if (f.keys.size() < linearKeys) {
+                for (const Key& k : f.keys)
+                    if (same(k, key))
+                        return unescapeKey(key.raw);
+                f.keys.push_back(key);
+                if (f.keys.size() == linearKeys)
+                    for (const Key& k : f.keys)
+                        f.many.insert(unescapeKey(k.raw));
+            } else {
+                const QString text = unescapeKey(key.raw);
+                if (f.many.contains(text))
+                    return text;
+                f.many.insert(text);
+            }
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            if (frames.size() <= depth)
+                frames.emplace_back();
+            Frame& f = frames[depth++];
+            f.object = c == '{';
+            f.keys.clear();
+            f.many.clear();
+            expectKey = f.object;
+        } else if (c == '}' || c == ']') {
+            if (depth > 0)
+                --depth;
+            expectKey = false;
+        } else if (c == ',') {
+            expectKey = depth > 0 && frames[depth - 1].object;
+        } else if (c == ':') {
+            expectKey = false;
+        }
+        ++i;
+    }
+    return std::nullopt;
+}
 
 void fail(const QString& message) { throw DecodeError{message}; }
 

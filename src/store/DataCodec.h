@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QByteArrayView>
 #include <QUuid>
 #include <optional>
 
@@ -23,12 +24,19 @@ namespace kest {
 // 1-9999) would make the file unreadable, so it is written as the epoch with a warning.
 QString dateText(const QDateTime& dt);
 // Internet date-time with "Z" or a "+hh:mm"/"-hh:mm" offset, no fraction; result in UTC.
+// Only moments dateText can write back (UTC years 1-9999) are read: an offset that carries a
+// moment past either end makes the text no date.
 std::optional<QDateTime> parseDate(QStringView text);
 // 36 characters, upper case, no braces.
 QString uuidText(const QUuid& id);
 std::optional<QUuid> parseUuid(QStringView text);
 
 namespace codec {
+
+// The first key that appears twice in one object of a JSON text, or none. Qt's parser keeps
+// only the last of such keys, which would silently drop the others' content; the text is
+// expected to be one Qt parsed without error (any other input gives an answer, never a fault).
+std::optional<QString> findDuplicateKey(QByteArrayView json);
 
 struct DecodeError {
     QString message;

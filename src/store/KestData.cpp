@@ -282,7 +282,7 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
             const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
             QString err;
             std::optional<Post> p;
-            if (perr.error == QJsonParseError::NoError && doc.isObject())
+            if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
                 p = Post::fromJson(doc.object(), &err);
             if (!p) {
                 ok = false;
@@ -319,7 +319,7 @@ DecodedData decodeData(const QByteArray& bytes)
                 // A key written twice (one of them escaped) would merge: the whole-file path
                 // decides such a file.
                 if (perr.error == QJsonParseError::NoError && doc.isObject()
-                    && doc.object().size() == members
+                    && !findDuplicateKey(rest) && doc.object().size() == members
                     && doc.object().value(QLatin1String("posts")).toArray().isEmpty()) {
                     DecodedData out = decodeRoot(doc.object());
                     if (out.data) {
@@ -344,6 +344,11 @@ static DecodedData decodeWhole(const QByteArray& bytes)
     }
     if (!doc.isObject()) {
         out.error = QStringLiteral("the root is not an object");
+        return out;
+    }
+    // Qt keeps the last of two equal keys: the file would load with the others' content gone.
+    if (const std::optional<QString> key = findDuplicateKey(bytes)) {
+        out.error = QStringLiteral("the key \"%1\" appears twice in one object").arg(*key);
         return out;
     }
     return decodeRoot(doc.object());

@@ -74,6 +74,11 @@ private Q_SLOTS:
         QTest::newRow("bad root value") << file(-1, {}, {}, "\"bestStreak\":\"x\",")
                                         << decodeData("{\"bestStreak\":\"x\"}").error;
         QTest::newRow("text after the root") << file() + "x" << QStringLiteral("not JSON: ");
+        // Qt would keep only the last of the two: the first one's words would be lost.
+        QTest::newRow("a key twice in a post") << file(700, post(700, ",\"text\":\"x\""))
+                                               << QStringLiteral("the key \"text\" appears twice");
+        QTest::newRow("a key twice in the root") << file(-1, {}, "\"xp\":1,")
+                                                 << QStringLiteral("the key \"xp\" appears twice");
     }
 
     void faultsAsInTheWholeFile()
