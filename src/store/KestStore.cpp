@@ -5,6 +5,9 @@
 #include "store/Day.h"
 
 #include <QDebug>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QThread>
@@ -99,10 +102,20 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     , m_weekStart(options.weekStart ? options.weekStart
                                     : [] { return QLocale::system().firstDayOfWeek(); })
     , m_insideWrite(options.insideBackgroundWrite)
+    , m_retryMs(options.retryMs)
+    , m_maxRetryMs(std::max(options.retryMs, options.maxRetryMs))
 {
     m_debounce.setSingleShot(true);
     m_debounce.setInterval(options.debounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &KestStore::writeSnapshot);
+    m_retry.setSingleShot(true);
+    m_nextRetryMs = m_retryMs;
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (!m_failing)
+            return;
+        ++m_generation;
+        writeSnapshot();
+    });
 
     m_writer = std::make_unique<QThreadPool>();
     m_writer->setMaxThreadCount(1);
@@ -160,6 +173,24 @@ QString KestStore::filePath() const { return m_file ? m_file->path() : QString()
 
 QString KestStore::setAsideFile() const { return m_file ? m_file->setAsideFile() : QString(); }
 
+QString KestStore::setAsideUnreadableFile()
+{
+    if (!m_file || !m_loadFailed)
+        return {};
+    return m_file->setAside();
+}
+
+void KestStore::removeStaleCopies(const QString& dir)
+{
+    if (!dir.isEmpty())
+        DataFile::removeStaleCopies(dir);
+}
+
+QString KestStore::dataDir() const
+{
+    return m_file ? QFileInfo(m_file->path()).absolutePath() : QString();
+}
+
 // --- Writing ------------------------------------------------------------------------------
 
 void KestStore::save()
@@ -180,21 +211,44 @@ void KestStore::writeSnapshot()
         // Encoding a large record leaves tens of megabytes of freed pages with the C
         // library; they go back now rather than stay with an idle application.
         releaseFreedMemory();
-        if (r == DataFile::Result::skipped)
-            return;
         // The destructor waits for this job, so `this` is alive while the call is queued,
         // and a queued call to a deleted object is dropped.
         QMetaObject::invokeMethod(
-            this,
-            [this, r] {
-                if (r == DataFile::Result::written)
-                    Q_EMIT saved();
-                else
-                    Q_EMIT saveFailed();
-            },
+            this, [this, generation, r] { writeFinished(generation, int(r)); },
             Qt::QueuedConnection);
     };
     m_writer->start(std::move(job));
+}
+
+void KestStore::writeFinished(quint64 generation, int result)
+{
+    m_finished = std::max(m_finished, generation);
+    const auto r = DataFile::Result(result);
+    if (r != DataFile::Result::skipped)
+        noteResult(r == DataFile::Result::written);
+}
+
+void KestStore::noteResult(bool written)
+{
+    if (written) {
+        const bool was = m_failing;
+        m_failing = false;
+        m_saveError.clear();
+        m_retry.stop();
+        m_nextRetryMs = m_retryMs;
+        if (was)
+            qInfo("Kestrin: the data file is written again");
+        Q_EMIT saved();
+        return;
+    }
+    m_failing = true;
+    m_saveError = m_file ? m_file->lastError() : QString();
+    // Tried again later, less often the longer it fails: each try encodes the whole record.
+    if (!m_retry.isActive()) {
+        m_retry.start(m_nextRetryMs);
+        m_nextRetryMs = std::min(m_nextRetryMs * 2, m_maxRetryMs);
+    }
+    Q_EMIT saveFailed();
 }
 
 bool KestStore::saveNow()
@@ -205,12 +259,29 @@ bool KestStore::saveNow()
     const quint64 generation = ++m_generation;
     // Waits for a write under way; a queued older one is skipped afterwards.
     const DataFile::Result r = m_file->writeBytes(encodeData(m_data), generation);
-    if (r == DataFile::Result::failed) {
-        Q_EMIT saveFailed();
+    m_finished = std::max(m_finished, generation);
+    noteResult(r != DataFile::Result::failed);
+    return r != DataFile::Result::failed;
+}
+
+bool KestStore::saveAndWait()
+{
+    m_debounce.stop();
+    if (!m_file)
         return false;
+    for (;;) {
+        const quint64 generation = ++m_generation;
+        writeSnapshot();
+        // The write reports back through a queued call, which also wakes this wait.
+        while (m_finished < generation)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (m_failing)
+            return false;
+        if (m_generation == generation)
+            return true;
+        // A change made while we waited: written as well.
+        m_debounce.stop();
     }
-    Q_EMIT saved();
-    return true;
 }
 
 // --- Habit rules --------------------------------------------------------------------------

@@ -59,6 +59,9 @@ struct KestStoreOptions {
     // Tests only: runs on the writer thread inside each background write, before the bytes
     // go to disk, so a test can hold a write under way.
     std::function<void()> insideBackgroundWrite;
+    // While writes fail, the state is tried again after this long, doubling up to maxRetryMs.
+    int retryMs = 15'000;
+    int maxRetryMs = 300'000;
 };
 
 class KestStore : public QObject {
@@ -86,6 +89,18 @@ public:
     // screen can tell the user.
     QString setAsideFile() const;
     bool loadFailed() const { return m_loadFailed; }
+    // Moves an unreadable data file aside at once (instead of at the first write) and returns
+    // where it is kept; empty when nothing was set aside. Only with the folder's
+    // single-instance lock held.
+    QString setAsideUnreadableFile();
+    // Removes what a crash in the middle of a write left in the data folder. Only with the
+    // folder's single-instance lock held.
+    static void removeStaleCopies(const QString& dir);
+
+    // True from a failed write until a write succeeds: the changes since are not on disk.
+    bool saveFailing() const { return m_failing; }
+    QString saveError() const { return m_saveError; } // the system's reason, while failing
+    QString dataDir() const; // the folder of the data file; empty when running in memory
 
     // Called on the main thread after a change that earned a reward was applied and saved.
     std::function<void(const Reward&)> onReward;
@@ -95,6 +110,10 @@ public:
     // Writes the current state at once on this thread (after any write under way); false
     // when it could not be written.
     bool saveNow();
+    // Writes the current state on the writer thread and waits for it with the event loop
+    // running, so a large file does not freeze the windows; changes made meanwhile are written
+    // too. False when the state could not be written.
+    bool saveAndWait();
 
     // --- Habit rules -------------------------------------------------------------------
     bool tick(); // true when the day changed (and the rollover ran)
@@ -162,6 +181,8 @@ Q_SIGNALS:
 private:
     void load();
     void writeSnapshot(); // the debounce timer's end
+    void writeFinished(quint64 generation, int result); // on the main thread, after a write
+    void noteResult(bool written);
     void processRollover();
     class DoneDays;
     // What the rules and badges read from the posts on every refresh, computed once per
@@ -208,6 +229,13 @@ private:
     std::shared_ptr<DataFile> m_file; // null when running in memory
     std::unique_ptr<QThreadPool> m_writer; // one thread: writes land in order
     QTimer m_debounce;
+    QTimer m_retry; // runs only while writes fail
+    int m_retryMs;
+    int m_maxRetryMs;
+    int m_nextRetryMs;
+    bool m_failing = false;
+    QString m_saveError;
+    quint64 m_finished = 0; // the newest generation whose write has ended (written or failed)
     quint64 m_generation = 0; // bumped by every save request
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;

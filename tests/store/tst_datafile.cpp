@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 #include <QTimeZone>
 #include <thread>
@@ -249,6 +250,23 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("array root") << QByteArray("[]");
         QTest::newRow("not JSON") << QByteArray("{\"posts\": [");
+        // Qt's parser keeps the last of two equal keys; the other's content would be lost.
+        QTest::newRow("two post lists")
+            << QByteArray("{\"posts\":[" + minimalPost() + "],\"xp\":1,\"posts\":[]}");
+        QTest::newRow("text twice in a post") << fileWith(minimalPost(",\"text\":\"Bye\""));
+        QTest::newRow("same key, one escaped") << fileWith(minimalPost(",\"t\\u0065xt\":\"Bye\""));
+        QTest::newRow("day twice in a word map")
+            << QByteArray("{\"dailyWords\":{\"2026-03-04\":9,\"2026-03-04\":1}}");
+        QTest::newRow("key twice in a coach message")
+            << fileWith(minimalPost(",\"coach\":{\"messages\":[{\"role\":\"user\",\"text\":\"a\",\"text\":\"b\"}],"
+                                    "\"system\":\"\",\"firstUser\":\"\",\"draftSent\":\"\","
+                                    "\"date\":\"2026-03-04T08:15:00Z\"}"));
+        QTest::newRow("key twice in the strategy") << QByteArray("{\"strategy\":{\"goal\":1,\"goal\":2}}");
+        // A moment the writer could not write back: before year 1 or after 9999 in UTC.
+        QTest::newRow("before year 1 in UTC")
+            << fileWith(minimalPost({}, "\"0001-01-01T00:00:00+00:01\""));
+        QTest::newRow("after 9999 in UTC")
+            << fileWith(minimalPost({}, "\"9999-12-31T23:59:59-00:01\""));
     }
 
     void unreadableFile()
@@ -407,6 +425,134 @@ private Q_SLOTS:
         QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().size(), 1);
     }
 
+    // Distinct keys that only look alike, and equal keys in different objects, are fine.
+    void similarKeysAreNoDuplicates()
+    {
+        const DecodedData d = decodeData("{\"posts\":[" + minimalPost(",\"url\":\"a\"") + ","
+                                         + minimalPost(",\"prompt\":\"text\"").replace(kId.right(4), "AAAA")
+                                         + "],\"dailyWords\":{\"2026-03-04\":1,\"2026-03-05\":2,"
+                                           "\"2026-03-0\\u0034x\":3}}");
+        QVERIFY2(d.data, qPrintable(d.error));
+        QCOMPARE(d.data->posts.size(), 2);
+        QCOMPARE(d.data->dailyWords.size(), 3);
+        // A map of many days is checked by hash: one repeat among hundreds is still found.
+        QByteArray days;
+        for (int i = 0; i < 400; ++i)
+            days += "\"d" + QByteArray::number(i) + "\":1,";
+        QVERIFY(decodeData("{\"dailyWords\":{" + days + "\"x\":1}}").data);
+        QVERIFY(!decodeData("{\"dailyWords\":{" + days + "\"d\\u0032\":1}}").data);
+    }
+
+    // A write that fails is shown (saveFailing, its reason), tried again by itself, and over
+    // once a write succeeds.
+    void failingWritesAreRetried()
+    {
+        Fixture f;
+        KestStore::Options o = f.options(10);
+        o.retryMs = 50;
+        o.maxRetryMs = 200;
+        KestStore store(f.settings, o);
+        QDir().mkpath(f.dataFile()); // a folder where the file should be
+        QSignalSpy failed(&store, &KestStore::saveFailed);
+        QSignalSpy saved(&store, &KestStore::saved);
+        store.newDraft(QStringLiteral("kept"));
+        QTRY_VERIFY(store.saveFailing());
+        QVERIFY(!store.saveError().isEmpty());
+        QCOMPARE(store.dataDir(), f.dataDir());
+        QTRY_VERIFY(failed.size() >= 3); // tried again without any change
+        QCOMPARE(saved.size(), 0);
+        QDir(f.dataFile()).removeRecursively();
+        QTRY_VERIFY(!store.saveFailing());
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(store.saveError().isEmpty());
+        QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().size(), 1);
+        const qsizetype tries = failed.size();
+        QTest::qWait(300); // nothing more to try
+        QCOMPARE(failed.size(), tries);
+        QCOMPARE(saved.size(), 1);
+    }
+
+    // The write on the way out runs on the writer thread while this thread keeps handling
+    // events; a change made meanwhile is written too.
+    void saveAndWaitKeepsTheEventLoopRunning()
+    {
+        Fixture f;
+        QSemaphore release;
+        std::atomic<int> writes{0};
+        KestStore::Options o = f.options();
+        o.insideBackgroundWrite = [&] {
+            if (writes++ == 0)
+                release.acquire();
+        };
+        KestStore store(f.settings, o);
+        const Post p = store.newDraft(QStringLiteral("first"));
+        bool ranDuringTheWrite = false;
+        QTimer::singleShot(0, &store, [&] {
+            ranDuringTheWrite = true;
+            store.replaceText(p.id, QStringLiteral("changed while writing"));
+            release.release();
+        });
+        QVERIFY(store.saveAndWait());
+        QVERIFY(ranDuringTheWrite);
+        QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().at(0).toObject()
+                     .value(QLatin1String("text")).toString(),
+                 QStringLiteral("changed while writing"));
+
+        QFile::remove(f.dataFile());
+        QDir().mkpath(f.dataFile());
+        store.replaceText(p.id, QStringLiteral("lost"));
+        QVERIFY(!store.saveAndWait());
+        QVERIFY(store.saveFailing());
+    }
+
+    // Copies a crash left behind in the middle of a write go at start; everything else stays.
+    void staleCopiesAreRemoved()
+    {
+        Fixture f;
+        QDir().mkpath(f.dataDir());
+        const QStringList stale{QStringLiteral("data.json.Ab12Cd"), QStringLiteral("data.json.zzzzzz"),
+                                QStringLiteral("data.json.strategy-unreadable-20260305-120000.json.q1W2e3")};
+        const QStringList kept{QStringLiteral("data.json"), QStringLiteral("data.json.unreadable-20260305-120000"),
+                               QStringLiteral("data.json.unreadable-20260305-120000-2"),
+                               QStringLiteral("data.json.strategy-unreadable-20260305-120000.json"),
+                               QStringLiteral("data.json.Ab12C"), QStringLiteral("data.json.Ab12Cde"),
+                               QStringLiteral("notes.Ab12Cd"), QStringLiteral("data.json.Ab-2Cd")};
+        for (const QString& name : stale + kept) {
+            QFile file(QDir(f.dataDir()).filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(name == QStringLiteral("data.json") ? "{}" : "a deleted draft");
+        }
+        QDir().mkpath(QDir(f.dataDir()).filePath(QStringLiteral("data.json.Fold3r")));
+        KestStore::removeStaleCopies(f.dataDir());
+        QStringList expected = kept;
+        expected << QStringLiteral("data.json.Fold3r"); // not a file
+        expected.sort();
+        QStringList left = QDir(f.dataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        left.sort();
+        QCOMPARE(left, expected);
+    }
+
+    // The set-aside can happen at start, so the user can be told where the file went.
+    void unreadableFileIsSetAsideAtOnce()
+    {
+        Fixture f;
+        f.writeFile("{\"posts\": [");
+        KestStore store(f.settings, f.options());
+        QVERIFY(store.loadFailed());
+        const QString aside = store.setAsideUnreadableFile();
+        QCOMPARE(aside, f.dataFile() + QStringLiteral(".unreadable-20260305-120000"));
+        QVERIFY(!QFileInfo::exists(f.dataFile()));
+        QCOMPARE(store.setAsideFile(), aside);
+        QCOMPARE(store.setAsideUnreadableFile(), aside); // once only
+        QCOMPARE(f.asideFiles(QStringLiteral("data.json.unreadable-*")).size(), 1);
+        // A readable file is never moved.
+        Fixture g;
+        g.writeFile("{}");
+        KestStore fine(g.settings, g.options());
+        QVERIFY(fine.setAsideUnreadableFile().isEmpty());
+        QVERIFY(QFileInfo::exists(g.dataFile()));
+    }
+
     void strictDates_data()
     {
         QTest::addColumn<QString>("text");
@@ -420,6 +566,11 @@ private Q_SLOTS:
         QTest::newRow("space for T") << "2026-03-04 08:15:00Z" << "";
         QTest::newRow("30 February") << "2026-02-30T08:15:00Z" << "";
         QTest::newRow("hour 24") << "2026-03-04T24:00:00Z" << "";
+        QTest::newRow("first writable moment") << "0001-01-01T00:00:00Z" << "0001-01-01T00:00:00Z";
+        QTest::newRow("last writable moment") << "9999-12-31T23:59:59Z" << "9999-12-31T23:59:59Z";
+        QTest::newRow("year 1 by its offset") << "0001-01-01T01:00:00+01:00" << "0001-01-01T00:00:00Z";
+        QTest::newRow("before year 1 by its offset") << "0001-01-01T00:00:00+00:01" << "";
+        QTest::newRow("after 9999 by its offset") << "9999-12-31T23:30:00-00:30" << "";
     }
 
     void strictDates()
