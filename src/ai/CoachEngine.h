@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <functional>
 #include <map>
@@ -96,8 +97,11 @@ namespace LoopbackListener {
 // The owners of the sockets listening on `port` for connections to 127.0.0.1, read from the
 // text of /proc/net/tcp or /proc/net/tcp6.
 QList<uint> owners(const QByteArray& procNetTcp, quint16 port);
-// True when every such listener belongs to us or to a system account (or nothing can be read).
-bool isTrusted(quint16 port);
+// True when a listener was found and every such listener belongs to us or to a system account.
+// Fails closed: a table that exists but cannot be read, or no listener found, gives false.
+// `tables` (tests only): the tables to read instead of /proc/net/tcp and /proc/net/tcp6; a
+// missing one is skipped (a kernel without IPv6 has no tcp6), but at least one must be read.
+bool isTrusted(quint16 port, const QStringList& tables = {});
 } // namespace LoopbackListener
 
 class CoachEngine final : public QObject {

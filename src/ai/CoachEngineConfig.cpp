@@ -60,7 +60,7 @@ EngineConfig EngineConfig::production()
         c.licensesFolder = share + QStringLiteral("/engine/licenses");
     c.dataFolder = KestStore::defaultDataDir(); // beside data.json
     c.archSupported = hostArchSupported();
-    c.trustListener = LoopbackListener::isTrusted;
+    c.trustListener = [](quint16 port) { return LoopbackListener::isTrusted(port); };
     c.physicalMemory = [] {
         const long pages = sysconf(_SC_PHYS_PAGES);
         const long size = sysconf(_SC_PAGESIZE);

@@ -83,6 +83,8 @@ void CoachEngine::runPull(quint64 gen)
                 pullLine(*pull, line);
                 return m_pull == pull; // stop at the end of the download
             });
+            if (pull->reader.overflowed() && m_pull == pull)
+                endPull(gen, EngineState::failed(CoachError::tooLarge().description()));
         };
         auto onEnd = [this, gen](const std::optional<CoachError>& error) {
             if (!m_pull || m_pull->gen != gen)

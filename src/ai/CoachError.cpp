@@ -4,6 +4,11 @@
 
 namespace kest {
 
+CoachError CoachError::tooLarge()
+{
+    return server(L(QStringLiteral("The answer was too large to read.")));
+}
+
 QString CoachError::description() const
 {
     switch (m_kind) {

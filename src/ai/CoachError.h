@@ -21,6 +21,8 @@ public:
     static CoachError timeout() { return {Kind::timeout, {}}; }
     static CoachError cancelled() { return {Kind::cancelled, {}}; }
     static CoachError parse(const QString& parserText) { return {Kind::parse, parserText}; }
+    // An answer (or one line of a streamed answer) past the size we read.
+    static CoachError tooLarge();
 
     CoachError() = default;
     Kind kind() const { return m_kind; }

@@ -164,6 +164,8 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
             verdict = step;
             return false;
         });
+        if (st->reader.overflowed() && !t->isStopped())
+            return t->fail(CoachError::tooLarge());
         if (!verdict || t->isStopped())
             return;
         if (verdict->kind == SseStep::Kind::stop)
@@ -199,10 +201,26 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
 HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
                     const QByteArray& body, FetchFn onDone)
 {
-    auto buffer = std::make_shared<QByteArray>();
-    return HttpTransfer::start(
-        nam, request, verb, body, [buffer](QByteArrayView bytes) { buffer->append(bytes); },
-        [buffer, onDone = std::move(onDone)](const std::optional<CoachError>& error) { onDone(error, *buffer); });
+    struct State {
+        QByteArray buffer;
+        QPointer<HttpTransfer> transfer;
+    };
+    auto st = std::make_shared<State>();
+    st->transfer = HttpTransfer::start(
+        nam, request, verb, body,
+        [st](QByteArrayView bytes) {
+            if (st->buffer.size() + bytes.size() > fetchBodyCap) {
+                st->buffer = QByteArray();
+                if (st->transfer)
+                    st->transfer->fail(CoachError::tooLarge());
+                return;
+            }
+            st->buffer.append(bytes);
+        },
+        [st, onDone = std::move(onDone)](const std::optional<CoachError>& error) {
+            onDone(error, st->buffer);
+        });
+    return st->transfer;
 }
 
 HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,

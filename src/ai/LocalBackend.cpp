@@ -104,8 +104,14 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                     return true;
                 };
                 auto onData = [st, line](QByteArrayView bytes) {
-                    if (!st->over)
-                        st->reader.feed(bytes, line);
+                    if (st->over)
+                        return;
+                    st->reader.feed(bytes, line);
+                    if (st->reader.overflowed()) {
+                        st->over = true;
+                        if (st->transfer)
+                            st->transfer->fail(CoachError::tooLarge());
+                    }
                 };
                 auto onEnd = [st, guard, line](const std::optional<CoachError>& error) {
                     if (!guard)

@@ -61,23 +61,33 @@ QList<uint> owners(const QByteArray& procNetTcp, quint16 port)
     return uids;
 }
 
-bool isTrusted(quint16 port)
+bool isTrusted(quint16 port, const QStringList& tables)
 {
-#ifdef Q_OS_LINUX
+    // An owner we cannot establish is no owner we trust: the drafts would go to whoever it is.
+    const QStringList paths = !tables.isEmpty()
+        ? tables
+        : QStringList{QStringLiteral("/proc/net/tcp"), QStringLiteral("/proc/net/tcp6")};
     const uint me = geteuid();
-    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
-        QFile f(QString::fromLatin1(table));
-        if (!f.open(QIODevice::ReadOnly))
+    bool readAny = false;
+    bool found = false;
+    for (const QString& table : paths) {
+        QFile f(table);
+        if (!f.exists())
             continue;
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            return false;
+        readAny = true;
         // System accounts (below 1000) are made by the administrator, e.g. a packaged service.
-        for (uint uid : owners(f.readAll(), port))
+        for (uint uid : owners(text, port)) {
+            found = true;
             if (uid != me && uid >= 1000)
                 return false;
+        }
     }
-#else
-    Q_UNUSED(port)
-#endif
-    return true;
+    return readAny && found;
 }
 
 } // namespace LoopbackListener

@@ -4,6 +4,7 @@
 #include "Recorder.h"
 #include "ai/Http.h"
 #include "ai/HttpTransfer.h"
+#include "ai/LineReader.h"
 
 #include <QNetworkAccessManager>
 #include <QTest>
@@ -118,6 +119,73 @@ private Q_SLOTS:
         auto run = runSse(*nam, server->url("/v1/messages"));
         QVERIFY(run->error);
         QCOMPARE(run->error->description(), QStringLiteral("HTTP 500"));
+    }
+
+    // Answers a server could make endless: a whole answer past the fetch cap, and one streamed
+    // line that never ends. Both end the request with a clear error, not with memory gone.
+    void oversizedAnswersEndTheRequest_data()
+    {
+        QTest::addColumn<bool>("stream");
+        QTest::newRow("whole answer") << false;
+        QTest::newRow("streamed line") << true;
+    }
+    void oversizedAnswersEndTheRequest()
+    {
+        QFETCH(bool, stream);
+        std::optional<CoachError> error;
+        bool ended = false;
+        if (stream) {
+            // The line arrives in pieces; no single piece is large.
+            QList<QByteArray> parts{"data: {\"a\":1}\n\n", "data: \""};
+            for (int i = 0; i < 40; ++i)
+                parts << QByteArray(32 * 1024, 'x');
+            server->route("POST", "/v1/messages", Reply::sse(parts).part("\"\n\n", 5000));
+            auto run = startSse(*nam, server->url("/v1/messages"));
+            waitFor([&] { return run->ended; });
+            QCOMPARE(run->payloads, QStringList{QStringLiteral("{\"a\":1}")});
+            QTRY_COMPARE(server->openConnections(), 0); // closed, not read to its end
+            ended = run->ended;
+            error = run->error;
+        } else {
+            server->route("GET", "/api/tags", Reply::json(200, "[\"" + QByteArray(HTTP::fetchBodyCap, 'x') + "\"]"));
+            QByteArray body = "unset";
+            HTTP::fetch(*nam, HTTP::newRequest(server->url("/api/tags"), 5000), "GET", {},
+                        [&](const std::optional<CoachError>& e, const QByteArray& b) {
+                            ended = true;
+                            error = e;
+                            body = b;
+                        });
+            waitFor([&] { return ended; });
+            QVERIFY(body.isEmpty());
+        }
+        QVERIFY(ended);
+        QVERIFY(error);
+        QCOMPARE(*error, CoachError::tooLarge());
+        QCOMPARE(error->description(), QStringLiteral("The answer was too large to read."));
+    }
+
+    // Just under the caps, the answers are read whole.
+    void answersUnderTheCapsAreRead()
+    {
+        server->route("GET", "/big", Reply::json(200, "[\"" + QByteArray(HTTP::fetchBodyCap - 4, 'x') + "\"]"));
+        std::optional<CoachError> error;
+        QByteArray body;
+        bool ended = false;
+        HTTP::fetch(*nam, HTTP::newRequest(server->url("/big"), 5000), "GET", {},
+                    [&](const std::optional<CoachError>& e, const QByteArray& b) {
+                        ended = true;
+                        error = e;
+                        body = b;
+                    });
+        waitFor([&] { return ended; });
+        QVERIFY(!error);
+        QCOMPARE(body.size(), HTTP::fetchBodyCap);
+        const QByteArray line = "data: " + QByteArray(LineReader::maxLine - 6, 'y') + "\n\n";
+        server->route("POST", "/v1/messages", Reply::sse({line.left(1000), line.mid(1000)}));
+        auto run = runSse(*nam, server->url("/v1/messages"));
+        QVERIFY(!run->error);
+        QCOMPARE(run->payloads.size(), 1);
+        QCOMPARE(run->payloads.first().size(), LineReader::maxLine - 6);
     }
 
     void lineKinds()

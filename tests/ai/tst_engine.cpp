@@ -268,6 +268,76 @@ private Q_SLOTS:
         QVERIFY(LoopbackListener::isTrusted(listener.serverPort()));
     }
 
+    // The owner must be established: a table that cannot be read, or a listener that is in no
+    // table, is not trusted. A missing table (no IPv6) is no reason to refuse.
+    void listenerTrustFailsClosed_data()
+    {
+        QTest::addColumn<QString>("tcp");  // "ours", "other", "system", "none", "unreadable", "missing"
+        QTest::addColumn<QString>("tcp6");
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("ours") << "ours" << "none" << true;
+        QTest::newRow("ours, no IPv6 table") << "ours" << "missing" << true;
+        QTest::newRow("a system account") << "system" << "missing" << true;
+        QTest::newRow("another user in tcp6") << "ours" << "other" << false;
+        QTest::newRow("no listener found") << "none" << "none" << false;
+        QTest::newRow("no table at all") << "missing" << "missing" << false;
+        QTest::newRow("tcp6 unreadable") << "ours" << "unreadable" << false;
+        QTest::newRow("tcp unreadable") << "unreadable" << "ours" << false;
+    }
+    void listenerTrustFailsClosed()
+    {
+        QFETCH(QString, tcp);
+        QFETCH(QString, tcp6);
+        QFETCH(bool, trusted);
+        QTemporaryDir dir;
+        // 11435 is 2CAB.
+        auto table = [&](const QString& name, const QString& kind) {
+            const QString path = dir.filePath(name);
+            if (kind == QStringLiteral("unreadable")) {
+                QDir().mkpath(path); // a folder: opens as no file does
+                return path;
+            }
+            if (kind == QStringLiteral("missing"))
+                return path;
+            const uint uid = kind == QStringLiteral("ours") ? uint(geteuid())
+                           : kind == QStringLiteral("system") ? 110u
+                                                              : uint(geteuid()) + 1000u;
+            QByteArray text = "  sl  local_address rem_address   st tx_queue rx_queue tr tm->when retrnsmt   uid  timeout inode\n";
+            if (kind != QStringLiteral("none"))
+                text += "   0: 0100007F:2CAB 00000000:0000 0A 00000000:00000000 00:00000000 00000000  "
+                      + QByteArray::number(uid) + "        0 1 1\n";
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly))
+                f.write(text);
+            return path;
+        };
+        const QStringList tables{table(QStringLiteral("tcp"), tcp), table(QStringLiteral("tcp6"), tcp6)};
+        QCOMPARE(LoopbackListener::isTrusted(11435, tables), trusted);
+    }
+
+    // The trust is asked again before each use, not only when the server was found.
+    void trustIsCheckedAgainBeforeUse()
+    {
+        LoopbackServer outside;
+        outside.route("GET", "/api/version", Reply::json(200, R"({"version":"0.0.0-other"})"));
+        outside.route("GET", "/api/tags", Reply::json(200, R"({"models":[{"name":"qwen3.5:4b-q4_K_M"}]})"));
+        FakeEngine fake;
+        EngineConfig c = fake.config();
+        c.externalURL = outside.url("/");
+        bool trust = true;
+        c.trustListener = [&](quint16 port) { return port != outside.port() || trust; };
+        CoachEngine e(c);
+        e.check();
+        QTRY_COMPARE(e.state(), EngineState::ready());
+        QVERIFY(e.usingExternal());
+        trust = false; // someone else holds the port now
+        auto w = ensure(e);
+        QTRY_VERIFY(w->done);
+        QVERIFY(!e.usingExternal());
+        QCOMPARE(e.endpoint(), e.ownURL());
+        e.stop();
+    }
+
     // A server on our port or the outside port that belongs to someone we do not trust is not
     // used: ours cannot start there, and the outside one is not offered.
     void untrustedListenerIsNotUsed()
