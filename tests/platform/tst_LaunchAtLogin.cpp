@@ -1,10 +1,14 @@
 // The autostart entry, written into a private XDG config folder.
 #include "platform/LaunchAtLogin.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace kest;
 
@@ -43,6 +47,37 @@ private Q_SLOTS:
         f.write("Hidden=true\n");
         f.close();
         QVERIFY(!LaunchAtLogin::isEnabled());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    // A write that cannot land whole (here: past the file size limit, the same failing write
+    // call as a full disk) fails and leaves the old entry as it was.
+    void failedWriteKeepsTheOldEntry()
+    {
+        QTemporaryDir config;
+        qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+        QVERIFY(LaunchAtLogin::set(true, QStringLiteral("/usr/bin/kestrin")));
+        QFile f(LaunchAtLogin::entryPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        const rlim_t old = limit.rlim_cur;
+        limit.rlim_cur = 1024;
+        QVERIFY(::setrlimit(RLIMIT_FSIZE, &limit) == 0);
+        const bool written = LaunchAtLogin::set(true, QStringLiteral("/opt/") + QString(1500, u'k'));
+        limit.rlim_cur = old;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!written);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(QDir(config.path() + QStringLiteral("/autostart")).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("kestrin.desktop")});
         qunsetenv("XDG_CONFIG_HOME");
     }
 };

@@ -7,7 +7,6 @@
 // call at the same point without any privilege, and always runs.
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
-#include "store/LaunchAtLogin.h"
 #include "store/SafeWrite.h"
 
 #include <QCoreApplication>
@@ -66,12 +65,8 @@ int checkInside(const QString& dir, const QString& mode)
             faults << QString::fromLatin1(what);
     };
     const QString dataFile = dir + QStringLiteral("/data.json");
-    const QString entry = dir + QStringLiteral("/config/autostart/kestrin.desktop");
     const QByteArray seed = seedData();
-    QDir().mkpath(dir + QStringLiteral("/config/autostart"));
     check(writeAll(dataFile, seed), "could not write the seed file");
-    check(writeAll(entry, "[Desktop Entry]\nExec=/old/kestrin\n"), "could not write the old entry");
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir + QStringLiteral("/config")));
 
     if (mode == QStringLiteral("tmpfs")) {
         // Fill the file system to the last block.
@@ -115,11 +110,7 @@ int checkInside(const QString& dir, const QString& mode)
         check(saved.isEmpty(), "a failed write was reported as saved");
         check(readAll(dataFile) == seed, "the data file changed after the background write");
 
-        // The desktop entry and a whole-file write of any size fail the same way.
-        // (A long program path: the entry must outgrow the size limit too.)
-        check(!LaunchAtLogin::set(true, QStringLiteral("/opt/") + QString(1500, u'k')),
-              "the entry write reported success");
-        check(readAll(entry) == "[Desktop Entry]\nExec=/old/kestrin\n", "the entry changed");
+        // A whole-file write of any size fails the same way (the autostart entry's, say).
         QString why;
         check(!writeWholeFile(dataFile, QByteArray(64 * 1024, 'y'), &why), "a large write reported success");
         check(!why.isEmpty(), "a large write failed without a reason");
