@@ -2617,6 +2617,42 @@
         <source>The answer was too large to read.</source>
         <translation>Die Antwort war zu groß zum Lesen.</translation>
     </message>
+    <message>
+        <source>Your latest changes can&apos;t be saved.</source>
+        <translation>Deine letzten Änderungen können nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t write to %@ (%@). It keeps trying and saves everything as soon as it can. Don&apos;t quit Kestrin until then.</source>
+        <translation>Kestrin kann nicht in %@ schreiben (%@). Es versucht es weiter und speichert alles, sobald es geht. Beende Kestrin bis dahin nicht.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Your latest changes aren&apos;t saved.</source>
+        <translation>Deine letzten Änderungen sind nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t write to %@ (%@). If you quit now, the changes since the last save are lost.</source>
+        <translation>Kestrin konnte nicht in %@ schreiben (%@). Wenn du jetzt beendest, gehen die Änderungen seit dem letzten Speichern verloren.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Trotzdem beenden</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t read your data file.</source>
+        <translation>Kestrin konnte deine Datendatei nicht lesen.</translation>
+    </message>
+    <message>
+        <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
+        <translation>Sie ist vielleicht beschädigt, deshalb hat Kestrin mit einer leeren begonnen. Nichts daraus wurde gelöscht: Die alte Datei liegt unter %@.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2617,6 +2617,42 @@
         <source>The answer was too large to read.</source>
         <translation>La respuesta era demasiado grande para leerla.</translation>
     </message>
+    <message>
+        <source>Your latest changes can&apos;t be saved.</source>
+        <translation>Tus últimos cambios no se pueden guardar.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t write to %@ (%@). It keeps trying and saves everything as soon as it can. Don&apos;t quit Kestrin until then.</source>
+        <translation>Kestrin no puede escribir en %@ (%@). Lo sigue intentando y guarda todo en cuanto pueda. No cierres Kestrin hasta entonces.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Your latest changes aren&apos;t saved.</source>
+        <translation>Tus últimos cambios no están guardados.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t write to %@ (%@). If you quit now, the changes since the last save are lost.</source>
+        <translation>Kestrin no pudo escribir en %@ (%@). Si sales ahora, se perderán los cambios desde el último guardado.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Salir de todos modos</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t read your data file.</source>
+        <translation>Kestrin no pudo leer tu archivo de datos.</translation>
+    </message>
+    <message>
+        <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
+        <translation>Puede que esté dañado, así que Kestrin empezó con uno vacío. No se borró nada de él: el archivo anterior se guarda como %@.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

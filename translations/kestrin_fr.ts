@@ -2617,6 +2617,42 @@
         <source>The answer was too large to read.</source>
         <translation>La réponse était trop volumineuse pour être lue.</translation>
     </message>
+    <message>
+        <source>Your latest changes can&apos;t be saved.</source>
+        <translation>Vos dernières modifications ne peuvent pas être enregistrées.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t write to %@ (%@). It keeps trying and saves everything as soon as it can. Don&apos;t quit Kestrin until then.</source>
+        <translation>Kestrin ne peut pas écrire dans %@ (%@). Il continue d&apos;essayer et enregistre tout dès que possible. Ne quittez pas Kestrin d&apos;ici là.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Your latest changes aren&apos;t saved.</source>
+        <translation>Vos dernières modifications ne sont pas enregistrées.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t write to %@ (%@). If you quit now, the changes since the last save are lost.</source>
+        <translation>Kestrin n&apos;a pas pu écrire dans %@ (%@). Si vous quittez maintenant, les modifications depuis le dernier enregistrement seront perdues.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Quitter quand même</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t read your data file.</source>
+        <translation>Kestrin n&apos;a pas pu lire votre fichier de données.</translation>
+    </message>
+    <message>
+        <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
+        <translation>Il est peut-être endommagé : Kestrin a donc démarré avec un fichier vide. Rien n&apos;a été supprimé : l&apos;ancien fichier est conservé sous %@.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

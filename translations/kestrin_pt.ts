@@ -2617,6 +2617,42 @@
         <source>The answer was too large to read.</source>
         <translation>A resposta era grande demais para ser lida.</translation>
     </message>
+    <message>
+        <source>Your latest changes can&apos;t be saved.</source>
+        <translation>Suas últimas alterações não podem ser salvas.</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erro desconhecido</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t write to %@ (%@). It keeps trying and saves everything as soon as it can. Don&apos;t quit Kestrin until then.</source>
+        <translation>O Kestrin não consegue gravar em %@ (%@). Ele continua tentando e salva tudo assim que puder. Não feche o Kestrin até lá.</translation>
+    </message>
+    <message>
+        <source>Try Again</source>
+        <translation>Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Your latest changes aren&apos;t saved.</source>
+        <translation>Suas últimas alterações não estão salvas.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t write to %@ (%@). If you quit now, the changes since the last save are lost.</source>
+        <translation>O Kestrin não conseguiu gravar em %@ (%@). Se você sair agora, as alterações desde o último salvamento serão perdidas.</translation>
+    </message>
+    <message>
+        <source>Quit Anyway</source>
+        <translation>Sair mesmo assim</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t read your data file.</source>
+        <translation>O Kestrin não conseguiu ler seu arquivo de dados.</translation>
+    </message>
+    <message>
+        <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
+        <translation>Ele pode estar danificado, então o Kestrin começou com um vazio. Nada nele foi apagado: o arquivo antigo foi mantido como %@.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

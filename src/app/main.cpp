@@ -26,6 +26,8 @@ int main(int argc, char* argv[])
     kest::SingleInstance instance(dataDir);
     if (!dataDir.isEmpty() && instance.start() == kest::SingleInstance::Role::handedOver)
         return 0;
+    // This copy owns the folder now: what a crash left half-written there can go.
+    kest::KestStore::removeStaleCopies(dataDir);
 
     kest::Fonts::install();
     kest::Application kestrin;

@@ -14,11 +14,20 @@
 #include "shell/StatusItem.h"
 #include "store/Levels.h"
 #include "writing/FocusMusic.h"
+#include "store/Format.h"
+#include "store/Loc.h"
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
+#include "ui/PlainText.h"
 #include "ui/Prefs.h"
+#include "ui/SaveWarningBar.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QGuiApplication>
 #include <QSettings>
 #include <QWindow>
@@ -208,8 +217,16 @@ void Application::makeWindow()
     ctx.settings = &settings;
     ctx.nav = &nav;
     ctx.bubble = &bubble;
-    auto* view = new MainView(ctx, w);
-    w->setCentralWidget(view);
+    // The save warning sits above everything the window shows, focus mode included.
+    auto* central = new QWidget(w);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_saveWarning = new SaveWarningBar(store, central);
+    column->addWidget(m_saveWarning);
+    auto* view = new MainView(ctx, central);
+    column->addWidget(view, 1);
+    w->setCentralWidget(central);
     w->setWindowTitle(view->title());
     connect(view, &MainView::titleChanged, w, &QWidget::setWindowTitle);
     connect(w, &ApplicationWindow::quitRequested, this, &Application::quitFromMenu);
@@ -390,20 +407,49 @@ void Application::runCommand(TrayCommand command)
     }
 }
 
-void Application::persist()
+bool Application::persist()
 {
-    // The coach's threads first, so they are inside the synchronous write.
+    // The coach's threads first, so they are inside the final write.
     m_services->persistCoach();
-    store.saveNow();
+    // On the writer thread, with the event loop running: a large file takes seconds, and the
+    // windows keep drawing meanwhile. The single-instance lock is held until it returns.
+    const bool saved = store.filePath().isEmpty() || store.saveAndWait();
     if (m_window)
         m_window->saveFrame();
     settings.store().sync();
     Prefs::shared().settings().sync();
+    return saved;
 }
 
 void Application::quitFromMenu()
 {
-    persist();
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    while (!persist()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Kestrin"),
+                        L(QStringLiteral("Your latest changes aren't saved.")), QMessageBox::NoButton, m_window);
+        box.setObjectName(QStringLiteral("unsavedChanges"));
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(format(L(QStringLiteral("Kestrin couldn't write to %@ (%@). If you quit now, "
+                                                       "the changes since the last save are lost.")),
+                                      QDir::toNativeSeparators(store.dataDir()), store.saveError()));
+        // The informative text carries a path and the system's words: shown as written.
+        if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+            PlainText::label(info);
+        QPushButton* retry = box.addButton(L(QStringLiteral("Try Again")), QMessageBox::AcceptRole);
+        QPushButton* quit = box.addButton(L(QStringLiteral("Quit Anyway")), QMessageBox::DestructiveRole);
+        box.addButton(L(QStringLiteral("Cancel")), QMessageBox::RejectRole);
+        box.setDefaultButton(retry);
+        box.exec();
+        if (box.clickedButton() == retry)
+            continue;
+        if (box.clickedButton() == quit)
+            break;
+        m_stopping = false; // stay
+        return;
+    }
+    m_stopping = false;
     m_options.quit();
 }
 
@@ -417,11 +463,36 @@ void Application::onCommitData() { persist(); }
 
 void Application::onSigterm()
 {
-    persist();
+    // A second signal while the final write runs changes nothing.
+    if (m_stopping)
+        return;
+    m_stopping = true;
+    const bool saved = persist();
     m_services->stopEngine();
+    if (!saved)
+        qWarning("Kestrin: stopped with changes that could not be saved");
     // At once, without the normal termination: static destructors must not run while
     // widgets are alive.
-    m_options.exitProcess(0);
+    m_options.exitProcess(saved ? 0 : 1);
+    m_stopping = false; // (tests: the process goes on)
+}
+
+void Application::showSetAsideNotice(const QString& path)
+{
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Kestrin"),
+                                L(QStringLiteral("Kestrin couldn't read your data file.")), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("setAsideNotice"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(format(L(QStringLiteral("It may be damaged, so Kestrin started with an empty one. "
+                                                    "Nothing in it was deleted: the old file is kept as %@.")),
+                                   QDir::toNativeSeparators(path)));
+    if (auto* info = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        PlainText::label(info);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->setWindowModality(Qt::NonModal);
+    m_setAsideNotice = box;
+    box->show();
 }
 
 } // namespace kest

@@ -8,8 +8,10 @@
 #include "store/Clock.h"
 #include "store/KestStore.h"
 #include "ui/Navigator.h"
+#include "ui/SaveWarningBar.h"
 #include "companions/BubbleController.h"
 
+#include <QMessageBox>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -71,10 +73,14 @@ public:
     void focusRefresh(); // bubble
     void onTick();
 
-    void quitFromMenu();  // persist, then quit (which persists again on the way out)
+    // Persist, then quit (which persists again on the way out). When the changes could not be
+    // saved, a dialog says so and offers to try again or to quit anyway.
+    void quitFromMenu();
     void onAboutToQuit(); // persist, stop the local engine
     void onCommitData();  // session logout: persist
-    void onSigterm();     // persist, stop the local engine, exit 0 at once
+    // Persist, stop the local engine, exit at once: status 0, or 1 when the changes could not
+    // be saved.
+    void onSigterm();
 
     bool onboardingDone() const;
     bool isMainFocused() const;
@@ -82,12 +88,16 @@ public:
 
     QMainWindow* window() const;
     QWidget* mainView() const { return m_mainView; } // the MainView
+    SaveWarningBar* saveWarning() const { return m_saveWarning; }
+    // The notice that the data file could not be read and was set aside (null when none).
+    QMessageBox* setAsideNotice() const { return m_setAsideNotice; }
     StatusItem* statusItem() const { return m_status.get(); }
     const std::vector<std::unique_ptr<HotKey>>& hotKeys() const { return m_hotKeys; }
 
 private:
     void makeWindow();
-    void persist();
+    bool persist(); // false when the changes could not be written
+    void showSetAsideNotice(const QString& path);
     void onboardingFinished();
     void activateForHotKey(QWidget* shown);
     void focusWindowChanged(QWindow* now);
@@ -109,6 +119,9 @@ private:
     std::unique_ptr<ApplicationServices> m_ownedServices;
     QPointer<ApplicationWindow> m_window;
     QPointer<QWidget> m_mainView;
+    QPointer<SaveWarningBar> m_saveWarning;
+    QPointer<QMessageBox> m_setAsideNotice;
+    bool m_stopping = false; // a final write is under way: the stop paths do not run twice
     std::unique_ptr<StatusItem> m_status;
     std::vector<std::unique_ptr<HotKey>> m_hotKeys;
     QTimer m_tick;

@@ -1,5 +1,7 @@
 #include "ui/ElidedLabel.h"
 
+#include "ui/PlainText.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -87,7 +89,7 @@ void ElidedLabel::paintEvent(QPaintEvent* e)
     p.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
     const QString shown = QFontMetrics(f).elidedText(m_text, m_mode, contentsRect().width());
     p.drawText(contentsRect(), int(m_align) | Qt::TextSingleLine, shown);
-    setToolTip(shown == m_text ? QString() : m_text);
+    PlainText::setToolTip(this, shown == m_text ? QString() : m_text);
 }
 
 } // namespace kest

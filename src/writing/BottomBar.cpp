@@ -11,6 +11,7 @@
 #include "ui/LinkedIn.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
+#include "ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -177,7 +178,7 @@ void BottomBar::rebuildActions(const Post& post)
         connect(m_openPost, &QPushButton::clicked, this, &BottomBar::openPost);
         m_actionRow->addWidget(m_openPost);
         // A stored link that is not a web address is only shown, never opened.
-        m_linkText = new QLabel(m_actions);
+        m_linkText = PlainText::newLabel({}, m_actions);
         m_linkText->setObjectName(QStringLiteral("linkText"));
         m_linkText->setFont(Fonts::ui(12));
         m_linkText->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -220,7 +221,7 @@ void BottomBar::updateActions(const Post& post)
         const QString shownLink = web ? QString() : link.trimmed();
         if (m_linkText->toolTip() != shownLink) {
             m_linkText->setText(QFontMetrics(m_linkText->font()).elidedText(shownLink, Qt::ElideMiddle, 220));
-            m_linkText->setToolTip(shownLink);
+            PlainText::setToolTip(m_linkText, shownLink);
         }
         m_linkText->setVisible(!shownLink.isEmpty());
     }

@@ -15,6 +15,7 @@
 #include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
 #include "ui/Symbols.h"
+#include "ui/PlainText.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -285,7 +286,7 @@ void EditorScreen::build()
     auto* sparkles = new QLabel(m_banner);
     sparkles->setPixmap(Symbols::pixmap(QStringLiteral("sparkles"), 14, Brand::blue()));
     bh->addWidget(sparkles);
-    m_bannerText = new QLabel(m_banner);
+    m_bannerText = PlainText::newLabel({}, m_banner); // the prompt: the user's or the AI's text
     m_bannerText->setFont(Fonts::ui(12.5, QFont::Medium));
     m_bannerText->setWordWrap(true);
     QPalette pal = m_bannerText->palette();

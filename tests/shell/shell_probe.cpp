@@ -4,6 +4,7 @@
 // "reopened <visible>" when a later launch asked for the main window.
 #include "platform/SingleInstance.h"
 #include "shell/Application.h"
+#include "store/KestStore.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
         std::fflush(stdout);
         return 0;
     }
+    kest::KestStore::removeStaleCopies(dataDir);
     kest::Prefs::shared().set(kest::PrefKeys::onboardingDone, true);
 
     kest::Application::Options o;

@@ -1,7 +1,9 @@
 #include "ui/aisetup/SymbolLabel.h"
 
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/aisetup/ProviderInfo.h"
+
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,14 +13,13 @@
 namespace kest {
 
 SymbolLabel::SymbolLabel(const QString& symbol, const QString& text, const QFont& font, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_icon(new QLabel(this)), m_text(new QLabel(text, this))
+    : QWidget(parent), m_symbol(symbol), m_icon(new QLabel(this)), m_text(PlainText::newLabel(text, this))
 {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
     m_text->setFont(font);
     m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::PlainText);
     m_icon->setFont(font);
     m_icon->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     // The symbol sits on the first line of text, however many lines the text wraps to.

@@ -1,0 +1,39 @@
+#include "ui/PlainText.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+namespace kest::PlainText {
+
+QLabel* label(QLabel* label)
+{
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel* newLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    return l;
+}
+
+void set(QLabel* l, const QString& text)
+{
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+}
+
+QString toolTip(const QString& text)
+{
+    // Tooltips have no format of their own: text that might be markup is rendered as such.
+    // Escaped inside a paragraph, it shows literally (line breaks kept).
+    if (text.isEmpty() || !Qt::mightBeRichText(text))
+        return text;
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+void setToolTip(QWidget* widget, const QString& text) { widget->setToolTip(toolTip(text)); }
+
+} // namespace kest::PlainText
