@@ -134,6 +134,10 @@ void Application::launch()
     }
     // The main window, built now and shown at the end.
     makeWindow();
+    // An unreadable data file goes aside now (this copy holds the single-instance lock), and
+    // the user hears where it is kept.
+    if (const QString aside = store.setAsideUnreadableFile(); !aside.isEmpty())
+        QTimer::singleShot(0, this, [this, aside] { showSetAsideNotice(aside); });
     // The tray item (drawn once by setup).
     m_status = std::make_unique<StatusItem>([this] { return trayState(); });
     connect(m_status.get(), &StatusItem::command, this, &Application::runCommand);

@@ -8,13 +8,20 @@
 #include "shell/ApplicationServices.h"
 #include "shell/StatusItem.h"
 #include "ui/Prefs.h"
+#include "ui/SaveWarningBar.h"
+#include "StoreFixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QDir>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -72,6 +79,11 @@ public:
 private:
     FakeKeys& m_keys;
 };
+
+void grabToFile(QWidget* w, const QString& name)
+{
+    QVERIFY(w->grab().save(kest::test::outputDir() + u'/' + name));
+}
 
 QByteArray readData(const QString& dir)
 {
@@ -438,6 +450,140 @@ private Q_SLOTS:
         QVERIFY(data.contains("written by the coach"));
     }
 
+    // While writes fail, the main window says so (with the reason and the folder) until one
+    // succeeds; "Try Again" asks at once.
+    void saveWarningWhileWritesFail()
+    {
+        Application app(options());
+        app.launch();
+        QVERIFY(app.window()->isVisible());
+        SaveWarningBar* bar = app.saveWarning();
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        const QString file = m_data->filePath(QStringLiteral("data.json"));
+        QDir().mkpath(file); // a folder where the file should be: every write fails
+        app.store.addIdea(QStringLiteral("an idea that cannot be written"));
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY2(bar->message().contains(m_data->path()), qPrintable(bar->message()));
+        QVERIFY2(bar->message().contains(app.store.saveError()), qPrintable(bar->message()));
+        QVERIFY(!app.store.saveError().isEmpty());
+        grabToFile(app.window(), QStringLiteral("save-warning.png"));
+
+        QDir(file).removeRecursively();
+        auto* retry = bar->findChild<QPushButton*>(QStringLiteral("saveWarningRetry"));
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(!bar->isVisible());
+        QVERIFY(readData(m_data->path()).contains("an idea that cannot be written"));
+    }
+
+    // Quitting with changes that cannot be written asks first: try again, stay, or quit anyway.
+    void quitWithUnsavedChangesAsks()
+    {
+        Application app(options());
+        app.launch();
+        const QString file = m_data->filePath(QStringLiteral("data.json"));
+        QDir().mkpath(file);
+        app.store.addIdea(QStringLiteral("unsaved"));
+        QStringList seen;
+        // Answers the dialogs in turn, as they come up.
+        auto answer = [&](QStringList clicks) {
+            auto* timer = new QTimer(this);
+            timer->setInterval(20);
+            connect(timer, &QTimer::timeout, this, [&seen, timer, clicks]() mutable {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                seen << box->text() + u'|' + box->informativeText();
+                const QString click = clicks.takeFirst();
+                for (QAbstractButton* b : box->buttons())
+                    if (b->text() == click) {
+                        b->click();
+                        break;
+                    }
+                if (clicks.isEmpty())
+                    timer->deleteLater();
+            });
+            timer->start();
+        };
+        answer({QStringLiteral("Try Again"), QStringLiteral("Cancel")});
+        app.runCommand(TrayCommand::quit);
+        QCOMPARE(seen.size(), 2); // asked again after the retry failed too
+        QCOMPARE(m_quits, 0);     // cancelled: Kestrin stays
+        QVERIFY(seen.first().startsWith(QStringLiteral("Your latest changes aren't saved.|")));
+        QVERIFY2(seen.first().contains(m_data->path()), qPrintable(seen.first()));
+
+        answer({QStringLiteral("Quit Anyway")});
+        app.runCommand(TrayCommand::quit);
+        QCOMPARE(seen.size(), 3);
+        QCOMPARE(m_quits, 1);
+
+        // Once the disk is back, "Try Again" saves and quits.
+        QDir(file).removeRecursively();
+        QDir().mkpath(file);
+        seen.clear();
+        auto* timer = new QTimer(this);
+        timer->setInterval(20);
+        connect(timer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            timer->stop();
+            QDir(file).removeRecursively();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QStringLiteral("Try Again"))
+                    b->click();
+        });
+        timer->start();
+        app.runCommand(TrayCommand::quit);
+        delete timer;
+        QCOMPARE(m_quits, 2);
+        QVERIFY(readData(m_data->path()).contains("unsaved"));
+        // Nothing failing: no question at all.
+        QTimer::singleShot(0, [] { QVERIFY(!QApplication::activeModalWidget()); });
+        app.runCommand(TrayCommand::quit);
+        QCOMPARE(m_quits, 3);
+    }
+
+    // A final write that fails on SIGTERM ends the process with status 1, not 0.
+    void sigtermAfterAFailedWrite()
+    {
+        Application app(options());
+        app.launch();
+        QDir().mkpath(m_data->filePath(QStringLiteral("data.json")));
+        app.store.addIdea(QStringLiteral("cannot be written"));
+        app.onSigterm();
+        QCOMPARE(m_exits, (QList<int>{1}));
+    }
+
+    // An unreadable data file is set aside at start, and the user is told where it is kept.
+    void setAsideFileIsAnnounced()
+    {
+        const QString file = m_data->filePath(QStringLiteral("data.json"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("{\"posts\": [ broken");
+        }
+        Application app(options());
+        QVERIFY(app.store.loadFailed());
+        app.launch();
+        QTRY_VERIFY(app.setAsideNotice() && app.setAsideNotice()->isVisible());
+        const QString aside = app.store.setAsideFile();
+        QVERIFY(!aside.isEmpty());
+        QVERIFY(QFile::exists(aside));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY2(app.setAsideNotice()->informativeText().contains(aside), qPrintable(app.setAsideNotice()->informativeText()));
+        QCOMPARE(app.setAsideNotice()->text(), QStringLiteral("Kestrin couldn't read your data file."));
+        grabToFile(app.setAsideNotice(), QStringLiteral("set-aside-notice.png"));
+        app.setAsideNotice()->close();
+        // A readable file: no notice.
+        Application again(options());
+        again.launch();
+        QTest::qWait(50);
+        QVERIFY(!again.setAsideNotice());
+    }
+
     // A real process: the signal arrives while the change is still waiting for its debounced
     // save; the process saves it and ends with status 0.
     void stopSignalsInARealProcess_data()
@@ -465,6 +611,33 @@ private Q_SLOTS:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(readData(data).contains("Kept through the signal"));
+    }
+
+    // A real process whose final write fails (the data file is a link to nowhere) ends with
+    // status 1; one that starts removes the copies a crash left in its folder.
+    void realProcessFailedWriteAndLeftovers()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        QDir().mkpath(data);
+        const QString leftover = data + QStringLiteral("/data.json.Ab12Cd");
+        {
+            QFile f(leftover);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("a deleted draft");
+        }
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nowhere/data.json")), data + QStringLiteral("/data.json")));
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(dir.path()));
+        p.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data, QStringLiteral("Cannot be written")});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("ready"), 15000);
+        QVERIFY(!QFile::exists(leftover));
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(10000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 1);
     }
 
     void secondLaunchHandsOver()
