@@ -224,6 +224,8 @@ void KestStore::writeFinished(quint64 generation, int result)
 {
     m_finished = std::max(m_finished, generation);
     const auto r = DataFile::Result(result);
+    if (r == DataFile::Result::written)
+        m_written = std::max(m_written, generation);
     if (r != DataFile::Result::skipped)
         noteResult(r == DataFile::Result::written);
 }
@@ -260,15 +262,21 @@ bool KestStore::saveNow()
     // Waits for a write under way; a queued older one is skipped afterwards.
     const DataFile::Result r = m_file->writeBytes(encodeData(m_data), generation);
     m_finished = std::max(m_finished, generation);
+    if (r == DataFile::Result::written)
+        m_written = std::max(m_written, generation);
     noteResult(r != DataFile::Result::failed);
     return r != DataFile::Result::failed;
 }
 
 bool KestStore::saveAndWait()
 {
-    m_debounce.stop();
     if (!m_file)
         return false;
+    // Every stop path ends here, some one after the other: a state already on disk is not
+    // written again (a large file takes seconds).
+    if (!m_failing && !m_debounce.isActive() && m_written == m_generation)
+        return true;
+    m_debounce.stop();
     for (;;) {
         const quint64 generation = ++m_generation;
         writeSnapshot();

@@ -236,6 +236,7 @@ private:
     bool m_failing = false;
     QString m_saveError;
     quint64 m_finished = 0; // the newest generation whose write has ended (written or failed)
+    quint64 m_written = 0;  // the newest generation on disk
     quint64 m_generation = 0; // bumped by every save request
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;

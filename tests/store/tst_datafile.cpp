@@ -497,6 +497,10 @@ private Q_SLOTS:
         QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().at(0).toObject()
                      .value(QLatin1String("text")).toString(),
                  QStringLiteral("changed while writing"));
+        // Nothing changed since: the stop paths that follow one another write once.
+        const int before = writes;
+        QVERIFY(store.saveAndWait());
+        QCOMPARE(writes.load(), before);
 
         QFile::remove(f.dataFile());
         QDir().mkpath(f.dataFile());
