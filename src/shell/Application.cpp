@@ -138,6 +138,8 @@ void Application::launch()
     // the user hears where it is kept.
     if (const QString aside = store.setAsideUnreadableFile(); !aside.isEmpty())
         QTimer::singleShot(0, this, [this, aside] { showSetAsideNotice(aside); });
+    else if (store.loadFailed())
+        store.save(); // it could not be moved: nothing can be saved, and the warning says so now
     // The tray item (drawn once by setup).
     m_status = std::make_unique<StatusItem>([this] { return trayState(); });
     connect(m_status.get(), &StatusItem::command, this, &Application::runCommand);

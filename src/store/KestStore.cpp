@@ -4,10 +4,10 @@
 #include "store/DataFile.h"
 #include "store/Day.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QCoreApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QThread>
@@ -222,7 +222,10 @@ void KestStore::writeSnapshot()
 
 void KestStore::writeFinished(quint64 generation, int result)
 {
-    m_finished = std::max(m_finished, generation);
+    // A write older than one whose result is known says nothing about the disk now.
+    if (generation < m_finished)
+        return;
+    m_finished = generation;
     const auto r = DataFile::Result(result);
     if (r == DataFile::Result::written)
         m_written = std::max(m_written, generation);
