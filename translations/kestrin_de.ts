@@ -2614,6 +2614,8 @@
     <message>
         <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
         <translation>Unter Linux installiert Kestrin Updates nicht selbst: Das übernimmt dein Paketmanager oder die Downloadseite.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>Die Antwort war zu groß zum Lesen.</translation>
     </message>

@@ -2614,6 +2614,8 @@
     <message>
         <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
         <translation>En Linux, Kestrin no instala las actualizaciones por sí mismo: lo hace tu gestor de paquetes o la página de descarga.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>La respuesta era demasiado grande para leerla.</translation>
     </message>

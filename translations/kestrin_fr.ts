@@ -2614,6 +2614,8 @@
     <message>
         <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
         <translation>Sous Linux, Kestrin n&apos;installe pas ses mises à jour lui-même : votre gestionnaire de paquets ou la page de téléchargement s&apos;en charge.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>La réponse était trop volumineuse pour être lue.</translation>
     </message>

@@ -2614,6 +2614,8 @@
     <message>
         <source>Kestrin does not install updates by itself on Linux: your package manager or the download page does.</source>
         <translation>No Linux, o Kestrin não instala atualizações sozinho: seu gerenciador de pacotes ou a página de download faz isso.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>A resposta era grande demais para ser lida.</translation>
     </message>
