@@ -2655,6 +2655,14 @@
         <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
         <translation>Sie ist vielleicht beschädigt, deshalb hat Kestrin mit einer leeren begonnen. Nichts daraus wurde gelöscht: Die alte Datei liegt unter %@.</translation>
     </message>
+    <message>
+        <source>the data file could not be read nor moved aside</source>
+        <translation>die Datendatei konnte weder gelesen noch beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>the new copy came out short</source>
+        <translation>die neue Kopie ist unvollständig</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2655,6 +2655,14 @@
         <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
         <translation>Puede que esté dañado, así que Kestrin empezó con uno vacío. No se borró nada de él: el archivo anterior se guarda como %@.</translation>
     </message>
+    <message>
+        <source>the data file could not be read nor moved aside</source>
+        <translation>el archivo de datos no se pudo leer ni apartar</translation>
+    </message>
+    <message>
+        <source>the new copy came out short</source>
+        <translation>la copia nueva quedó incompleta</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

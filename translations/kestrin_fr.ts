@@ -2655,6 +2655,14 @@
         <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
         <translation>Il est peut-être endommagé : Kestrin a donc démarré avec un fichier vide. Rien n&apos;a été supprimé : l&apos;ancien fichier est conservé sous %@.</translation>
     </message>
+    <message>
+        <source>the data file could not be read nor moved aside</source>
+        <translation>le fichier de données n&apos;a pu être ni lu ni mis de côté</translation>
+    </message>
+    <message>
+        <source>the new copy came out short</source>
+        <translation>la nouvelle copie est incomplète</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2655,6 +2655,14 @@
         <source>It may be damaged, so Kestrin started with an empty one. Nothing in it was deleted: the old file is kept as %@.</source>
         <translation>Ele pode estar danificado, então o Kestrin começou com um vazio. Nada nele foi apagado: o arquivo antigo foi mantido como %@.</translation>
     </message>
+    <message>
+        <source>the data file could not be read nor moved aside</source>
+        <translation>o arquivo de dados não pôde ser lido nem posto de lado</translation>
+    </message>
+    <message>
+        <source>the new copy came out short</source>
+        <translation>a nova cópia ficou incompleta</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

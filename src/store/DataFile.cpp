@@ -1,5 +1,6 @@
 #include "store/DataFile.h"
 
+#include "store/Loc.h"
 #include "store/SafeWrite.h"
 
 #include <QDebug>
@@ -103,7 +104,7 @@ bool DataFile::prepareFirstWrite()
         } else {
             // Never write over a file we could not read.
             m_blocked = true;
-            m_blockedReason = QStringLiteral("the unreadable data file could not be moved aside");
+            m_blockedReason = L(QStringLiteral("the data file could not be read nor moved aside"));
             qWarning("Kestrin: the data file could not be read (%s) nor moved aside; nothing "
                      "will be written in this run",
                      qUtf8Printable(m_loadError));

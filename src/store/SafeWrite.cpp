@@ -1,5 +1,7 @@
 #include "store/SafeWrite.h"
 
+#include "store/Loc.h"
+
 #include <QSaveFile>
 
 #include <cerrno>
@@ -52,7 +54,7 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
         struct stat st;
         if (::fstat(fd, &st) != 0 || st.st_size != qint64(bytes.size())) {
             f.cancelWriting();
-            return failed(QStringLiteral("the new copy came out short"));
+            return failed(L(QStringLiteral("the new copy came out short")));
         }
     }
     if (!f.commit())
