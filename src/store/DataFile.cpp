@@ -183,9 +183,11 @@ int DataFile::removeStaleCopies(const QString& dir)
 {
     // QSaveFile's temporary copies ("data.json.Ab12Cd") and those of the kept feature records
     // ("data.json.strategy-unreadable-<stamp>.json.Ab12Cd"): a crash between writing one and
-    // putting it in place leaves it behind, with whatever it held.
+    // putting it in place leaves it behind, with whatever it held. A name people give a copy
+    // of their own ("data.json.backup", "data.json.old001") has no capital letter; the random
+    // suffix almost always has one, so such names are left alone.
     static const QRegularExpression stale(
-        QStringLiteral("^data\\.json(\\..+\\.json)?\\.[A-Za-z0-9]{6}$"));
+        QStringLiteral("^data\\.json(\\..+\\.json)?\\.(?=[A-Za-z0-9]*[A-Z])[A-Za-z0-9]{6}$"));
     int removed = 0;
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);

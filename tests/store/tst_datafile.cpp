@@ -514,13 +514,15 @@ private Q_SLOTS:
     {
         Fixture f;
         QDir().mkpath(f.dataDir());
-        const QStringList stale{QStringLiteral("data.json.Ab12Cd"), QStringLiteral("data.json.zzzzzz"),
+        const QStringList stale{QStringLiteral("data.json.Ab12Cd"), QStringLiteral("data.json.zzzzZz"),
                                 QStringLiteral("data.json.strategy-unreadable-20260305-120000.json.q1W2e3")};
         const QStringList kept{QStringLiteral("data.json"), QStringLiteral("data.json.unreadable-20260305-120000"),
                                QStringLiteral("data.json.unreadable-20260305-120000-2"),
                                QStringLiteral("data.json.strategy-unreadable-20260305-120000.json"),
                                QStringLiteral("data.json.Ab12C"), QStringLiteral("data.json.Ab12Cde"),
-                               QStringLiteral("notes.Ab12Cd"), QStringLiteral("data.json.Ab-2Cd")};
+                               QStringLiteral("notes.Ab12Cd"), QStringLiteral("data.json.Ab-2Cd"),
+                               // a copy the user made: no capital letter
+                               QStringLiteral("data.json.backup"), QStringLiteral("data.json.old001")};
         for (const QString& name : stale + kept) {
             QFile file(QDir(f.dataDir()).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
