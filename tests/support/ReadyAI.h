@@ -22,7 +22,7 @@ namespace kest::test {
 class ReadyAI {
 public:
     explicit ReadyAI(bool ready = true)
-        : settings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat)
+        : settings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat), engine(engineConfig(dir.path()))
     {
         server.route("POST", "/v1/chat/completions", [this](const Request& r) {
             QQueue<Reply>& q = r.json().contains(QStringLiteral("response_format")) ? jsonAnswers : streamAnswers;
@@ -36,8 +36,28 @@ public:
         if (ready)
             setReady(true);
         AI::setShared(ai.get());
+        CoachEngine::setShared(&engine);
     }
-    ~ReadyAI() { AI::setShared(nullptr); }
+    ~ReadyAI()
+    {
+        AI::setShared(nullptr);
+        CoachEngine::setShared(nullptr);
+    }
+
+    // A local engine that finds nothing on this machine: no server program, nothing listening
+    // where a user's own server would be, 16 GiB of memory.
+    static EngineConfig engineConfig(const QString& folder)
+    {
+        EngineConfig c;
+        c.port = 1;
+        c.dataFolder = folder + QStringLiteral("/engine");
+        c.externalURL = QUrl(QStringLiteral("http://127.0.0.1:1/"));
+        c.archSupported = true;
+        c.physicalMemory = [] { return quint64(16) << 30; };
+        c.freeBytes = [](const QString&) { return std::optional<qint64>(qint64(100'000'000'000)); };
+        c.trustListener = [](quint16) { return true; };
+        return c;
+    }
     ReadyAI(const ReadyAI&) = delete;
     ReadyAI& operator=(const ReadyAI&) = delete;
 
