@@ -178,8 +178,10 @@ void CoachActivateCard::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     // The check runs when the card comes on screen and the state is still unknown; it leaves
     // a running download alone.
-    if (m_engine && m_engine->state().is(EngineState::Kind::unknown))
-        m_engine->check();
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
+            m_engine->check();
+    }, Qt::QueuedConnection);
 }
 
 void CoachActivateCard::refresh()

@@ -346,8 +346,10 @@ void CoachPanel::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
     if (const std::optional<Post> p = post())
         m_coach.hydrate(*p);
-    if (m_engine && m_engine->state().is(EngineState::Kind::unknown))
-        m_engine->check();
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
+            m_engine->check();
+    }, Qt::QueuedConnection);
     refresh();
     m_knownCount = int(m_coach.thread(m_postID).size()); // nothing scrolls on the first show
 }

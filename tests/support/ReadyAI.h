@@ -16,13 +16,16 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <memory>
+#include <optional>
 
 namespace kest::test {
 
 class ReadyAI {
 public:
-    explicit ReadyAI(bool ready = true)
-        : settings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat), engine(engineConfig(dir.path()))
+    // config: the local engine's (by default one that finds nothing on this machine).
+    explicit ReadyAI(bool ready = true, std::optional<EngineConfig> config = std::nullopt)
+        : settings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat)
+        , engine(config ? *config : engineConfig(dir.path()))
     {
         server.route("POST", "/v1/chat/completions", [this](const Request& r) {
             QQueue<Reply>& q = r.json().contains(QStringLiteral("response_format")) ? jsonAnswers : streamAnswers;

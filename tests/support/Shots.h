@@ -1,6 +1,7 @@
 #pragma once
 // Looking at views: a dark palette like the system's dark appearance, and PNGs of a widget
 // under the build folder's test-output directory.
+#include <QCoreApplication>
 #include <QDir>
 #include <QPalette>
 #include <QWidget>
@@ -29,6 +30,7 @@ inline QString shoot(QWidget* w, const QString& name)
         d = QDir::temp().filePath(QStringLiteral("kestrin-test-output"));
     QDir().mkpath(d);
     const QString path = QDir(d).filePath(name + QStringLiteral(".png"));
+    QCoreApplication::sendPostedEvents(); // layouts settle as they would before a paint
     w->grab().save(path);
     return path;
 }
