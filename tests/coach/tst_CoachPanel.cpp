@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -269,6 +270,27 @@ private Q_SLOTS:
         QCOMPARE(field->toPlainText(), "Keep me");
         QCOMPARE(f.coach->thread(p.id).size(), 3);
         f.coach->stop();
+    }
+
+    // The panel follows the conversation down, but not when it first comes on screen.
+    void scrollsAlong()
+    {
+        CoachFixture f;
+        const Post p = f.draft();
+        f.ai.queueJson(ReadyAI::errorAnswer(500, "no"));
+        f.ai.queueStream(ReadyAI::streamAnswer({QStringLiteral("A long answer.\n").repeated(40)}));
+        f.coach->review(p, *f.settings);
+        QTRY_VERIFY(f.idle());
+        PanelHost h(f, p.id);
+        h.scroll.resize(380, 400);
+        QScrollBar* bar = h.scroll.verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+        f.ai.queueStream(ReadyAI::streamAnswer({"Sure, ", "here is ", "more."}, false, 50));
+        QVERIFY(f.coach->send("Tell me more", f.post(p.id)));
+        QTRY_VERIFY(bar->value() > 0);
+        QTRY_VERIFY(f.idle());
+        QTRY_COMPARE(bar->value(), bar->maximum());
     }
 
     void introByProvider()
