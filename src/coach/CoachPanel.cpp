@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kest {
 namespace {
@@ -209,9 +210,8 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     auto* saved = new QHBoxLayout(m_saved);
     saved->setContentsMargins(0, 0, 0, 0);
     saved->setSpacing(6);
-    auto* tray = new QLabel(m_saved);
-    tray->setPixmap(Symbols::pixmap(QStringLiteral("tray.full.fill"), 11, Colors::secondary(this), devicePixelRatioF()));
-    saved->addWidget(tray, 0, Qt::AlignTop);
+    m_tray = new QLabel(m_saved);
+    saved->addWidget(m_tray, 0, Qt::AlignTop);
     m_savedText = plainLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, m_saved);
     m_savedText->setObjectName(QStringLiteral("savedText"));
     m_savedText->setWordWrap(false);
@@ -405,6 +405,7 @@ void CoachPanel::refresh()
                                     RelativeDate::format(*savedAt, now, rawValue(Loc::lang()))));
         const std::optional<QString> seen = m_coach.draftSeen(m_postID);
         m_changed->setVisible(seen && p && *seen != p->text);
+        m_tray->setPixmap(Symbols::pixmap(QStringLiteral("tray.full.fill"), 11, Colors::secondary(this), devicePixelRatioF()));
     }
 
     m_scoringRow->setVisible(scoring);
@@ -510,10 +511,18 @@ void CoachPanel::syncMessages()
         updateRow(*m_rows[i], thread[i], int(thread.size()), hasScores);
     }
     m_grown.clear();
+    updateMessagesVisible();
     if (m_knownCount >= 0 && thread.size() != m_knownCount)
         scrollToBottom(true);
     if (m_knownCount >= 0)
         m_knownCount = int(thread.size());
+}
+
+void CoachPanel::updateMessagesVisible()
+{
+    // An empty list would still take a gap in the panel's spacing.
+    const bool any = std::any_of(m_rows.cbegin(), m_rows.cend(), [](const Row* r) { return !r->widget->isHidden(); });
+    m_messages->setVisible(any);
 }
 
 void CoachPanel::renderGrown()
@@ -526,6 +535,7 @@ void CoachPanel::renderGrown()
         if (m_grown.contains(thread[i].id) && m_rows[i]->id == thread[i].id)
             updateRow(*m_rows[i], thread[i], int(thread.size()), hasScores);
     m_grown.clear();
+    updateMessagesVisible();
     m_reply->setVisible(m_coach.hasReview(m_postID));
     scrollToBottom(false);
 }

@@ -61,6 +61,7 @@ private:
     void refresh();
     void syncMessages();
     void renderGrown();
+    void updateMessagesVisible();
     void updateRow(Row& row, const CoachMessage& m, int threadSize, bool hasScores);
     void scrollToBottom(bool animated);
     Row* makeRow(const CoachMessage& m);
@@ -81,6 +82,7 @@ private:
     QLabel* m_intro = nullptr;
     QWidget* m_saved = nullptr;
     QLabel* m_savedText = nullptr;
+    QLabel* m_tray = nullptr;
     QWidget* m_changed = nullptr;
     QWidget* m_scoringRow = nullptr;
     QLabel* m_scoringText = nullptr;
