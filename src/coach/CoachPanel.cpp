@@ -505,9 +505,13 @@ void CoachPanel::syncMessages()
         delete gone->widget;
         delete gone;
     }
+    // The list is laid out again only when its rows change, not on every keystroke in the
+    // editor that refreshes the panel.
+    const bool reordered = rows != m_rows;
     m_rows = rows;
     for (int i = 0; i < m_rows.size(); ++i) {
-        m_messageList->insertWidget(i, m_rows[i]->widget);
+        if (reordered)
+            m_messageList->insertWidget(i, m_rows[i]->widget);
         updateRow(*m_rows[i], thread[i], int(thread.size()), hasScores);
     }
     m_grown.clear();
