@@ -2616,6 +2616,10 @@
         <translation>Unter Linux installiert Kestrin Updates nicht selbst: Das übernimmt dein Paketmanager oder die Downloadseite.</translation>
     </message>
     <message>
+        <source>Get honest, specific feedback on your hook, structure and call to action. Then reply to talk it through.</source>
+        <translation>Hol dir ehrliches, konkretes Feedback zu Hook, Aufbau und Call-to-Action. Dann antworte, um es durchzusprechen.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>Die Antwort war zu groß zum Lesen.</translation>
     </message>

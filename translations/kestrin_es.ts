@@ -2616,6 +2616,10 @@
         <translation>En Linux, Kestrin no instala las actualizaciones por sí mismo: lo hace tu gestor de paquetes o la página de descarga.</translation>
     </message>
     <message>
+        <source>Get honest, specific feedback on your hook, structure and call to action. Then reply to talk it through.</source>
+        <translation>Recibe feedback sincero y concreto sobre tu gancho, tu estructura y tu llamada a la acción. Luego responde para comentarlo.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>La respuesta era demasiado grande para leerla.</translation>
     </message>

@@ -2616,6 +2616,10 @@
         <translation>Sous Linux, Kestrin n&apos;installe pas ses mises à jour lui-même : votre gestionnaire de paquets ou la page de téléchargement s&apos;en charge.</translation>
     </message>
     <message>
+        <source>Get honest, specific feedback on your hook, structure and call to action. Then reply to talk it through.</source>
+        <translation>Obtenez des retours honnêtes et précis sur votre accroche, votre structure et votre appel à l&apos;action. Puis répondez pour en discuter.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>La réponse était trop volumineuse pour être lue.</translation>
     </message>

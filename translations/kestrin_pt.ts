@@ -2616,6 +2616,10 @@
         <translation>No Linux, o Kestrin não instala atualizações sozinho: seu gerenciador de pacotes ou a página de download faz isso.</translation>
     </message>
     <message>
+        <source>Get honest, specific feedback on your hook, structure and call to action. Then reply to talk it through.</source>
+        <translation>Receba feedback honesto e específico sobre seu gancho, sua estrutura e sua chamada para ação. Depois responda para conversar a respeito.</translation>
+    </message>
+    <message>
         <source>The answer was too large to read.</source>
         <translation>A resposta era grande demais para ser lida.</translation>
     </message>

@@ -14,6 +14,9 @@
 #include <QSettings>
 
 namespace kest {
+namespace {
+AI* s_override = nullptr; // a test's facade
+} // namespace
 
 AI::AI(const CloudEndpoints& endpoints, KeyStore& keys, QSettings& settings, CoachEngine& engine, QObject* parent)
     : QObject(parent)
@@ -32,10 +35,18 @@ AI::AI(const CloudEndpoints& endpoints, KeyStore& keys, QSettings& settings, Coa
     connect(&m_engine, &CoachEngine::changed, this, &AI::changed, Qt::QueuedConnection);
 }
 
-AI::~AI() = default;
+AI::~AI()
+{
+    if (s_override == this)
+        s_override = nullptr;
+}
+
+void AI::setShared(AI* ai) { s_override = ai; }
 
 AI* AI::shared()
 {
+    if (s_override)
+        return s_override;
     // Created on first use and kept for the whole run on purpose: streams and key reads may
     // still be asked for while the application shuts down. Create it before the first window,
     // so that the one wait for the keyring happens then.

@@ -32,6 +32,8 @@ public:
        QObject* parent = nullptr);
     ~AI() override;
     static AI* shared();
+    // Tests put a facade of their own in place of the application's (nullptr restores it).
+    static void setShared(AI* ai);
 
     // The keyring service and the account of each provider's key.
     static QString keychainService();

@@ -1,5 +1,6 @@
 #include "shell/Application.h"
 
+#include "coach/CoachActivateCard.h"
 #include "coach/CoachStore.h"
 #include "companions/NoteCenter.h"
 #include "companions/QuickCapture.h"
@@ -163,6 +164,13 @@ void Application::launch()
     // The companions that add posts write through the store.
     QuickCapture::shared().store = &store;
     CoachStore::shared().kestStore = &store;
+    // The activation card's cloud link, wherever the card is shown, leads to the coach screen.
+    CoachActivateCard::setOpenCoachScreen([self] {
+        if (!self)
+            return;
+        self->nav.setSection(Navigator::Section::coach);
+        self->showMain();
+    });
     // Leaving focus mode stops its music.
     connect(&nav, &Navigator::focusEnding, &FocusMusic::shared(), &FocusMusic::focusEnding);
     // The global hot keys, in this order: capture toggle (id 1), main window (id 2).

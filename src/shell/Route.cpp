@@ -1,10 +1,8 @@
 #include "shell/Route.h"
 
-#include "ai/AI.h"
+#include "coach/CoachScreen.h"
 #include "feedback/FeedbackScreen.h"
 #include "shell/ComingPage.h"
-#include "ui/Card.h"
-#include "ui/aisetup/AIProviderPicker.h"
 
 #include <QVBoxLayout>
 
@@ -74,13 +72,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::ideas: return new PostsScreen(ctx, PostStatus::idea, S::ideas, parent);
     case S::drafts: return new PostsScreen(ctx, PostStatus::draft, S::drafts, parent);
     case S::published: return new PostsScreen(ctx, PostStatus::published, S::published, parent);
-    case S::coach: {
-        auto* page = comingPage(section, parent);
-        auto* card = new Card(16);
-        card->content()->addWidget(new AIProviderPicker(*AI::shared(), card));
-        page->setContent(card);
-        return page;
-    }
+    case S::coach: return new CoachScreen(ctx, parent);
     case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::tactics:
     case S::strategy:

@@ -1,11 +1,11 @@
 #include "store/Post.h"
 
 #include "store/DataCodec.h"
+#include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "store/UnicodeStyle.h"
 
 #include <QJsonArray>
-#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <limits>
 
@@ -61,21 +61,11 @@ char32_t firstScalar(QStringView s)
     return s[0].unicode();
 }
 
-// Calls f(cluster) for every grapheme cluster of s.
+// Calls f(cluster) for every grapheme cluster of s, until f returns false.
 template<typename F>
 void forEachGrapheme(const QString& s, F f)
 {
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, s);
-    qsizetype start = 0;
-    while (start < s.size()) {
-        finder.setPosition(start);
-        qsizetype end = finder.toNextBoundary();
-        if (end <= start)
-            end = s.size();
-        if (!f(QStringView(s).mid(start, end - start)))
-            return;
-        start = end;
-    }
+    Graphemes::forEach(s, f);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "store/SavedCoach.h"
 
 #include "store/DataCodec.h"
+#include "store/Loc.h"
 
 #include <QJsonArray>
 
@@ -117,6 +118,24 @@ std::optional<SavedCoach> SavedCoach::fromJson(const QJsonObject& o, QString* er
             *error = e.message;
         return std::nullopt;
     }
+}
+
+QList<QPair<QString, qint64>> CoachScores::items() const
+{
+    return {{L(QStringLiteral("Voice match")), voice},
+            {L(QStringLiteral("Hook")), hook},
+            {L(QStringLiteral("Clarity & structure")), clarity},
+            {L(QStringLiteral("Length & formatting")), length},
+            {L(QStringLiteral("Call to action")), cta}};
+}
+
+QString CoachScores::promptNote() const
+{
+    return QStringLiteral("\n\nYou already scored this draft (out of 10): voice match ") + QString::number(voice)
+        + QStringLiteral(", hook ") + QString::number(hook) + QStringLiteral(", clarity & structure ")
+        + QString::number(clarity) + QStringLiteral(", length & formatting ") + QString::number(length)
+        + QStringLiteral(", call to action ") + QString::number(cta)
+        + QStringLiteral(". Keep your written feedback consistent with these scores.");
 }
 
 } // namespace kest

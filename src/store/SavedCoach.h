@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <optional>
 
@@ -17,6 +18,11 @@ struct CoachScores {
     std::optional<QString> kind; // raw value of the suggested PostKind
 
     bool operator==(const CoachScores&) const = default;
+    // The five (label, value) pairs the score card shows, labels translated: voice match, hook,
+    // clarity and structure, length and formatting, call to action.
+    QList<QPair<QString, qint64>> items() const;
+    // Tells the written review the scores it gave, so the two agree. English: it goes to the AI.
+    QString promptNote() const;
     QJsonObject toJson() const;
     static std::optional<CoachScores> fromJson(const QJsonObject& o, QString* error = nullptr);
 };

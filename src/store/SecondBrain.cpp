@@ -71,4 +71,30 @@ void setCurrent(const std::optional<SecondBrain>& b)
 }
 } // namespace SecondBrainContext
 
+QString SecondBrain::promptText() const
+{
+    // Only a text with no characters or a list with no elements is left out: a text of spaces
+    // or a list holding one empty text is still written.
+    QStringList lines;
+    lines << QStringLiteral("Summary: ") + summary;
+    if (!tone.isEmpty())
+        lines << QStringLiteral("Tone: ") + tone.join(QStringLiteral(", "));
+    if (!hooks.isEmpty())
+        lines << QStringLiteral("How they open posts (patterns to learn from, never to paste): ")
+                + hooks.join(QStringLiteral(" | "));
+    if (!structure.isEmpty())
+        lines << QStringLiteral("How they build a post: ") + structure;
+    if (!signatures.isEmpty())
+        lines << QStringLiteral("Words and phrases they use: ") + signatures.join(QStringLiteral(" | "));
+    if (!formatting.isEmpty())
+        lines << QStringLiteral("Formatting: ") + formatting;
+    if (!themes.isEmpty())
+        lines << QStringLiteral("Themes they return to: ") + themes.join(QStringLiteral(", "));
+    if (!avoid.isEmpty())
+        lines << QStringLiteral("Things they never do: ") + avoid.join(QStringLiteral(" | "));
+    lines << QStringLiteral("They usually write in: ") + language + QStringLiteral(". Typical length: about ")
+            + QString::number(averageLength) + QStringLiteral(" characters.");
+    return lines.join(u'\n');
+}
+
 } // namespace kest

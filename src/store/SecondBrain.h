@@ -23,6 +23,8 @@ struct SecondBrain {
     QDateTime updated = QDateTime::currentDateTime();
 
     bool operator==(const SecondBrain&) const = default;
+    // The profile as AI prompts read it: labelled English lines joined by "\n".
+    QString promptText() const;
     QJsonObject toJson() const;
     // Every one of the twelve keys is required.
     static std::optional<SecondBrain> fromJson(const QJsonObject& o, QString* error = nullptr);

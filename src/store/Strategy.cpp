@@ -423,4 +423,16 @@ void setCurrent(const std::optional<Strategy>& s)
 }
 } // namespace StrategyContext
 
+QString promptLabel(PostKind k)
+{
+    switch (k) {
+    case PostKind::personal: return QStringLiteral("personal (a story, lesson or behind the scenes)");
+    case PostKind::value: return QStringLiteral("value (teaches something: how-to, tips, a framework)");
+    case PostKind::proof: return QStringLiteral("proof (results, a case study, a win with numbers)");
+    case PostKind::opinion: return QStringLiteral("opinion (a take or question that starts a conversation)");
+    case PostKind::offer: return QStringLiteral("offer (promotes a product, service or newsletter)");
+    }
+    return {};
+}
+
 } // namespace kest

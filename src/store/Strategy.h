@@ -19,6 +19,8 @@ QString emoji(PostKind k);
 QString subtitle(PostKind k); // translated
 // A colour reference for the theme: "Brand.<name>" for a brand colour, "#RRGGBB" otherwise.
 QString color(PostKind k);
+// The fixed English description of a kind in every AI prompt that names kinds.
+QString promptLabel(PostKind k);
 
 enum class BrandGoal { product, clients, career, audience, authority };
 

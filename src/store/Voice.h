@@ -14,5 +14,7 @@ std::optional<Voice> voiceFromRaw(const QString& raw); // exact, case-sensitive
 QString title(Voice v);    // translated
 QString emoji(Voice v);
 QString subtitle(Voice v); // translated
+// What a voice means to the coach: one fixed English text, used by the review and the scoring.
+QString coachGuide(Voice v);
 
 } // namespace kest

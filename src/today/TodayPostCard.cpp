@@ -154,24 +154,6 @@ QColor withAlpha(QColor c, qreal a)
     return c;
 }
 
-QColor kindColor(PostKind kind)
-{
-    const QString ref = color(kind);
-    if (ref == QLatin1String("Brand.flame"))
-        return Brand::flame();
-    if (ref == QLatin1String("Brand.blue"))
-        return Brand::blue();
-    if (ref == QLatin1String("Brand.mint"))
-        return Brand::mint();
-    if (ref == QLatin1String("Brand.gold"))
-        return Brand::gold();
-    if (ref == QLatin1String("Brand.sky"))
-        return Brand::sky();
-    if (ref == QLatin1String("Brand.ice"))
-        return Brand::ice();
-    return colorFromHex(ref.startsWith(u'#') ? ref.mid(1) : ref);
-}
-
 QLabel* label(const QString& text, const QFont& font, const QColor& color, const QString& name,
               bool wrap = false)
 {

@@ -8,6 +8,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/ElidedLabel.h"
+#include "ui/GradientPanel.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/Navigator.h"
@@ -46,26 +47,6 @@ void setTextColor(QWidget* w, const QColor& c)
     pal.setColor(QPalette::WindowText, c);
     w->setPalette(pal);
 }
-
-// The panel behind the greeting: a soft sky-to-blue wash.
-class HeroPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, withAlpha(Brand::sky(), 0.35));
-        g.setColorAt(1, withAlpha(Brand::blue(), 0.12));
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 22, 22);
-        p.fillPath(path, g);
-    }
-};
 
 // Stand-ins for the coach banner and the month calendar, which belong to features still to
 // come. The banner may show nothing at all, so its stand-in is empty; the calendar's keeps its
@@ -249,7 +230,7 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
 
 QWidget* TodayScreen::buildHero()
 {
-    auto* hero = new HeroPanel;
+    auto* hero = new GradientPanel;
     hero->setObjectName(QStringLiteral("todayHero"));
     auto* h = new QHBoxLayout(hero);
     h->setContentsMargins(22, 22, 22, 22);

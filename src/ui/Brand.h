@@ -1,5 +1,7 @@
 #pragma once
 // The brand colours and gradients every screen paints with.
+#include "store/Strategy.h"
+
 #include <QColor>
 #include <QLinearGradient>
 #include <QString>
@@ -11,6 +13,9 @@ namespace kest {
 // 0x/0X is taken, digits of either case are read up to the first other character; no sign is
 // accepted, and more than 16 digits saturate (white). Nothing scanned gives black.
 QColor colorFromHex(const QString& hex);
+
+// The colour of a post kind: its theme reference (color(PostKind)) resolved to a colour.
+QColor kindColor(PostKind kind);
 
 namespace Brand {
 QColor blue();

@@ -87,6 +87,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("chevron.right"), {0xe5cc}}, // chevron_right
         {QStringLiteral("creditcard"), {0xe870}}, // credit_card
         {QStringLiteral("cup.and.saucer.fill"), {0xe541}}, // local_cafe
+        {QStringLiteral("cpu"), {0xe322}}, // memory
         {QStringLiteral("dice"), {0xeb40}}, // casino
         {QStringLiteral("doc.text"), {0xe873}}, // description
         {QStringLiteral("ellipsis"), {0xe5d3}}, // more_horiz

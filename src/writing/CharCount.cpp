@@ -1,19 +1,10 @@
 #include "writing/CharCount.h"
 
-#include <QTextBoundaryFinder>
+#include "store/Graphemes.h"
 
 namespace kest {
 
-qsizetype charCount(const QString& text)
-{
-    if (text.isEmpty())
-        return 0;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qsizetype n = 0;
-    while (finder.toNextBoundary() != -1)
-        ++n;
-    return n;
-}
+qsizetype charCount(const QString& text) { return Graphemes::count(text); }
 
 QString counterText(qsizetype count)
 {

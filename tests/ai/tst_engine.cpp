@@ -1,5 +1,5 @@
 // The local engine against the fake server program, started for real as a child process.
-#include "tst_engine_fixture.h"
+#include "FakeEngine.h"
 
 #include "LoopbackServer.h"
 #include "ai/CoachEngine.h"

@@ -1,6 +1,6 @@
 // The local chat client: request bodies and answer handling against a loopback server that
 // plays the local server's chat API, and one run end to end through the fake engine program.
-#include "tst_engine_fixture.h"
+#include "FakeEngine.h"
 
 #include "LoopbackEndpoints.h"
 #include "LoopbackServer.h"

@@ -80,7 +80,9 @@ struct Fixture {
         if (auto* feedback = qobject_cast<FeedbackScreen*>(view->currentScreen()))
             return feedback->title();
         auto* p = qobject_cast<ComingPage*>(view->currentScreen());
-        return p ? p->title() : QString();
+        if (p)
+            return p->title();
+        return view->currentScreen() ? view->currentScreen()->accessibleName() : QString();
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// A temporary home for the real CoachEngine driving the fake engine program: a free port, a
-// data folder, the script the fake reads and the record it writes.
+// The real CoachEngine driving the fake engine program (tests/support/fake-engine), in a
+// temporary home: a free port, a data folder, the script the fake reads and the record it
+// writes. Tests that use it define KEST_FAKE_ENGINE as the program's path.
 #include "FreePort.h"
 #include "ai/CoachEngine.h"
 

@@ -1,0 +1,206 @@
+#include "coach/CoachActivateCard.h"
+
+#include "ai/CoachEngine.h"
+#include "store/Format.h"
+#include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/Fonts.h"
+#include "ui/MascotView.h"
+#include "ui/ProminentButton.h"
+#include "ui/Spinner.h"
+#include "ui/Symbols.h"
+#include "ui/ToneLabel.h"
+#include "ui/aisetup/SymbolLabel.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QToolButton>
+#include <cmath>
+
+namespace kest {
+namespace {
+
+std::function<void()>& openCoachScreen()
+{
+    static std::function<void()> f;
+    return f;
+}
+
+ToneLabel* textLabel(const QString& text, const QFont& font, ToneLabel::Tone tone, QWidget* parent)
+{
+    return new ToneLabel(text, font, tone, parent);
+}
+
+} // namespace
+
+void CoachActivateCard::setOpenCoachScreen(std::function<void()> open) { openCoachScreen() = std::move(open); }
+
+QString CoachActivateCard::downloadSize(const CoachEngine& engine)
+{
+    // The same rule install() picks the model by, so the card and the download agree.
+    const quint64 memory = engine.config().physicalMemory ? engine.config().physicalMemory() : 0;
+    const ModelChoice m = CoachEngine::modelFor(memory);
+    return QString::number(double(m.expectedBytes) / 1e9, 'f', 1) + QStringLiteral(" GB");
+}
+
+QString CoachActivateCard::progressText(double fraction)
+{
+    return format(L(QStringLiteral("Downloading your coach… %d%%")), int(std::trunc(fraction * 100)));
+}
+
+CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
+    : QWidget(parent), m_compact(compact), m_engine(CoachEngine::shared())
+{
+    setObjectName(QStringLiteral("coachActivateCard"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+
+    // Header.
+    auto* head = new QHBoxLayout;
+    head->setSpacing(12);
+    head->addWidget(new MascotView(Mascot::writing, compact ? 70 : 90, false, this), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* title = textLabel(L(QStringLiteral("Get feedback before you post")), Fonts::ui(15, QFont::Bold),
+                            ToneLabel::Tone::primary, this);
+    texts->addWidget(title);
+    texts->addWidget(textLabel(L(QStringLiteral("A free AI coach that reviews your drafts. It runs privately on your "
+                                                "computer, so your writing never leaves it.")),
+                               Fonts::ui(12.5), ToneLabel::Tone::secondary, this));
+    if (!compact) {
+        auto* strategy = new SymbolLabel(QStringLiteral("scope"),
+                                         L(QStringLiteral("It also builds your LinkedIn strategy: content pillars and "
+                                                          "post ideas for your goal.")),
+                                         Fonts::ui(12), this);
+        strategy->setColor(Brand::blue());
+        texts->addWidget(strategy);
+    }
+    texts->addStretch(1);
+    head->addLayout(texts, 1);
+    v->addLayout(head);
+
+    // One row per state; refresh() shows the one that fits.
+    m_spinner = new Spinner(16, this);
+    v->addWidget(m_spinner);
+    m_unsupported = textLabel(L(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")),
+                              Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, this);
+    v->addWidget(m_unsupported);
+
+    m_failed = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::callout), this);
+    m_failed->setColor(Brand::flame());
+    v->addWidget(m_failed);
+
+    m_activate = new QWidget(this);
+    auto* group = new QBoxLayout(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_activate);
+    group->setContentsMargins(0, 0, 0, 0);
+    group->setSpacing(compact ? 6 : 10);
+    m_activateButton = new ProminentButton(format(L(QStringLiteral("Activate AI coach (%@)")), downloadSize(*m_engine)),
+                                           QStringLiteral("arrow.down.circle.fill"), ProminentButton::Kind::prominent,
+                                           Brand::blue(), m_activate);
+    m_activateButton->setObjectName(QStringLiteral("activateButton"));
+    m_activateButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* caption = textLabel(L(QStringLiteral("One-time download · free")), Fonts::style(TextStyle::caption),
+                              ToneLabel::Tone::secondary, m_activate);
+    caption->setWordWrap(false);
+    group->addWidget(m_activateButton, 0, compact ? Qt::AlignLeft : Qt::AlignVCenter);
+    group->addWidget(caption, 0, compact ? Qt::AlignLeft : Qt::AlignVCenter);
+    if (!compact)
+        group->addStretch(1);
+    v->addWidget(m_activate);
+    connect(m_activateButton, &QPushButton::clicked, this, [this] {
+        if (m_engine)
+            m_engine->install();
+    });
+
+    m_download = new QWidget(this);
+    auto* dl = new QVBoxLayout(m_download);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->setSpacing(6);
+    m_progress = new QProgressBar(m_download);
+    m_progress->setRange(0, 1000);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(6);
+    QPalette pp = m_progress->palette();
+    pp.setColor(QPalette::Highlight, Brand::blue());
+    m_progress->setPalette(pp);
+    dl->addWidget(m_progress);
+    auto* line = new QHBoxLayout;
+    m_progressText = textLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, m_download);
+    m_progressText->setObjectName(QStringLiteral("progressText"));
+    m_progressText->setWordWrap(false);
+    line->addWidget(m_progressText);
+    line->addStretch(1);
+    auto* cancel = new QToolButton(m_download);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    cancel->setText(L(QStringLiteral("Cancel")));
+    cancel->setFont(Fonts::style(TextStyle::caption));
+    cancel->setAutoRaise(true);
+    cancel->setCursor(Qt::PointingHandCursor);
+    connect(cancel, &QToolButton::clicked, this, [this] {
+        if (m_engine)
+            m_engine->cancelInstall();
+    });
+    line->addWidget(cancel);
+    dl->addLayout(line);
+    v->addWidget(m_download);
+
+    m_ready = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), L(QStringLiteral("Your coach is ready")),
+                              Fonts::style(TextStyle::body), this);
+    m_ready->setColor(Brand::mint());
+    v->addWidget(m_ready);
+
+    m_cloud = new QToolButton(this);
+    m_cloud->setObjectName(QStringLiteral("cloudLink"));
+    m_cloud->setText(L(QStringLiteral("Prefer Claude or ChatGPT? Use your own API key")));
+    m_cloud->setIcon(Symbols::icon(QStringLiteral("key.fill"), Brand::blue(), 11));
+    m_cloud->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_cloud->setAutoRaise(true);
+    m_cloud->setCursor(Qt::PointingHandCursor);
+    m_cloud->setFont(Fonts::style(TextStyle::caption));
+    QPalette cp = m_cloud->palette();
+    cp.setColor(QPalette::ButtonText, Brand::blue());
+    m_cloud->setPalette(cp);
+    connect(m_cloud, &QToolButton::clicked, this, [] {
+        if (openCoachScreen())
+            openCoachScreen()();
+    });
+    v->addWidget(m_cloud, 0, Qt::AlignLeft);
+
+    if (m_engine)
+        connect(m_engine, &CoachEngine::changed, this, &CoachActivateCard::refresh);
+    refresh();
+}
+
+void CoachActivateCard::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // The check runs when the card comes on screen and the state is still unknown; it leaves
+    // a running download alone.
+    QMetaObject::invokeMethod(this, [this] {
+        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
+            m_engine->check();
+    }, Qt::QueuedConnection);
+}
+
+void CoachActivateCard::refresh()
+{
+    using K = EngineState::Kind;
+    const EngineState s = m_engine ? m_engine->state() : EngineState::unsupported();
+    m_spinner->setVisible(s.is(K::unknown) || s.is(K::checking));
+    m_unsupported->setVisible(s.is(K::unsupported));
+    m_activate->setVisible(s.is(K::notInstalled) || s.is(K::failed));
+    m_download->setVisible(s.is(K::downloading));
+    m_failed->setVisible(s.is(K::failed));
+    m_ready->setVisible(s.is(K::ready));
+    m_cloud->setVisible(!s.is(K::ready));
+    if (s.is(K::failed))
+        m_failed->setText(s.message); // the engine's words, as they are
+    if (s.is(K::downloading)) {
+        m_progress->setValue(int(std::lround(qBound(0.0, s.progress, 1.0) * 1000)));
+        m_progressText->setText(progressText(s.progress));
+    }
+}
+
+} // namespace kest

@@ -1,0 +1,140 @@
+// The small widgets the coach, strategy and second-brain screens share.
+#include "ui/FlowChips.h"
+#include "ui/Fonts.h"
+#include "ui/GrowingTextEdit.h"
+#include "ui/PillButton.h"
+#include "ui/Prefs.h"
+#include "ui/SideTab.h"
+#include "ui/Spinner.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace kest;
+
+class TestKit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { Fonts::install(); }
+
+    void growingTextEdit()
+    {
+        QWidget host;
+        auto* lay = new QVBoxLayout(&host);
+        auto* field = new GrowingTextEdit(1, 5);
+        lay->addWidget(field);
+        lay->addStretch(1);
+        host.resize(300, 400);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const int one = field->height();
+        QSignalSpy submitted(field, &GrowingTextEdit::submitted);
+        field->setFocus();
+        QTest::keyClicks(field, "first");
+        QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(field, "second");
+        QCOMPARE(field->toPlainText(), "first\nsecond");
+        QCOMPARE(field->visualLines(), 2);
+        QVERIFY(field->height() > one);
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(submitted.size(), 1);
+        QCOMPARE(field->toPlainText(), "first\nsecond"); // submitting leaves the text to the host
+
+        // Five lines at most; the rest scrolls.
+        field->setPlainText("1\n2\n3\n4\n5");
+        const int five = field->height();
+        field->setPlainText("1\n2\n3\n4\n5\n6\n7\n8");
+        QCOMPARE(field->height(), five);
+        field->setPlainText(QString(400, u'w')); // one long word wraps
+        QVERIFY(field->visualLines() > 1);
+
+        // Submitting switched off: Return breaks the line.
+        field->clear();
+        field->setSubmitOnReturn(false);
+        QTest::keyClicks(field, "a");
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(field->toPlainText(), "a\n");
+        QCOMPARE(submitted.size(), 1);
+        QCOMPARE(field->height(), heightOf(field, 2));
+    }
+
+    void spinnerTurnsOnlyOnScreen()
+    {
+        QWidget host;
+        auto* s = new Spinner(16, &host);
+        QVERIFY(!s->isSpinning());
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QVERIFY(s->isSpinning());
+        s->hide();
+        QVERIFY(!s->isSpinning());
+        s->show();
+        QVERIFY(s->isSpinning());
+        host.hide();
+        QVERIFY(!s->isSpinning());
+    }
+
+    void pill()
+    {
+        PillButton pill(QStringLiteral("Voice: <b>Funny</b>"));
+        pill.setSymbol(QStringLiteral("sparkles"));
+        QMenu menu;
+        menu.addAction(QStringLiteral("One"));
+        pill.setMenu(&menu);
+        pill.setShowsMenuIndicator(true);
+        QCOMPARE(pill.popupMode(), QToolButton::InstantPopup);
+        const int full = pill.sizeHint().width();
+        applyCompact(&pill, true);
+        QVERIFY(pill.isCompact());
+        QVERIFY(pill.sizeHint().width() < full - 40);
+        applyCompact(&pill, false);
+        QCOMPARE(pill.sizeHint().width(), full);
+    }
+
+    void chips()
+    {
+        FlowChips chips({QStringLiteral("Why?"), QStringLiteral("<i>How</i>?")});
+        QSignalSpy chosen(&chips, &FlowChips::chosen);
+        QCOMPARE(chips.chips().size(), 2);
+        chips.chips().at(1)->click();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first().first().toString(), QStringLiteral("<i>How</i>?"));
+    }
+
+    void sideTab_data()
+    {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<SideTab>("tab");
+        QTest::newRow("missing") << QVariant() << SideTab::preview;
+        QTest::newRow("coach") << QVariant("coach") << SideTab::coach;
+        QTest::newRow("tactic") << QVariant("tactic") << SideTab::tactic;
+        QTest::newRow("unknown") << QVariant("Coach") << SideTab::preview;
+    }
+    void sideTab()
+    {
+        QFETCH(QVariant, stored);
+        QFETCH(SideTab, tab);
+        QTemporaryDir dir;
+        Prefs prefs(std::make_unique<QSettings>(dir.filePath("p.ini"), QSettings::IniFormat));
+        if (stored.isValid())
+            prefs.settings().setValue("sideTab", stored);
+        QCOMPARE(SideTabs::read(prefs), tab);
+        QSignalSpy changed(&prefs, &Prefs::changed);
+        SideTabs::write(prefs, SideTab::coach);
+        QCOMPARE(prefs.settings().value("sideTab").toString(), QStringLiteral("coach"));
+        QCOMPARE(changed.size(), stored == QVariant("coach") ? 0 : 1);
+    }
+
+private:
+    static int heightOf(GrowingTextEdit* f, int lines)
+    {
+        const QMargins m = f->contentsMargins();
+        return lines * f->fontMetrics().lineSpacing() + m.top() + m.bottom() + 2;
+    }
+};
+
+QTEST_MAIN(TestKit)
+#include "tst_Kit.moc"
