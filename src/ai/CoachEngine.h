@@ -87,6 +87,9 @@ struct EngineConfig {
     std::function<bool(quint16 port)> trustListener;
 
     static EngineConfig production();
+    // The first executable file called `name` in the absolute folders of `path` (a PATH value,
+    // folders separated by ':'); empty when there is none.
+    static QString findOnPath(const QString& name, const QString& path);
     // Whether the server program is published for this processor (64-bit x86 and ARM).
     static bool hostArchSupported();
 };

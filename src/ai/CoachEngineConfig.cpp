@@ -49,13 +49,33 @@ bool EngineConfig::hostArchSupported()
 #endif
 }
 
+QString EngineConfig::findOnPath(const QString& name, const QString& path)
+{
+    // Only absolute folders: an empty or relative entry would mean the working folder, and
+    // what happens to lie there must not become the server we start.
+    for (const QString& dir : path.split(u':', Qt::SkipEmptyParts)) {
+        if (!QDir::isAbsolutePath(dir))
+            continue;
+        const QFileInfo candidate(QDir(dir).filePath(name));
+        if (candidate.isFile() && candidate.isExecutable())
+            return QDir::cleanPath(candidate.absoluteFilePath());
+    }
+    return {};
+}
+
 EngineConfig EngineConfig::production()
 {
     EngineConfig c;
-    // The program ships beside the application (<prefix>/bin/kestrin and
-    // <prefix>/share/kestrin/engine/); never from PATH, the working folder or the environment.
+    // The program that ships beside the application (<prefix>/bin/kestrin and
+    // <prefix>/share/kestrin/engine/) comes first. On Linux the server is usually installed
+    // system-wide by its own installer instead, so the search path is asked next; either way
+    // it is started the same way, on our own port with our own models folder.
     const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kestrin"));
     c.binaryPath = share + QStringLiteral("/engine/ollama");
+    if (!QFileInfo(c.binaryPath).isFile()) {
+        if (const QString found = findOnPath(QStringLiteral("ollama"), qEnvironmentVariable("PATH")); !found.isEmpty())
+            c.binaryPath = found;
+    }
     if (QFileInfo(share).isDir())
         c.licensesFolder = share + QStringLiteral("/engine/licenses");
     c.dataFolder = KestStore::defaultDataDir(); // beside data.json

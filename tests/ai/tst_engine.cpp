@@ -365,12 +365,71 @@ private Q_SLOTS:
     void productionFreeSpace()
     {
         QTemporaryDir dir;
+        // Nothing on the search path either: the bundled place is what is named.
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(dir.path()));
         const EngineConfig c = EngineConfig::production();
+        qputenv("PATH", path);
         const std::optional<qint64> free = c.freeBytes(dir.filePath("not/yet/there"));
         QVERIFY(free.has_value());
         QVERIFY(*free > 0);
         QVERIFY(c.physicalMemory() > 0);
         QVERIFY(c.binaryPath.endsWith("/share/kestrin/engine/ollama"));
+    }
+
+    // A server installed system-wide by its own installer is found on the search path and
+    // started exactly as the bundled one: own port, own models folder, same arguments.
+    void serverOnThePath()
+    {
+        FakeEngine fake;
+        QTemporaryDir bin;
+        const QString program = bin.filePath("ollama");
+        QVERIFY(QFile::link(QStringLiteral(KEST_FAKE_ENGINE), program));
+        QTemporaryDir other;
+        QFile decoy(other.filePath("ollama")); // a plain file, not a program
+        QVERIFY(decoy.open(QIODevice::WriteOnly));
+        decoy.close();
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(QStringLiteral("relative/bin::") + other.path() + u':' + bin.path() + u':' + path));
+        const EngineConfig found = EngineConfig::production();
+        qputenv("PATH", path);
+        QCOMPARE(found.binaryPath, program);
+
+        EngineConfig c = fake.config();
+        c.binaryPath = found.binaryPath;
+        CoachEngine e(c);
+        auto w = ensure(e);
+        QTRY_VERIFY(w->done);
+        QVERIFY(!w->error);
+        const QList<QJsonObject> starts = fake.records("start");
+        QCOMPARE(starts.size(), 1);
+        QCOMPARE(starts[0].value("argv").toArray(), QJsonArray{"serve"});
+        const QJsonObject vars = env(starts[0]);
+        QCOMPARE(vars.value("OLLAMA_HOST").toString(), QStringLiteral("127.0.0.1:%1").arg(fake.port));
+        QCOMPARE(vars.value("OLLAMA_MODELS").toString(), e.modelsDir());
+        e.stop();
+    }
+
+    void findOnPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("only relative entries") << QStringLiteral(".:bin:") << false;
+        QTest::newRow("absolute folder") << QStringLiteral("%1") << true;
+    }
+    void findOnPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, found);
+        QTemporaryDir bin;
+        QVERIFY(QFile::link(QStringLiteral(KEST_FAKE_ENGINE), bin.filePath("ollama")));
+        // The working folder holds one too: it must never be picked up.
+        const QString cwd = QDir::currentPath();
+        QDir::setCurrent(bin.path());
+        const QString hit = EngineConfig::findOnPath(QStringLiteral("ollama"), QString(path).replace(QStringLiteral("%1"), bin.path()));
+        QDir::setCurrent(cwd);
+        QCOMPARE(hit, found ? bin.filePath("ollama") : QString());
     }
 
     void startWithoutTheProgram()
