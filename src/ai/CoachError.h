@@ -32,6 +32,9 @@ public:
 
     // What the views show, in the interface language where the text is ours.
     QString description() const;
+    // A transport failure in our words, with the platform's description after it; the
+    // platform's text alone for failures that have no words of ours.
+    static QString networkText(int code, const QString& detail);
 
     bool operator==(const CoachError&) const = default;
 

@@ -1,5 +1,7 @@
 #include "shell/Application.h"
 
+#include "ui/OpenLink.h"
+#include "ui/QtTranslations.h"
 #include "coach/CoachActivateCard.h"
 #include "coach/CoachStore.h"
 #include "companions/NoteCenter.h"
@@ -95,6 +97,9 @@ Application::Application(Options options, QObject* parent)
     // Before anything else hears of a change, so every reader after it sees fresh values.
     connect(&store, &KestStore::changed, this, [this] { m_storeLook.reset(); });
     connect(&settings, &AppSettings::changed, this, [this] { m_storeLook.reset(); });
+    // Qt's own texts follow the interface language, and switch before the views rebuild.
+    QtTranslations::apply(settings.language());
+    connect(&settings, &AppSettings::changed, this, [this] { QtTranslations::apply(settings.language()); });
 }
 
 Application::~Application()
@@ -403,7 +408,8 @@ void Application::runCommand(TrayCommand command)
         UpdateCenter::shared().checkForUpdates();
         break;
     case TrayCommand::followMaker:
-        Maker::openProfile(); // opens only a usable http(s) address
+        // Only a usable http(s) address; when no browser opens, the user is told and gets it.
+        openLink(Maker::linkedIn(), nullptr);
         break;
     case TrayCommand::readNote:
         NoteCenter::shared().open();

@@ -79,6 +79,8 @@ bool openPostLink(const QString& stored)
     return open(url);
 }
 
+bool openAddress(const QUrl& url) { return open(url); }
+
 void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
 
 bool openWeb(const QUrl& url) { return isWeb(url) && open(url); }

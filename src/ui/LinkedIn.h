@@ -31,6 +31,9 @@ QUrl webLink(const QString& stored);
 // Opens a stored post link when webLink() accepts it; false otherwise or when it failed.
 bool openPostLink(const QString& stored);
 
+// Hands any address to the system (through the opener below); whether it was opened.
+bool openAddress(const QUrl& url);
+
 // Where addresses are handed to the system; tests replace it so that no real browser is
 // started. Returns whether the address was opened.
 using UrlOpener = std::function<bool(const QUrl&)>;

@@ -1,5 +1,7 @@
 #include "ui/MakerCard.h"
 
+#include "ui/OpenLink.h"
+
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -76,7 +78,7 @@ MakerCard::MakerCard(bool compact, qreal photoSize, QWidget* parent) : QFrame(pa
 void MakerCard::open()
 {
     Q_EMIT profileRequested();
-    Maker::openProfile();
+    openLink(Maker::linkedIn(), this);
 }
 
 void MakerCard::mouseReleaseEvent(QMouseEvent* e)

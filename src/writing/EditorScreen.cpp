@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
 #include "ui/Navigator.h"
+#include "ui/OpenLink.h"
 #include "ui/PostEditor.h"
 #include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
@@ -242,11 +243,15 @@ void EditorScreen::build()
     auto* emoji = formatButton(QStringLiteral("emojiButton"), L(QStringLiteral("Emoji (Ctrl+;)")), QStringLiteral("face.smiling"));
     connect(emoji, &QToolButton::clicked, m_controller, &EditorController::showEmojiPalette);
 
-    t->addSpacing(6);
-    auto* divider = line(Qt::Vertical, toolbar);
-    divider->setFixedHeight(18);
+    // The divider sets the preview switch apart from the text tools; it goes with the switch.
+    auto* divider = new QWidget(toolbar);
+    divider->setObjectName(QStringLiteral("previewDivider"));
+    auto* dv = new QHBoxLayout(divider);
+    dv->setContentsMargins(6, 0, 6, 0);
+    auto* rule = line(Qt::Vertical, divider);
+    rule->setFixedHeight(18);
+    dv->addWidget(rule);
     t->addWidget(divider);
-    t->addSpacing(6);
 
     m_previewToggle = new QToolButton(toolbar);
     m_previewToggle->setObjectName(QStringLiteral("previewToggle"));
@@ -259,6 +264,7 @@ void EditorScreen::build()
     connect(m_previewToggle, &QToolButton::toggled, this, &EditorScreen::setShowPreview);
     // The switch opens the side panel; until the panel exists there is nothing to show.
     m_previewToggle->hide();
+    divider->hide();
     t->addWidget(m_previewToggle);
 
     m_more = new QToolButton(toolbar);
@@ -319,7 +325,7 @@ void EditorScreen::build()
         connect(bar, &BottomBar::editDetails, this, [this] { openSheet(true, PublishConfirmSheet::Intro::composerOpened); });
         connect(bar, &BottomBar::openPost, this, [this] {
             if (const auto post = m_ctx.store->post(m_postID))
-                LinkedIn::openPostLink(post->url.value_or(QString()));
+                openLink(LinkedIn::webLink(post->url.value_or(QString())), this);
         });
     }
 

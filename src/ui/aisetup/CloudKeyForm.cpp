@@ -5,6 +5,7 @@
 #include "store/Loc.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/OpenLink.h"
 #include "ui/aisetup/KeyConnector.h"
 #include "ui/aisetup/ProviderInfo.h"
 #include "ui/aisetup/StepBadge.h"
@@ -14,7 +15,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QCryptographicHash>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -214,7 +214,7 @@ void CloudKeyForm::openKeyPage()
     m_clipHashAtOpen = clipboardDigest();
     m_copiedHint = false;
     refresh();
-    QDesktopServices::openUrl(keysURL(m_provider));
+    openLink(keysURL(m_provider), this);
 }
 
 void CloudKeyForm::pasteFromClipboard()
