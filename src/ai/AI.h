@@ -52,6 +52,9 @@ public:
     // The stored key of a provider (cached: cheap enough for every redraw).
     std::optional<QString> storedKey(AIProvider provider) const;
 
+    // The local engine the local provider runs on.
+    CoachEngine& engine() const { return m_engine; }
+
     // Cloud: a non-empty key and model id; local: the engine is ready.
     bool isReady() const;
     QString modelLabel() const;

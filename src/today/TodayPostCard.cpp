@@ -4,6 +4,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/FlowLayout.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "ui/Prefs.h"
@@ -167,8 +168,13 @@ QLabel* label(const QString& text, const QFont& font, const QColor& color, const
         pal.setColor(QPalette::WindowText, color);
         l->setPalette(pal);
     }
-    if (wrap)
-        l->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    if (wrap) {
+        // A new policy would drop the height-for-width that word wrap asked for, and the layout
+        // would then give the label fewer lines than it needs.
+        QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        sp.setHeightForWidth(true);
+        l->setSizePolicy(sp);
+    }
     return l;
 }
 
@@ -213,6 +219,9 @@ QToolButton* borderless(const QString& text, const QFont& font, const QColor& co
     b->setPalette(pal);
     return b;
 }
+
+// The card's button rows wrap rather than widen the Today column.
+FlowLayout* flowRow() { return new FlowLayout(10, 8); }
 
 QHBoxLayout* row(int spacing)
 {
@@ -372,7 +381,7 @@ QWidget* TodayPostCard::buildDraft(const Post& post, bool ready, const TodayStat
                        Colors::tertiary(this), QStringLiteral("wordCount")));
 
     v->addSpacing(4);
-    auto* buttons = row(10);
+    auto* buttons = flowRow();
     if (ready) {
         auto* publish = new ProminentButton(L(QStringLiteral("Publish your ready post")), QStringLiteral("paperplane.fill"),
                                             ProminentButton::Kind::prominent, Brand::mint());
@@ -387,7 +396,6 @@ QWidget* TodayPostCard::buildDraft(const Post& post, bool ready, const TodayStat
         buttons->addWidget(cont);
         buttons->addWidget(focusButton([post] { return post; }));
     }
-    buttons->addStretch(1);
     v->addLayout(buttons);
     return w;
 }
@@ -422,7 +430,7 @@ QWidget* TodayPostCard::buildIdea(const StrategyIdea& idea, const TodayStatus& s
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(1);
     lines->addWidget(label(format(L(QStringLiteral("Next up: a %@ post.")), title(idea.kind)),
-                           Fonts::ui(13.5, QFont::DemiBold), {}, QStringLiteral("nextUp")));
+                           Fonts::ui(13.5, QFont::DemiBold), {}, QStringLiteral("nextUp"), true));
     lines->addWidget(label(TodayLogic::mixLine(idea.kind, mix, strategy), Fonts::style(TextStyle::caption),
                            Colors::secondary(this), QStringLiteral("mixLine"), true));
     next->addLayout(lines, 1);
@@ -432,18 +440,17 @@ QWidget* TodayPostCard::buildIdea(const StrategyIdea& idea, const TodayStatus& s
 
     if (const auto pillar = TodayLogic::pillarLine(strategy, idea))
         v->addWidget(label(*pillar, Fonts::style(TextStyle::caption), Colors::secondary(this),
-                           QStringLiteral("pillarLine")));
+                           QStringLiteral("pillarLine"), true));
 
     v->addSpacing(4);
-    auto* buttons = row(10);
+    auto* buttons = flowRow();
     auto* write = new ProminentButton(L(QStringLiteral("Write about this")), QString(), ProminentButton::Kind::prominent,
                                       Brand::blue());
     write->setObjectName(QStringLiteral("writeAboutThis"));
     connect(write, &QPushButton::clicked, this, [this, idea] { openPost(m_ctx.store->newDraft(idea)); });
     buttons->addWidget(write);
     buttons->addWidget(focusButton([this, idea] { return m_ctx.store->newDraft(idea); }));
-    buttons->addStretch(1);
-    buttons->addWidget(shuffleButton(L(QStringLiteral("Another idea"))));
+    buttons->addTrailingWidget(shuffleButton(L(QStringLiteral("Another idea"))));
     v->addLayout(buttons);
     return w;
 }
@@ -460,7 +467,7 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
     v->addWidget(label(prompt, Fonts::serif(22, QFont::Medium), {}, QStringLiteral("promptText"), true));
 
     v->addSpacing(4);
-    auto* buttons = row(10);
+    auto* buttons = flowRow();
     auto* write = new ProminentButton(L(QStringLiteral("Write about this")), QString(), ProminentButton::Kind::prominent,
                                       Brand::blue());
     write->setObjectName(QStringLiteral("writeAboutThis"));
@@ -476,8 +483,7 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
             m_advance();
     });
     buttons->addWidget(save);
-    buttons->addStretch(1);
-    buttons->addWidget(shuffleButton(L(QStringLiteral("Another prompt"))));
+    buttons->addTrailingWidget(shuffleButton(L(QStringLiteral("Another prompt"))));
     v->addLayout(buttons);
 
     if (showHint) {
@@ -499,7 +505,7 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(1);
         lines->addWidget(label(L(QStringLiteral("Want ideas made for your goal?")), Fonts::ui(13, QFont::DemiBold), {},
-                               QStringLiteral("hintTitle")));
+                               QStringLiteral("hintTitle"), true));
         lines->addWidget(label(L(QStringLiteral("Build your LinkedIn strategy and Kestrin suggests what to post next.")),
                                Fonts::style(TextStyle::caption), Colors::secondary(this), QStringLiteral("hintText"), true));
         h->addLayout(lines, 1);

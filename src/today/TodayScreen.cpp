@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QTimer>
@@ -47,6 +48,38 @@ void setTextColor(QWidget* w, const QColor& c)
     pal.setColor(QPalette::WindowText, c);
     w->setPalette(pal);
 }
+
+// The scrolled page. The scroll area sizes it for the width it has before a vertical scroll
+// bar appears; once the bar takes its share, wrapped texts need more lines than that height
+// holds. So the page asks for the height its content needs at the width it really got.
+class TodayPage : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    bool event(QEvent* e) override
+    {
+        const bool done = QWidget::event(e);
+        if (e->type() == QEvent::LayoutRequest)
+            fitHeight();
+        return done;
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        fitHeight();
+    }
+
+private:
+    void fitHeight()
+    {
+        if (!layout())
+            return;
+        const int need = layout()->totalHeightForWidth(width());
+        if (need > 0 && need != minimumHeight())
+            setMinimumHeight(need);
+    }
+};
 
 // Stand-ins for the coach banner and the month calendar, which belong to features still to
 // come. The banner may show nothing at all, so its stand-in is empty; the calendar's keeps its
@@ -79,7 +112,9 @@ QWidget* makeCalendarCard(const AppContext& ctx)
 TodayChipRow::TodayChipRow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("todayChips"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
 }
 
 QFont TodayChipRow::chipFont() const { return Fonts::ui(12.5, QFont::DemiBold); }
@@ -111,32 +146,63 @@ QColor TodayChipRow::iconColor(const TodayChip& chip) const
     return Brand::blue();
 }
 
-QSize TodayChipRow::sizeHint() const
+QList<QRectF> TodayChipRow::capsules(int width) const
 {
     const QFontMetricsF fm(chipFont());
     const qreal icon = fm.height();
-    qreal w = 0;
-    for (const TodayChip& c : m_chips)
-        w += chipPadX * 2 + icon + chipIconGap + fm.horizontalAdvance(c.text) + (w > 0 ? chipGap : 0);
-    return QSize(int(std::ceil(w)) + 1, int(std::ceil(fm.height())) + chipPadY * 2 + 1);
+    const qreal h = fm.height() + chipPadY * 2;
+    QList<QRectF> out;
+    qreal x = 0.5;
+    qreal y = 0.5;
+    for (const TodayChip& c : m_chips) {
+        const qreal w = chipPadX * 2 + icon + chipIconGap + fm.horizontalAdvance(c.text);
+        if (x > 0.5 && x + w > width - 0.5) {
+            x = 0.5;
+            y += h + chipGap;
+        }
+        out << QRectF(x, y, w, h);
+        x += w + chipGap;
+    }
+    return out;
 }
 
-QSize TodayChipRow::minimumSizeHint() const { return QSize(0, sizeHint().height()); }
+QSize TodayChipRow::sizeHint() const
+{
+    // All chips on one line.
+    const QList<QRectF> one = capsules(QWIDGETSIZE_MAX);
+    if (one.isEmpty())
+        return QSize(0, 0);
+    return QSize(int(std::ceil(one.last().right())) + 1, int(std::ceil(one.last().bottom())) + 1);
+}
+
+QSize TodayChipRow::minimumSizeHint() const
+{
+    // The widest chip: one per line is the narrowest the row can be without cutting any.
+    qreal w = 0;
+    for (const QRectF& r : capsules(QWIDGETSIZE_MAX))
+        w = qMax(w, r.width());
+    return QSize(int(std::ceil(w)) + 2, sizeHint().height());
+}
+
+int TodayChipRow::heightForWidth(int width) const
+{
+    const QList<QRectF> placed = capsules(width);
+    return placed.isEmpty() ? 0 : int(std::ceil(placed.last().bottom())) + 1;
+}
 
 void TodayChipRow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setClipRect(rect());
     const QFont font = chipFont();
     p.setFont(font);
     const QFontMetricsF fm(font);
     const qreal icon = fm.height();
-    const qreal h = fm.height() + chipPadY * 2;
-    qreal x = 0.5;
-    for (const TodayChip& c : m_chips) {
-        const qreal textW = fm.horizontalAdvance(c.text);
-        const QRectF capsule(x, 0.5, chipPadX * 2 + icon + chipIconGap + textW, h);
+    const QList<QRectF> placed = capsules(width());
+    for (int i = 0; i < m_chips.size() && i < placed.size(); ++i) {
+        const TodayChip& c = m_chips.at(i);
+        const QRectF capsule = placed.at(i);
+        const qreal h = capsule.height();
         QPainterPath path;
         path.addRoundedRect(capsule, h / 2, h / 2);
         p.fillPath(path, withAlpha(Colors::controlBackground(this), 0.85));
@@ -146,7 +212,6 @@ void TodayChipRow::paintEvent(QPaintEvent*)
         Symbols::paint(p, iconRect.adjusted(1, 1, -1, -1), iconName(c), iconColor(c));
         p.setPen(Colors::label(this));
         p.drawText(QPointF(iconRect.right() + chipIconGap, capsule.top() + chipPadY + fm.ascent()), c.text);
-        x = capsule.right() + chipGap;
     }
 }
 
@@ -163,7 +228,7 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(m_scroll);
 
-    auto* page = new QWidget;
+    auto* page = new TodayPage;
     page->setObjectName(QStringLiteral("todayPage"));
     auto* centre = new QHBoxLayout(page);
     centre->setContentsMargins(0, 0, 0, 0);
@@ -238,12 +303,16 @@ QWidget* TodayScreen::buildHero()
     m_mascot = new MascotView(Mascot::nudge, 130, true);
     h->addWidget(m_mascot, 0, Qt::AlignVCenter);
 
+    // Centred by stretches rather than by aligning the stack: an aligned stack would get only its
+    // preferred height, too little once the chips need a second line.
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
+    v->addStretch(1);
     m_greeting = new QLabel;
     m_greeting->setObjectName(QStringLiteral("greeting"));
     m_greeting->setTextFormat(Qt::PlainText);
     m_greeting->setFont(Fonts::ui(28, QFont::Bold));
+    m_greeting->setWordWrap(true); // a long name goes to a second line rather than out of the panel
     v->addWidget(m_greeting);
     m_headline = new QLabel;
     m_headline->setObjectName(QStringLiteral("headline"));
@@ -254,8 +323,8 @@ QWidget* TodayScreen::buildHero()
     v->addSpacing(8);
     m_chips = new TodayChipRow;
     v->addWidget(m_chips);
+    v->addStretch(1);
     h->addLayout(v, 1);
-    h->setAlignment(v, Qt::AlignVCenter);
     return hero;
 }
 
@@ -272,11 +341,14 @@ Card* TodayScreen::buildInbox()
     title->setFont(Fonts::style(TextStyle::headline));
     head->addWidget(title);
     head->addStretch(1);
-    auto* hotKey = new QLabel(L(QStringLiteral("Ctrl+Alt+I anywhere")));
+    // The reminder is the first thing to give way in a narrow card: shortened, whole in its tooltip.
+    auto* hotKey = new ElidedLabel(L(QStringLiteral("Ctrl+Alt+I anywhere")));
     hotKey->setObjectName(QStringLiteral("inboxHotKey"));
     hotKey->setFont(Fonts::style(TextStyle::caption));
-    setTextColor(hotKey, Colors::secondary(this));
-    head->addWidget(hotKey);
+    hotKey->setTextColor(Colors::secondary(this));
+    hotKey->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    hotKey->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    head->addWidget(hotKey, 1);
     v->addLayout(head);
 
     m_ideaField = new QLineEdit;

@@ -26,7 +26,8 @@ class Card;
 class MascotView;
 class TodayPostCard;
 
-// The status capsules, side by side at their natural size; what does not fit is clipped.
+// The status capsules, side by side at their natural size. A chip is never cut or shortened:
+// when the row is too narrow for all of them, the ones that do not fit go to a second line.
 class TodayChipRow : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Where each chip's capsule goes at a width.
+    QList<QRectF> capsules(int width) const;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -8,12 +8,19 @@
 
 namespace kest {
 
-Card::Card(qreal padding, QWidget* parent) : QFrame(parent), m_layout(new QVBoxLayout(this))
+Card::Card(qreal padding, QWidget* parent) : QFrame(parent), m_layout(new QVBoxLayout)
 {
+    // The content sits at the top, any extra height below it. A stretch does that rather than
+    // the layout's own top alignment, which would size the content by its preferred height and
+    // squeeze wrapped texts that need more lines at the width the card really has.
+    auto* outer = new QVBoxLayout(this);
     const int p = qRound(padding);
-    m_layout->setContentsMargins(p, p, p, p);
+    outer->setContentsMargins(p, p, p, p);
+    outer->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(8);
-    m_layout->setAlignment(Qt::AlignTop);
+    outer->addLayout(m_layout);
+    outer->addStretch(1);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

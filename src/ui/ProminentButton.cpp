@@ -23,6 +23,34 @@ void ProminentButton::setSymbol(const QString& symbol)
     restyle();
 }
 
+void ProminentButton::setDropsTitleWhenCompact(bool drops)
+{
+    m_dropsTitle = drops;
+    const bool compact = m_compact;
+    m_compact = !compact;
+    setCompact(compact);
+}
+
+void ProminentButton::setCompact(bool compact)
+{
+    if (compact == m_compact)
+        return;
+    m_compact = compact;
+    const bool iconOnly = compact && m_dropsTitle && !m_symbol.isEmpty();
+    if (iconOnly && !text().isEmpty()) {
+        m_title = text();
+        setText(QString());
+        if (toolTip().isEmpty())
+            setToolTip(m_title);
+    } else if (!iconOnly && text().isEmpty() && !m_title.isEmpty()) {
+        if (toolTip() == m_title)
+            setToolTip(QString());
+        setText(m_title);
+        m_title.clear();
+    }
+    updateGeometry();
+}
+
 void ProminentButton::changeEvent(QEvent* e)
 {
     QPushButton::changeEvent(e);
@@ -47,14 +75,14 @@ void ProminentButton::restyle()
         text = Qt::white;
         const qreal a = isEnabled() ? 1.0 : 0.4;
         sheet = QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:8px;"
-                               "padding:7px 16px;}QPushButton:hover{background:%2;}"
+                               "padding:7px 10px;}QPushButton:hover{background:%2;}"
                                "QPushButton:pressed{background:%3;}")
                     .arg(rgba(m_tint, a), rgba(m_tint.lighter(108), a), rgba(m_tint.darker(112), a));
     } else {
         text = Colors::label(ref);
         const QColor fill = Colors::controlBackground(ref);
         sheet = QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:8px;"
-                               "padding:6px 14px;}QPushButton:hover{background:%4;}"
+                               "padding:6px 9px;}QPushButton:hover{background:%4;}"
                                "QPushButton:disabled{color:%5;}")
                     .arg(rgba(fill, 1), rgba(text, 1), rgba(Colors::primaryAt(ref, 0.15), 1),
                          rgba(Colors::primaryAt(ref, 0.06), 1), rgba(Colors::tertiary(ref), 1));

@@ -7,6 +7,7 @@
 #include "store/Loc.h"
 #include "ui/Brand.h"
 #include "ui/CompactAware.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
 #include "ui/ProminentButton.h"
@@ -140,6 +141,7 @@ void BottomBar::rebuildActions(const Post& post)
                                             QStringLiteral("arrow.right.doc.on.clipboard"),
                                             ProminentButton::Kind::prominent, Brand::blue(), m_actions);
         promote->setObjectName(QStringLiteral("turnIntoDraft"));
+        promote->setDropsTitleWhenCompact(true);
         connect(promote, &QPushButton::clicked, this, &BottomBar::turnIntoDraft);
         m_actionRow->addWidget(promote);
         break;
@@ -156,6 +158,7 @@ void BottomBar::rebuildActions(const Post& post)
         m_publish = new ProminentButton(L(QStringLiteral("Publish on LinkedIn")), QStringLiteral("paperplane.fill"),
                                         ProminentButton::Kind::prominent, Brand::blue(), m_actions);
         m_publish->setObjectName(QStringLiteral("publishButton"));
+        m_publish->setDropsTitleWhenCompact(true);
         connect(m_publish, &QPushButton::clicked, this, &BottomBar::publish);
         m_actionRow->addWidget(m_publish);
         break;
@@ -164,9 +167,12 @@ void BottomBar::rebuildActions(const Post& post)
         m_scheduledIcon = new QLabel(m_actions);
         m_scheduledIcon->setPixmap(Symbols::pixmap(QStringLiteral("calendar"), 12, Brand::gold()));
         m_actionRow->addWidget(m_scheduledIcon);
-        m_shipped = new QLabel(m_actions);
+        // The date may be long in some languages; in a narrow bar it is shortened, whole in
+        // its tooltip, rather than pushing the buttons out.
+        m_shipped = new ElidedLabel({}, m_actions);
         m_shipped->setObjectName(QStringLiteral("shippedLabel"));
         m_shipped->setFont(Fonts::ui(12));
+        m_shipped->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         m_actionRow->addWidget(m_shipped);
         m_details = new ProminentButton(QString(), QString(), ProminentButton::Kind::bordered, QColor(), m_actions);
         m_details->setObjectName(QStringLiteral("detailsButton"));

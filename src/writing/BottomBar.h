@@ -11,6 +11,7 @@ class QPushButton;
 
 namespace kest {
 
+class ElidedLabel;
 class KestStore;
 class ProminentButton;
 class ReadyToggle;
@@ -67,7 +68,7 @@ private:
     ReadyToggle* m_ready = nullptr;
     ProminentButton* m_publish = nullptr;
     // Published actions
-    QLabel* m_shipped = nullptr;
+    ElidedLabel* m_shipped = nullptr;
     QLabel* m_scheduledIcon = nullptr;
     ProminentButton* m_details = nullptr;
     ProminentButton* m_openPost = nullptr;

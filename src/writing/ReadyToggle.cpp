@@ -51,6 +51,19 @@ void ReadyToggle::setCompact(bool compact)
     updateGeometry();
 }
 
+QSize ReadyToggle::sizeHint() const
+{
+    // The tool button's own measure adds the style's margins on top of the capsule's, which
+    // would cost the full bottom bar its place at the window's default size.
+    const QFontMetrics fm(font());
+    const int icon = iconSize().width();
+    const int title = toolButtonStyle() == Qt::ToolButtonIconOnly ? 0 : 6 + fm.horizontalAdvance(text());
+    // The outline lies on the capsule's edge, inside the margins (the style sheet's border
+    // and padding add up to them).
+    const int h = qMax(fm.height(), iconSize().height()) + 2 * 7;
+    return QSize(icon + title + 2 * 12, h);
+}
+
 void ReadyToggle::changeEvent(QEvent* e)
 {
     QToolButton::changeEvent(e);
@@ -76,7 +89,7 @@ void ReadyToggle::restyle()
     setIcon(Symbols::icon(m_ready ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("checkmark.circle"),
                           isEnabled() ? ink : Colors::tertiary(ref), 14));
     const QString sheet =
-        QStringLiteral("QToolButton{color:%1;background:%2;border:1px solid %3;border-radius:15px;padding:6px 12px;}")
+        QStringLiteral("QToolButton{color:%1;background:%2;border:1px solid %3;border-radius:15px;padding:6px 11px;}")
             .arg(rgba(ink, dim), m_ready ? rgba(mint, 0.18) : rgba(primary, 0.06),
                  m_ready ? rgba(mint, 0.7) : rgba(primary, 0.12));
     if (styleSheet() != sheet)

@@ -18,6 +18,9 @@ public:
     bool isReady() const { return m_ready; }
     void setCompact(bool compact) override;
     bool isCompact() const override { return m_compact; }
+    // The capsule's own measure: margins 12 and 7 around the icon, 6 points and the title.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void changeEvent(QEvent* e) override;

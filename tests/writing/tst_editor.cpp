@@ -10,6 +10,7 @@
 #include "ui/Brand.h"
 #include "ui/EditorController.h"
 #include "ui/FitRow.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/PostEditor.h"
 #include "ui/Prefs.h"
@@ -494,7 +495,7 @@ void TestEditor::sheetEditModeLoads()
         auto s = makeEditor(f, planned.id);
         auto* details = child<QPushButton>(s->bottomBar(false), "detailsButton");
         QCOMPARE(details->text(), QStringLiteral("Change date"));
-        QVERIFY(child<QLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Scheduled for ")));
+        QVERIFY(child<ElidedLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Scheduled for ")));
         QTest::mouseClick(details, Qt::LeftButton);
         PublishConfirmSheet* sheet = s->sheet();
         QVERIFY(sheet && sheet->isEditing());
@@ -534,7 +535,7 @@ void TestEditor::publishedPostActions()
         QVERIFY(open->isVisibleTo(s.get()));
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(f.opened.last(), QUrl(QStringLiteral("https://x.test/p")));
-        QVERIFY(child<QLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Shipped ")));
+        QVERIFY(child<ElidedLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Shipped ")));
     }
     {
         auto s = makeEditor(f, odd.id);

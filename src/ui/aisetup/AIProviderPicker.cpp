@@ -1,6 +1,9 @@
 #include "ui/aisetup/AIProviderPicker.h"
 
 #include "ai/AI.h"
+#include "ai/CoachEngine.h"
+#include "store/Format.h"
+#include "ui/Brand.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 #include "ui/aisetup/CloudKeyForm.h"
@@ -37,9 +40,36 @@ AIProviderPicker::AIProviderPicker(AI& ai, QWidget* parent) : QWidget(parent), m
 
     connect(&m_ai, &AI::changed, this, &AIProviderPicker::refresh);
     refresh();
+    // The local card says what the engine can do here; until someone has asked, ask now.
+    if (m_ai.engine().state().is(EngineState::Kind::unknown))
+        m_ai.engine().check();
 }
 
 CloudKeyForm* AIProviderPicker::form() const { return m_form; }
+
+AIProviderPicker::LocalStatus AIProviderPicker::localStatus(const EngineState& state, bool archSupported)
+{
+    using K = EngineState::Kind;
+    using T = LocalStatus::Tone;
+    switch (state.kind) {
+    case K::unknown:
+    case K::checking: return {L(QStringLiteral("Checking this computer…")), T::neutral};
+    case K::unsupported:
+        // The check says unsupported for a processor the server is not made for, and also when
+        // the server program is nowhere to be found; the user can only act on the second.
+        if (!archSupported)
+            return {CoachError::unsupported().description(), T::blocked};
+        return {L(QStringLiteral("Not available yet: install the free Ollama server on this computer to use it.")),
+                T::blocked};
+    case K::notInstalled:
+        return {L(QStringLiteral("Not set up yet: the model is a one-time free download.")), T::neutral};
+    case K::downloading:
+        return {format(L(QStringLiteral("Downloading your coach… %d%%")), int(state.progress * 100)), T::neutral};
+    case K::failed: return {state.message, T::blocked};
+    case K::ready: return {L(QStringLiteral("Your coach is ready")), T::good};
+    }
+    return {};
+}
 
 void AIProviderPicker::refresh()
 {
@@ -47,6 +77,13 @@ void AIProviderPicker::refresh()
     for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
         it.value()->setSelected(it.key() == active);
         it.value()->setKeyStored(!KeyConnector::storedKey(m_ai, it.key()).isEmpty());
+    }
+
+    if (ProviderCard* local = m_cards.value(AIProvider::local)) {
+        const LocalStatus s = localStatus(m_ai.engine().state(), m_ai.engine().config().archSupported);
+        local->setStatus(s.text, s.tone == LocalStatus::Tone::good ? Brand::mint()
+                                 : s.tone == LocalStatus::Tone::blocked ? Brand::flame()
+                                                                        : QColor());
     }
 
     const bool wantForm = active != AIProvider::local;

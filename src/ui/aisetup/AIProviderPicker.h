@@ -12,6 +12,7 @@
 namespace kest {
 
 class AI;
+struct EngineState;
 class CloudKeyForm;
 class ProviderCard;
 
@@ -23,6 +24,15 @@ public:
     ProviderCard* card(AIProvider provider) const { return m_cards.value(provider); }
     // The form of the active cloud provider; none while the local coach is active.
     CloudKeyForm* form() const;
+
+    // What the local card says about the engine: the text and whether it is good news, a
+    // blocker, or neither.
+    struct LocalStatus {
+        enum class Tone { neutral, good, blocked };
+        QString text;
+        Tone tone = Tone::neutral;
+    };
+    static LocalStatus localStatus(const EngineState& state, bool archSupported);
 
 private:
     void refresh();

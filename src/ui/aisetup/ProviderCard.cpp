@@ -37,6 +37,7 @@ ProviderCard::ProviderCard(AIProvider provider, QWidget* parent)
     , m_badge(passive(new QLabel(this)))
     , m_title(passive(new QLabel(ProviderInfo::title(provider), this)))
     , m_subtitle(passive(new QLabel(ProviderInfo::subtitle(provider), this)))
+    , m_status(passive(new QLabel(this)))
 {
     setObjectName(QStringLiteral("card-") + rawValue(provider));
     setCursor(Qt::PointingHandCursor);
@@ -62,6 +63,13 @@ ProviderCard::ProviderCard(AIProvider provider, QWidget* parent)
     m_subtitle->setWordWrap(true);
     m_subtitle->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     v->addWidget(m_subtitle);
+    m_status->setObjectName(QStringLiteral("providerStatus"));
+    m_status->setTextFormat(Qt::PlainText); // a failed engine's text comes from outside
+    m_status->setFont(Fonts::ui(11.5, QFont::DemiBold));
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_status->hide();
+    v->addWidget(m_status);
     v->addStretch(1);
     restyle();
 }
@@ -81,6 +89,19 @@ void ProviderCard::setKeyStored(bool stored)
     m_keyStored = stored;
     restyle();
 }
+
+void ProviderCard::setStatus(const QString& text, const QColor& color)
+{
+    if (m_status->text() == text && m_statusColor == color)
+        return;
+    m_statusColor = color;
+    m_status->setText(text);
+    m_status->setVisible(!text.isEmpty());
+    setAccessibleDescription(text);
+    restyle();
+}
+
+QString ProviderCard::status() const { return m_status->text(); }
 
 QString ProviderCard::badge() const
 {
@@ -125,6 +146,7 @@ void ProviderCard::restyle()
     m_badge->setAlignment(Qt::AlignCenter);
     setTextColor(m_title, Colors::label(this));
     setTextColor(m_subtitle, secondary);
+    setTextColor(m_status, m_statusColor.isValid() ? m_statusColor : secondary);
     update();
 }
 

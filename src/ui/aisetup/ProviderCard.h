@@ -18,6 +18,10 @@ public:
     void setSelected(bool selected);
     bool isSelected() const { return m_selected; }
     void setKeyStored(bool stored);
+    // A line under the subtitle on what stands between the user and this provider (the local
+    // engine's state); an empty text hides it.
+    void setStatus(const QString& text, const QColor& color);
+    QString status() const;
     // The badge shown on the right: "checkmark.circle.fill", "key.fill" or empty.
     QString badge() const;
 
@@ -37,6 +41,8 @@ private:
     QLabel* m_badge;
     QLabel* m_title;
     QLabel* m_subtitle;
+    QLabel* m_status;
+    QColor m_statusColor;
 };
 
 } // namespace kest

@@ -1,0 +1,151 @@
+// Every landed screen in the main window, in English and German, at the size the window opens
+// at and at its minimum size: nothing may be cut off (a child past its parent's visible area,
+// a text that does not fit). The renders are left under the build folder to be looked at.
+#include "CutOff.h"
+#include "StoreFixture.h"
+
+#include "ai/AI.h"
+#include "shell/MainView.h"
+#include "store/Loc.h"
+#include "ui/Fonts.h"
+#include "ui/QtTranslations.h"
+
+#include <QLayout>
+#include <QtTest>
+
+using namespace kest;
+using namespace kest::test;
+using S = Navigator::Section;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 6; ++i)
+        QCoreApplication::processEvents();
+}
+
+// A well-used store: a ready draft with a long title, ideas, a scheduled and a linked post.
+void fill(StoreFixture& f)
+{
+    f.settings->setName(QStringLiteral("Maximiliane Musterfrau-Schneider"));
+    f.store->addIdea(QStringLiteral("Why the best onboarding documents are written by the newest person on the team"));
+    f.later();
+    f.store->addIdea(QStringLiteral("Three meetings I cancelled this quarter and what happened next"));
+    f.later();
+    f.published(QStringLiteral("Our launch retrospective\nWhat went well, what did not."), f.now.addDays(-2), false,
+                QStringLiteral("https://www.linkedin.com/feed/update/urn:li:activity:1234567890"));
+    f.later();
+    f.published(QStringLiteral("Hiring for curiosity\nA post for next week."), f.now.addDays(1), true);
+    f.later();
+    f.draft(QStringLiteral("The hardest lesson of my first year as a manager was learning to stay quiet in meetings\n"
+                           "I used to fill every silence.\nThen a colleague told me what it cost the team.\n"
+                           "Here is what I do instead, and why it works better for everyone involved."),
+            true);
+}
+
+} // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        isolateSettings();
+        Fonts::install();
+    }
+    void cleanup()
+    {
+        Loc::setLang(Lang::en);
+        QtTranslations::apply(Lang::en);
+    }
+    void nothingCutOff_data();
+    void nothingCutOff();
+};
+
+void TestRender::nothingCutOff_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("screen");
+    const QStringList screens{QStringLiteral("today-new"), QStringLiteral("today"),     QStringLiteral("ideas"),
+                              QStringLiteral("drafts"),    QStringLiteral("published"), QStringLiteral("coach"),
+                              QStringLiteral("settings")};
+    for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de")})
+        for (const QSize& size : {QSize(1120, 740), QSize(1080, 600)})
+            for (const QString& screen : screens) {
+                const QString name =
+                    QStringLiteral("%1-%2x%3-%4").arg(lang).arg(size.width()).arg(size.height()).arg(screen);
+                QTest::newRow(qPrintable(name)) << lang << size << screen;
+            }
+}
+
+void TestRender::nothingCutOff()
+{
+    QFETCH(QString, lang);
+    QFETCH(QSize, size);
+    QFETCH(QString, screen);
+    StoreFixture f;
+    f.settings->setLanguage(*langFromRaw(lang));
+    QtTranslations::apply(*langFromRaw(lang));
+    if (screen != QLatin1String("today-new"))
+        fill(f);
+
+    MainView view(f.ctx());
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (screen.startsWith(QLatin1String("today"))) {
+        f.nav.setSection(S::today);
+    } else if (screen == QLatin1String("ideas")) {
+        f.nav.open(f.store->posts(PostStatus::idea).first());
+    } else if (screen == QLatin1String("drafts")) {
+        f.nav.open(f.store->posts(PostStatus::draft).first());
+    } else if (screen == QLatin1String("published")) {
+        // The linked one: its bar has the most to show.
+        for (const Post& p : f.store->posts(PostStatus::published))
+            if (p.url)
+                f.nav.open(p);
+    } else if (screen == QLatin1String("coach")) {
+        f.nav.setSection(S::coach);
+    } else {
+        f.nav.setSection(S::settings);
+    }
+    settle();
+    QCOMPARE(view.size(), size);
+
+    const QString file = QStringLiteral("%1/render-%2-%3x%4-%5.png")
+                             .arg(outputDir(), lang)
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(screen);
+    QVERIFY(view.grab().save(file));
+    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
+        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("promptText")))
+            for (QWidget* p = w; p; p = p->parentWidget())
+                qInfo() << p->metaObject()->className() << p->objectName() << p->geometry() << "hfw" << p->heightForWidth(p->width()) << p->hasHeightForWidth() << p->minimumHeight() << p->minimumSizeHint() << (p->layout() ? p->layout()->totalHeightForWidth(p->width()) : -2);
+    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
+        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("ideaField")))
+            for (QWidget* p = w; p; p = p->parentWidget())
+                qInfo() << p->metaObject()->className() << p->objectName() << p->geometry() << p->isVisible();
+    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
+        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("editorScreen")))
+            for (QWidget* p = w; p; p = p->parentWidget())
+                qInfo() << "pane" << p->metaObject()->className() << p->objectName() << p->geometry();
+    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
+        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("promptState"))) {
+            for (int i = 0; i < w->layout()->count(); ++i) {
+                QLayoutItem* it = w->layout()->itemAt(i);
+                qInfo() << "item" << i << (it->widget() ? it->widget()->objectName() : QString("-")) << it->geometry() << it->heightForWidth(415) << it->sizeHint() << it->minimumSize() << it->hasHeightForWidth();
+            }
+        }
+    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
+        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("bottomBar")))
+            for (QWidget* c : w->findChildren<QWidget*>())
+                qInfo() << c->metaObject()->className() << c->objectName() << c->sizeHint() << c->isVisibleTo(w) << w->sizeHint() << (qobject_cast<QAbstractButton*>(c) ? c->fontMetrics().horizontalAdvance(qobject_cast<QAbstractButton*>(c)->text()) : -1);
+    const QStringList cut = cutOff(&view);
+    QVERIFY2(cut.isEmpty(), qPrintable(file + QStringLiteral("\n  ") + cut.join(QStringLiteral("\n  "))));
+}
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"
