@@ -29,6 +29,7 @@ SidebarHeader::SidebarHeader(KestStore* store, QWidget* parent) : QWidget(parent
     auto* names = new QVBoxLayout;
     names->setSpacing(1);
     m_rank = new ElidedLabel({}, this);
+    m_rank->setObjectName(QStringLiteral("rankName"));
     m_rank->setFont(Fonts::ui(14, QFont::Bold));
     m_rank->setMinimumScale(0.75);
     m_level = new ElidedLabel({}, this);

@@ -340,7 +340,6 @@ Card* TodayScreen::buildInbox()
     auto* title = new QLabel(L(QStringLiteral("Idea inbox")));
     title->setFont(Fonts::style(TextStyle::headline));
     head->addWidget(title);
-    head->addStretch(1);
     // The reminder is the first thing to give way in a narrow card: shortened, whole in its tooltip.
     auto* hotKey = new ElidedLabel(L(QStringLiteral("Ctrl+Alt+I anywhere")));
     hotKey->setObjectName(QStringLiteral("inboxHotKey"));

@@ -54,7 +54,9 @@ QFont ElidedLabel::fittedFont() const
     const int w = contentsRect().width();
     for (int px = base; px >= floor; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(m_text) <= w || px == floor)
+        // The same test the drawing makes: a text that "fits" by its advance can still be
+        // elided once the last glyph's overhang counts.
+        if (QFontMetrics(f).elidedText(m_text, m_mode, w) == m_text || px == floor)
             return f;
     }
     return f;

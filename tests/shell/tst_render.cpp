@@ -6,11 +6,13 @@
 
 #include "ai/AI.h"
 #include "shell/MainView.h"
+#include "shell/SidebarHeader.h"
+#include "store/Levels.h"
 #include "store/Loc.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslations.h"
 
-#include <QLayout>
 #include <QtTest>
 
 using namespace kest;
@@ -61,6 +63,7 @@ private Q_SLOTS:
     }
     void nothingCutOff_data();
     void nothingCutOff();
+    void rankNameShrinksBeforeItIsCut();
 };
 
 void TestRender::nothingCutOff_data()
@@ -120,31 +123,31 @@ void TestRender::nothingCutOff()
                              .arg(size.height())
                              .arg(screen);
     QVERIFY(view.grab().save(file));
-    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
-        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("promptText")))
-            for (QWidget* p = w; p; p = p->parentWidget())
-                qInfo() << p->metaObject()->className() << p->objectName() << p->geometry() << "hfw" << p->heightForWidth(p->width()) << p->hasHeightForWidth() << p->minimumHeight() << p->minimumSizeHint() << (p->layout() ? p->layout()->totalHeightForWidth(p->width()) : -2);
-    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
-        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("ideaField")))
-            for (QWidget* p = w; p; p = p->parentWidget())
-                qInfo() << p->metaObject()->className() << p->objectName() << p->geometry() << p->isVisible();
-    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
-        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("editorScreen")))
-            for (QWidget* p = w; p; p = p->parentWidget())
-                qInfo() << "pane" << p->metaObject()->className() << p->objectName() << p->geometry();
-    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
-        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("promptState"))) {
-            for (int i = 0; i < w->layout()->count(); ++i) {
-                QLayoutItem* it = w->layout()->itemAt(i);
-                qInfo() << "item" << i << (it->widget() ? it->widget()->objectName() : QString("-")) << it->geometry() << it->heightForWidth(415) << it->sizeHint() << it->minimumSize() << it->hasHeightForWidth();
-            }
-        }
-    if (qEnvironmentVariableIsSet("RENDER_DEBUG"))
-        if (QWidget* w = view.findChild<QWidget*>(QStringLiteral("bottomBar")))
-            for (QWidget* c : w->findChildren<QWidget*>())
-                qInfo() << c->metaObject()->className() << c->objectName() << c->sizeHint() << c->isVisibleTo(w) << w->sizeHint() << (qobject_cast<QAbstractButton*>(c) ? c->fontMetrics().horizontalAdvance(qobject_cast<QAbstractButton*>(c)->text()) : -1);
     const QStringList cut = cutOff(&view);
     QVERIFY2(cut.isEmpty(), qPrintable(file + QStringLiteral("\n  ") + cut.join(QStringLiteral("\n  "))));
+}
+
+// Every rank in every language on the sidebar at its usual width: the name shrinks (down to
+// three quarters of its size) rather than losing letters.
+void TestRender::rankNameShrinksBeforeItIsCut()
+{
+    for (Lang lang : allLangs()) {
+        Loc::setLang(lang);
+        for (const Levels::Rank& rank : Levels::ranks()) {
+            StoreFixture f;
+            f.settings->setLanguage(lang);
+            SidebarHeader header(f.store.get());
+            header.resize(220, header.sizeHint().height());
+            header.show();
+            auto* name = header.findChild<ElidedLabel*>(QStringLiteral("rankName"));
+            QVERIFY(name);
+            name->setText(L(rank.name));
+            settle();
+            const QString what = rawValue(lang) + QStringLiteral(": ") + L(rank.name);
+            QVERIFY2(name->shownText() == L(rank.name), qPrintable(what + QStringLiteral(" shown as ") + name->shownText()));
+            QVERIFY2(name->fittedFont().pixelSize() >= 11, qPrintable(what));
+        }
+    }
 }
 
 QTEST_MAIN(TestRender)
