@@ -4,6 +4,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/Emoji.h"
 #include "ui/FlowLayout.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
@@ -138,9 +139,9 @@ void ClampedLabel::paintEvent(QPaintEvent*)
     p.setFont(font());
     p.setPen(m_color.isValid() ? m_color : Colors::label(this));
     const QFontMetricsF fm(font());
-    qreal y = fm.ascent();
+    qreal y = 0;
     for (const QString& line : shownLines()) {
-        p.drawText(QPointF(0, y), line);
+        Emoji::drawLine(p, QRectF(0, y, width(), fm.lineSpacing()), line, font());
         y += fm.lineSpacing();
     }
 }

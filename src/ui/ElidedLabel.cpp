@@ -1,5 +1,6 @@
 #include "ui/ElidedLabel.h"
 
+#include "ui/Emoji.h"
 #include "ui/PlainText.h"
 
 #include <QPainter>
@@ -90,7 +91,7 @@ void ElidedLabel::paintEvent(QPaintEvent* e)
     p.setFont(f);
     p.setPen(m_color.isValid() ? m_color : palette().color(QPalette::WindowText));
     const QString shown = QFontMetrics(f).elidedText(m_text, m_mode, contentsRect().width());
-    p.drawText(contentsRect(), int(m_align) | Qt::TextSingleLine, shown);
+    Emoji::drawLine(p, contentsRect(), shown, f, m_align);
     PlainText::setToolTip(this, shown == m_text ? QString() : m_text);
 }
 

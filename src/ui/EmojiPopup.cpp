@@ -1,5 +1,7 @@
 #include "ui/EmojiPopup.h"
 
+#include "ui/Emoji.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QScreen>
@@ -31,8 +33,9 @@ EmojiPopup::EmojiPopup(QWidget* parent) : QFrame(parent, Qt::Popup)
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(6, 6, 6, 6);
     grid->setSpacing(2);
-    QFont f(QStringLiteral("Noto Color Emoji"));
-    f.setPixelSize(20);
+    QFont base;
+    base.setPixelSize(20);
+    const QFont f = Emoji::font(base);
     const int columns = 7;
     for (int i = 0; i < emojis().size(); ++i) {
         auto* b = new QToolButton(this);

@@ -65,6 +65,9 @@ QString iconFamily()
 QFont ui(qreal px, QFont::Weight weight)
 {
     QFont f(uiFamily());
+    // The colour emoji font before any fallback the system would pick, so that an emoji the
+    // UI font lacks is never taken from a font with black-and-white emoji.
+    f.setFamilies({uiFamily(), QStringLiteral("Noto Color Emoji")});
     f.setPixelSize(qMax(1, qRound(px)));
     f.setWeight(weight);
     f.setStyleHint(QFont::SansSerif);

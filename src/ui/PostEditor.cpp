@@ -1,5 +1,6 @@
 #include "ui/PostEditor.h"
 
+#include "ui/Emoji.h"
 #include "ui/Fonts.h"
 
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ PostEditor::PostEditor(qreal fontSize, QSize inset, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyLook();
+    // Emoji in colour and whole, as LinkedIn will show them; only the drawing changes.
+    new Emoji::Highlighter(document());
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             Q_EMIT textEdited(text());

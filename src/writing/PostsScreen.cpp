@@ -5,6 +5,7 @@
 #include "writing/PostListModel.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
+#include "ui/Emoji.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
@@ -73,7 +74,7 @@ public:
             const bool last = lineNo == 1;
             const QString shown = last ? tm.elidedText(rest.simplified(), Qt::ElideRight, inner.width())
                                        : title.mid(line.textStart(), line.textLength()).trimmed();
-            p->drawText(QRect(inner.left(), y, inner.width(), tm.lineSpacing()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+            Emoji::drawLine(*p, QRect(inner.left(), y, inner.width(), tm.lineSpacing()), shown, titleFont());
             y += tm.lineSpacing();
         }
         layout.endLayout();
@@ -102,7 +103,7 @@ public:
         p->setPen(Colors::secondary(w));
         const QString sub = sm.elidedText(index.data(PostListModel::SubtitleRole).toString(), Qt::ElideRight,
                                           qMax(0, line.right() - x));
-        p->drawText(QRect(x, sy, qMax(0, line.right() - x), sm.height()), Qt::AlignLeft | Qt::AlignVCenter, sub);
+        Emoji::drawLine(*p, QRect(x, sy, qMax(0, line.right() - x), sm.height()), sub, subtitleFont());
         p->restore();
     }
 };
