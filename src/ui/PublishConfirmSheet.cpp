@@ -4,6 +4,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/DatePickerCalendar.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/Navigator.h"
@@ -40,10 +41,13 @@ QLabel* secondaryLabel(const QString& text, qreal px, QWidget* parent)
 
 PublishConfirmSheet::PublishConfirmSheet(KestStore& store, Navigator* nav, AppSettings& settings,
                                          const QUuid& postID, bool editing, Intro intro, QWidget* parent)
-    : QDialog(parent), m_store(store), m_nav(nav), m_settings(settings), m_postID(postID),
-      m_editing(editing), m_intro(intro), m_date(store.now())
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_store(store), m_nav(nav), m_settings(settings), m_postID(postID), m_editing(editing), m_intro(intro),
+      m_date(store.now())
 {
     setObjectName(QStringLiteral("publishConfirmSheet"));
+    // A sheet of its window: modal to it alone, with a close control and nothing to minimise
+    // or maximise.
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(editing ? L(QStringLiteral("Post details")) : L(QStringLiteral("Did it go live?")));
@@ -147,6 +151,10 @@ void PublishConfirmSheet::build()
     m_dateEdit->setCalendarPopup(true);
     const QLocale locale = localeFor(m_settings.language());
     m_dateEdit->setLocale(locale);
+    auto* calendar = new DatePickerCalendar(m_dateEdit);
+    calendar->setLocale(locale);
+    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    m_dateEdit->setCalendarWidget(calendar);
     m_dateEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
                                  + locale.timeFormat(QLocale::ShortFormat));
     connect(m_dateEdit, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& d) { m_date = d; });
