@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -369,7 +370,7 @@ private Q_SLOTS:
         QWidget* panel = QuickCapture::shared().panel();
         QVERIFY(panel);
         QCOMPARE(panel->size(), QSize(560, 96));
-        auto* edit = panel->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        auto* edit = panel->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
         QVERIFY(edit);
         // Blank text keeps the panel open and saves nothing.
         QTest::keyClicks(edit, QStringLiteral("   "));
@@ -385,11 +386,43 @@ private Q_SLOTS:
                             [](const Post& p) { return p.text == QStringLiteral("Ship the launch story"); }));
 
         QuickCapture::shared().show();
-        edit = QuickCapture::shared().panel()->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        edit = QuickCapture::shared().panel()->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
         QTest::keyClicks(edit, QStringLiteral("dropped"));
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!QuickCapture::shared().panel());
         QCOMPARE(app.store.posts(PostStatus::idea).size(), before + 1);
+    }
+
+    // A long idea stays in view while it is typed: the field grows to three lines, then
+    // scrolls; Shift+Return breaks the line and Return still saves.
+    void quickCaptureGrowsToThreeLines()
+    {
+        Application app(options());
+        app.launch();
+        QuickCapture::shared().show();
+        QWidget* panel = QuickCapture::shared().panel();
+        auto* edit = panel->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
+        QVERIFY(edit);
+        const int oneLine = panel->height();
+        QTest::keyClicks(edit, QStringLiteral("First thought"));
+        QTest::keyClick(edit, Qt::Key_Return, Qt::ShiftModifier);
+        QVERIFY(QuickCapture::shared().panel());
+        QTest::keyClicks(edit, QStringLiteral("second line"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("First thought\nsecond line"));
+        QTRY_VERIFY(panel->height() > oneLine);
+        const int twoLines = panel->height();
+        QTest::keyClicks(edit, QStringLiteral(" and a long tail that wraps onto more lines than the field shows at once, "
+                                              "so that it has to scroll to keep the caret in view"));
+        QTRY_VERIFY(panel->height() > twoLines);
+        const int threeLines = panel->height();
+        QTest::keyClicks(edit, QStringLiteral(" and even more words after that, line after line after line"));
+        QCOMPARE(panel->height(), threeLines); // three lines at most
+        QVERIFY(edit->cursorRect().bottom() <= edit->viewport()->height()); // the caret stays in view
+        const qsizetype before = app.store.posts(PostStatus::idea).size();
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(!QuickCapture::shared().panel());
+        QCOMPARE(app.store.posts(PostStatus::idea).size(), before + 1);
+        QVERIFY(app.store.posts(PostStatus::idea).first().text.startsWith(QStringLiteral("First thought\nsecond line")));
     }
 
     void focusChangesReevaluateTheBubble()

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMainWindow>
 #include <QProcess>
 #include <QSettings>
@@ -145,12 +146,12 @@ private Q_SLOTS:
         // Typed into the panel, Return saves the idea into data.json.
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+alt+i")}));
         QTRY_VERIFY(QuickCapture::shared().panel());
-        auto* edit = QuickCapture::shared().panel()->findChild<QLineEdit*>(QStringLiteral("QuickCaptureEdit"));
+        auto* edit = QuickCapture::shared().panel()->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
         QVERIFY(edit);
         QTRY_VERIFY(edit->hasFocus());
         QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
                          QStringLiteral("Typed from anywhere")}));
-        QTRY_COMPARE(edit->text(), QStringLiteral("Typed from anywhere"));
+        QTRY_COMPARE(edit->toPlainText(), QStringLiteral("Typed from anywhere"));
         QVERIFY(xdotool({QStringLiteral("key"), QStringLiteral("Return")}));
         QTRY_VERIFY(!QuickCapture::shared().panel());
         QTRY_VERIFY_WITH_TIMEOUT(
