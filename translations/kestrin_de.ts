@@ -2666,6 +2666,44 @@
     <message>
         <source>the new copy came out short</source>
         <translation>die neue Kopie ist unvollständig</translation>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin erreicht den Server nicht. Prüf deine Internetverbindung.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>Die Anfrage hat zu lange gedauert.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t make a secure connection to the server.</source>
+        <translation>Kestrin konnte keine sichere Verbindung zum Server herstellen.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server through your proxy. Check your network settings.</source>
+        <translation>Kestrin erreicht den Server nicht über deinen Proxy. Prüf deine Netzwerkeinstellungen.</translation>
+    </message>
+    <message>
+        <source>Your browser didn&apos;t open</source>
+        <translation>Dein Browser hat sich nicht geöffnet</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the address. Copy it and open it in your browser.</source>
+        <translation>Dieser Computer konnte die Adresse nicht öffnen. Kopier sie und öffne sie in deinem Browser.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Adresse kopieren</translation>
+    </message>
+    <message>
+        <source>Checking this computer…</source>
+        <translation>Dieser Computer wird geprüft …</translation>
+    </message>
+    <message>
+        <source>Not available yet: install the free Ollama server on this computer to use it.</source>
+        <translation>Noch nicht verfügbar: Installiere den kostenlosen Ollama-Server auf diesem Computer, um ihn zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Not set up yet: the model is a one-time free download.</source>
+        <translation>Noch nicht eingerichtet: Das Modell ist ein einmaliger, kostenloser Download.</translation>
     </message>
 </context>
 <context>

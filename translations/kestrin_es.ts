@@ -2666,6 +2666,44 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la copia nueva quedó incompleta</translation>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin no puede conectar con el servidor. Revisa tu conexión a internet.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La solicitud tardó demasiado.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t make a secure connection to the server.</source>
+        <translation>Kestrin no pudo establecer una conexión segura con el servidor.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server through your proxy. Check your network settings.</source>
+        <translation>Kestrin no puede conectar con el servidor a través de tu proxy. Revisa tu configuración de red.</translation>
+    </message>
+    <message>
+        <source>Your browser didn&apos;t open</source>
+        <translation>Tu navegador no se abrió</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the address. Copy it and open it in your browser.</source>
+        <translation>Este equipo no pudo abrir la dirección. Cópiala y ábrela en tu navegador.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar dirección</translation>
+    </message>
+    <message>
+        <source>Checking this computer…</source>
+        <translation>Comprobando este equipo…</translation>
+    </message>
+    <message>
+        <source>Not available yet: install the free Ollama server on this computer to use it.</source>
+        <translation>Aún no disponible: instala el servidor gratuito Ollama en este equipo para usarlo.</translation>
+    </message>
+    <message>
+        <source>Not set up yet: the model is a one-time free download.</source>
+        <translation>Aún sin configurar: el modelo es una descarga única y gratuita.</translation>
     </message>
 </context>
 <context>

@@ -2666,6 +2666,44 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la nouvelle copie est incomplète</translation>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin ne parvient pas à joindre le serveur. Vérifiez votre connexion internet.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>La requête a expiré.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t make a secure connection to the server.</source>
+        <translation>Kestrin n&apos;a pas pu établir une connexion sécurisée avec le serveur.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server through your proxy. Check your network settings.</source>
+        <translation>Kestrin ne parvient pas à joindre le serveur via votre proxy. Vérifiez vos réglages réseau.</translation>
+    </message>
+    <message>
+        <source>Your browser didn&apos;t open</source>
+        <translation>Votre navigateur ne s&apos;est pas ouvert</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the address. Copy it and open it in your browser.</source>
+        <translation>Cet ordinateur n&apos;a pas pu ouvrir l&apos;adresse. Copiez-la et ouvrez-la dans votre navigateur.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>Checking this computer…</source>
+        <translation>Vérification de cet ordinateur…</translation>
+    </message>
+    <message>
+        <source>Not available yet: install the free Ollama server on this computer to use it.</source>
+        <translation>Pas encore disponible : installez le serveur gratuit Ollama sur cet ordinateur pour l&apos;utiliser.</translation>
+    </message>
+    <message>
+        <source>Not set up yet: the model is a one-time free download.</source>
+        <translation>Pas encore configuré : le modèle est un téléchargement unique et gratuit.</translation>
     </message>
 </context>
 <context>

@@ -2666,6 +2666,44 @@
     <message>
         <source>the new copy came out short</source>
         <translation>a nova cópia ficou incompleta</translation>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>O Kestrin não consegue acessar o servidor. Verifique sua conexão com a internet.</translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation>A solicitação demorou demais.</translation>
+    </message>
+    <message>
+        <source>Kestrin couldn&apos;t make a secure connection to the server.</source>
+        <translation>O Kestrin não conseguiu estabelecer uma conexão segura com o servidor.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server through your proxy. Check your network settings.</source>
+        <translation>O Kestrin não consegue acessar o servidor pelo seu proxy. Verifique suas configurações de rede.</translation>
+    </message>
+    <message>
+        <source>Your browser didn&apos;t open</source>
+        <translation>Seu navegador não abriu</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the address. Copy it and open it in your browser.</source>
+        <translation>Este computador não conseguiu abrir o endereço. Copie e abra no seu navegador.</translation>
+    </message>
+    <message>
+        <source>Copy address</source>
+        <translation>Copiar endereço</translation>
+    </message>
+    <message>
+        <source>Checking this computer…</source>
+        <translation>Verificando este computador…</translation>
+    </message>
+    <message>
+        <source>Not available yet: install the free Ollama server on this computer to use it.</source>
+        <translation>Ainda não disponível: instale o servidor gratuito Ollama neste computador para usá-lo.</translation>
+    </message>
+    <message>
+        <source>Not set up yet: the model is a one-time free download.</source>
+        <translation>Ainda não configurado: o modelo é um download único e gratuito.</translation>
     </message>
 </context>
 <context>

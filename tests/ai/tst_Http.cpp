@@ -3,6 +3,10 @@
 #include "ai/Http.h"
 #include "ai/HttpTransfer.h"
 #include "ai/LineReader.h"
+#include "ai/CoachError.h"
+#include "store/Loc.h"
+
+#include <QNetworkReply>
 
 #include <QJsonDocument>
 #include <QTest>
@@ -41,6 +45,50 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, expected);
         QCOMPARE(HTTP::errorMessage(body, status), expected);
+    }
+
+    // Transport failures in the interface language, with Qt's English detail kept after ours;
+    // failures we have no words for pass through as they are.
+    void networkText_data()
+    {
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        const QString detail = QStringLiteral("Host api.anthropic.com not found");
+        QTest::newRow("host not found, German")
+            << "de" << int(QNetworkReply::HostNotFoundError)
+            << QStringLiteral("Kestrin erreicht den Server nicht. Prüf deine Internetverbindung. (Host api.anthropic.com not found)");
+        QTest::newRow("refused, English")
+            << "en" << int(QNetworkReply::ConnectionRefusedError)
+            << QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Host api.anthropic.com not found)");
+        QTest::newRow("TLS, French") << "fr" << int(QNetworkReply::SslHandshakeFailedError)
+                                     << QStringLiteral("Kestrin n'a pas pu établir une connexion sécurisée avec le serveur. "
+                                                       "(Host api.anthropic.com not found)");
+        QTest::newRow("proxy, Spanish")
+            << "es" << int(QNetworkReply::ProxyNotFoundError)
+            << QStringLiteral("Kestrin no puede conectar con el servidor a través de tu proxy. Revisa tu configuración de red. "
+                              "(Host api.anthropic.com not found)");
+        QTest::newRow("no words of ours") << "de" << int(QNetworkReply::ContentNotFoundError) << detail;
+    }
+    void networkText()
+    {
+        QFETCH(QString, lang);
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+        Loc::setLang(*langFromRaw(lang));
+        const QString got = CoachError::network(code, QStringLiteral("Host api.anthropic.com not found")).description();
+        Loc::setLang(Lang::en);
+        QCOMPARE(got, expected);
+        // Without a detail, our sentence alone.
+        if (code == int(QNetworkReply::HostNotFoundError))
+            QVERIFY(!CoachError::networkText(code, QString()).endsWith(u')'));
+    }
+    void timeoutIsOurs()
+    {
+        Loc::setLang(Lang::de);
+        const QString got = CoachError::timeout().description();
+        Loc::setLang(Lang::en);
+        QCOMPARE(got, QStringLiteral("Die Anfrage hat zu lange gedauert."));
     }
 
     void splitSystem()

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include "ui/QtTranslations.h"
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -391,6 +392,18 @@ private Q_SLOTS:
         QTest::keyClick(edit, Qt::Key_Escape);
         QVERIFY(!QuickCapture::shared().panel());
         QCOMPARE(app.store.posts(PostStatus::idea).size(), before + 1);
+    }
+
+    // Qt's own texts (context menus, the paste button, the calendar) switch with the language.
+    void qtTextsFollowTheLanguage()
+    {
+        Application app(options());
+        app.settings.setLanguage(Lang::de);
+        QCOMPARE(QtTranslations::installed(), Lang::de);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Alles auswählen"));
+        app.settings.setLanguage(Lang::en);
+        QCOMPARE(QtTranslations::installed(), Lang::en);
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "Select All"), QStringLiteral("Select All"));
     }
 
     // A long idea stays in view while it is typed: the field grows to three lines, then

@@ -8,6 +8,7 @@
 #include "ai/CoachEngine.h"
 #include "platform/KeyStore.h"
 #include "store/Loc.h"
+#include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/aisetup/AIProviderPicker.h"
 #include "ui/aisetup/CloudKeyForm.h"
@@ -94,6 +95,8 @@ private:
             settings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
             EngineConfig cfg;
             cfg.dataFolder = dir.filePath(QStringLiteral("data"));
+            // No server the user may run on this machine takes part.
+            cfg.externalURL = QUrl(QStringLiteral("http://127.0.0.1:1/"));
             engine = std::make_unique<CoachEngine>(cfg);
             ai = std::make_unique<AI>(test::loopbackEndpoints(server.port()), keys, *settings, *engine);
             server.route("GET", "/v1/models?limit=100", Reply::json(200, anthropicModels));
@@ -146,6 +149,62 @@ private Q_SLOTS:
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    }
+
+    // The local card says what the engine can do on this computer, from its own check: no
+    // server program here is not the same as a ready coach, even while the card is chosen.
+    void localCardShowsTheEngineState()
+    {
+        World w;
+        w.engine->setState(EngineState::unknown());
+        AIProviderPicker picker(*w.ai);
+        ProviderCard* local = picker.card(AIProvider::local);
+        QVERIFY(local->isSelected());
+        // The picker asked; without the server program the answer is "not here yet".
+        QTRY_COMPARE(local->status(),
+                     QStringLiteral("Not available yet: install the free Ollama server on this computer to use it."));
+        auto* line = local->findChild<QLabel*>(QStringLiteral("providerStatus"));
+        QVERIFY(line && line->isVisibleTo(local));
+        QCOMPARE(line->palette().color(line->foregroundRole()), Brand::flame());
+        render(&picker, QStringLiteral("local-not-installed"));
+
+        w.engine->setState(EngineState::ready());
+        QTRY_COMPARE(local->status(), QStringLiteral("Your coach is ready"));
+        QCOMPARE(line->palette().color(line->foregroundRole()), Brand::mint());
+        w.engine->setState(EngineState::downloading(0.42));
+        QTRY_COMPARE(local->status(), QStringLiteral("Downloading your coach… 42%"));
+        // Cloud cards carry no such line.
+        QVERIFY(picker.card(AIProvider::openai)->status().isEmpty());
+    }
+
+    void localStatusTexts_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("arch");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("tone");
+        using K = EngineState::Kind;
+        using T = AIProviderPicker::LocalStatus::Tone;
+        QTest::newRow("checking") << int(K::checking) << true << "Checking this computer…" << int(T::neutral);
+        QTest::newRow("processor not supported")
+            << int(K::unsupported) << false << "The AI coach needs a 64-bit x86 or ARM processor." << int(T::blocked);
+        QTest::newRow("no model yet") << int(K::notInstalled) << true
+                                      << "Not set up yet: the model is a one-time free download." << int(T::neutral);
+        QTest::newRow("failed shows its message") << int(K::failed) << true << "disk full" << int(T::blocked);
+    }
+    void localStatusTexts()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, arch);
+        QFETCH(QString, text);
+        QFETCH(int, tone);
+        EngineState s;
+        s.kind = EngineState::Kind(kind);
+        if (s.kind == EngineState::Kind::failed)
+            s.message = QStringLiteral("disk full");
+        const AIProviderPicker::LocalStatus got = AIProviderPicker::localStatus(s, arch);
+        QCOMPARE(got.text, text);
+        QCOMPARE(int(got.tone), tone);
     }
     void cleanup()
     {

@@ -12,6 +12,7 @@
 #include "ui/FitRow.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
+#include "ui/OpenLink.h"
 #include "ui/PostEditor.h"
 #include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
@@ -536,6 +537,15 @@ void TestEditor::publishedPostActions()
         QTest::mouseClick(open, Qt::LeftButton);
         QCOMPARE(f.opened.last(), QUrl(QStringLiteral("https://x.test/p")));
         QVERIFY(child<ElidedLabel>(s->bottomBar(false), "shippedLabel")->text().startsWith(QStringLiteral("Shipped ")));
+        QVERIFY(!OpenLinkFailedDialog::shownFor(s.get()));
+        // No browser: the user is told, with the address to copy.
+        f.browserOpens = false;
+        QTest::mouseClick(open, Qt::LeftButton);
+        OpenLinkFailedDialog* failed = OpenLinkFailedDialog::shownFor(s.get());
+        QVERIFY(failed);
+        QCOMPARE(failed->address(), QStringLiteral("https://x.test/p"));
+        failed->close();
+        f.browserOpens = true;
     }
     {
         auto s = makeEditor(f, odd.id);
@@ -543,7 +553,7 @@ void TestEditor::publishedPostActions()
         auto* shown = child<QLabel>(s->bottomBar(false), "linkText");
         QVERIFY(shown->isVisibleTo(s.get()));
         QCOMPARE(shown->toolTip(), QStringLiteral("file:///etc/passwd"));
-        QCOMPARE(f.opened.size(), 1);
+        QCOMPARE(f.opened.size(), 2); // only the two tries at the safe link
     }
     auto s = makeEditor(f, none.id);
     QCOMPARE(child<QPushButton>(s->bottomBar(false), "detailsButton")->text(), QStringLiteral("Add link or date"));

@@ -19,6 +19,8 @@ QLabel* passive(QLabel* l)
 {
     // Clicks on the texts belong to the card.
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Inside a button a label would draw in the button's text colour; these take their own.
+    l->setForegroundRole(QPalette::WindowText);
     return l;
 }
 
