@@ -12,6 +12,7 @@
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslations.h"
+#include "ui/aisetup/ProviderCard.h"
 
 #include <QtTest>
 
@@ -115,6 +116,13 @@ void TestRender::nothingCutOff()
         f.nav.setSection(S::settings);
     }
     settle();
+    if (screen == QLatin1String("coach")) {
+        // The local card shows the engine check's answer once it comes; render what stays.
+        auto* local = view.findChild<ProviderCard*>(QStringLiteral("card-local"));
+        QVERIFY(local);
+        QTRY_VERIFY(local->status() != L(QStringLiteral("Checking this computer…")));
+        settle();
+    }
     QCOMPARE(view.size(), size);
 
     const QString file = QStringLiteral("%1/render-%2-%3x%4-%5.png")

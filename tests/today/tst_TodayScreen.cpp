@@ -377,14 +377,30 @@ private Q_SLOTS:
         QCOMPARE(t->mascot()->mood(), Mascot::worried);
     }
 
-    void chipRowClipsInsteadOfWrapping()
+    // A chip is never cut: too narrow for all of them, the row goes on below, chips whole.
+    void chipRowWrapsWholeChips()
     {
         TodayChipRow row;
         TodayStatus st;
         st.mustPublishToday = true;
         row.setChips(TodayLogic::chips(st, 0, 3));
         QVERIFY(row.sizeHint().width() > 300);
-        QCOMPARE(row.minimumSizeHint().width(), 0);
+        const int oneLine = row.heightForWidth(row.sizeHint().width());
+        QCOMPARE(oneLine, row.sizeHint().height());
+        const int narrow = row.minimumSizeHint().width();
+        QVERIFY(narrow > 0 && narrow < row.sizeHint().width());
+        for (int width : {narrow, 300, row.sizeHint().width()}) {
+            const QList<QRectF> caps = row.capsules(width);
+            QCOMPARE(caps.size(), row.chips().size());
+            for (const QRectF& c : caps)
+                QVERIFY2(c.right() <= width, qPrintable(QStringLiteral("a chip runs past %1").arg(width)));
+        }
+        QVERIFY(row.heightForWidth(300) > oneLine);
+        // At its narrowest, one chip per line.
+        QSet<qreal> tops;
+        for (const QRectF& c : row.capsules(narrow))
+            tops.insert(c.top());
+        QCOMPARE(tops.size(), row.chips().size());
         QCOMPARE(row.iconColor(row.chips().at(0)), Colors::secondary(&row));
         QCOMPARE(row.iconColor(row.chips().at(2)), Brand::flame());
         TodayChip done{QStringLiteral("pencil.line"), QStringLiteral("x"), TodayChip::Tint::blue, true};
