@@ -597,8 +597,22 @@ void TestEditor::compactBarHasNoWordCount()
     QVERIFY(compact->counterLabel()->isVisibleTo(compact));
     auto* toggle = compact->findChild<ReadyToggle*>("readyToggle");
     QVERIFY(toggle && toggle->isCompact());
-    QVERIFY(compact->findChild<QPushButton*>("publishButton"));
+    // The publish button keeps its symbol, its title goes to the tooltip.
+    auto* publish = compact->findChild<QPushButton*>("publishButton");
+    QVERIFY(publish && publish->text().isEmpty());
+    QCOMPARE(publish->toolTip(), QStringLiteral("Publish on LinkedIn"));
     QVERIFY(compact->findChild<QPushButton*>("postedAlready"));
+    QCOMPARE(s->bottomBar(false)->findChild<QPushButton*>("publishButton")->text(), QStringLiteral("Publish on LinkedIn"));
+
+    // At the window's default size the editor pane is 626 wide (1120 less the sidebar, the
+    // list and their dividers): the full bar fits there, for a ready draft too.
+    f.store->setReady(d.id, true);
+    s->resize(626, 600);
+    QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(s->bottomBar(false)));
+    QVERIFY(s->bottomBar(false)->sizeHint().width() <= 626);
+
+    // No preview switch yet, so no divider before "…" either.
+    QVERIFY(!s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));
 }
 
 void TestEditor::pillsDropLabelsThenScroll()
