@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>die neue Kopie ist unvollständig</translation>
-        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
-        <translation>Kestrin erreicht den Server nicht. Prüf deine Internetverbindung.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2704,6 +2702,10 @@
     <message>
         <source>Not set up yet: the model is a one-time free download.</source>
         <translation>Noch nicht eingerichtet: Das Modell ist ein einmaliger, kostenloser Download.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin erreicht den Server nicht. Prüf deine Internetverbindung.</translation>
     </message>
 </context>
 <context>

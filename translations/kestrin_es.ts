@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la copia nueva quedó incompleta</translation>
-        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
-        <translation>Kestrin no puede conectar con el servidor. Revisa tu conexión a internet.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2704,6 +2702,10 @@
     <message>
         <source>Not set up yet: the model is a one-time free download.</source>
         <translation>Aún sin configurar: el modelo es una descarga única y gratuita.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin no puede conectar con el servidor. Revisa tu conexión a internet.</translation>
     </message>
 </context>
 <context>

@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la nouvelle copie est incomplète</translation>
-        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
-        <translation>Kestrin ne parvient pas à joindre le serveur. Vérifiez votre connexion internet.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2704,6 +2702,10 @@
     <message>
         <source>Not set up yet: the model is a one-time free download.</source>
         <translation>Pas encore configuré : le modèle est un téléchargement unique et gratuit.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>Kestrin ne parvient pas à joindre le serveur. Vérifiez votre connexion internet.</translation>
     </message>
 </context>
 <context>

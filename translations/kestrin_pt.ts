@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>a nova cópia ficou incompleta</translation>
-        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
-        <translation>O Kestrin não consegue acessar o servidor. Verifique sua conexão com a internet.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2704,6 +2702,10 @@
     <message>
         <source>Not set up yet: the model is a one-time free download.</source>
         <translation>Ainda não configurado: o modelo é um download único e gratuito.</translation>
+    </message>
+    <message>
+        <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
+        <translation>O Kestrin não consegue acessar o servidor. Verifique sua conexão com a internet.</translation>
     </message>
 </context>
 <context>
