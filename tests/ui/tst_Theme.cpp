@@ -192,6 +192,8 @@ private Q_SLOTS:
             QVERIFY2(raw.supportsCharacter(uint(cp)), qPrintable(name));
         }
         QCOMPARE(Symbols::codePoint(QStringLiteral("no.such.symbol")), char32_t(0));
+        // The reward pop-up's freeze row.
+        QVERIFY(Symbols::isKnown(QStringLiteral("snowflake")));
         // An unknown name still draws something rather than nothing.
         const QImage img = Symbols::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::black, 1).toImage();
         bool inked = false;

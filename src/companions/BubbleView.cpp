@@ -1,0 +1,271 @@
+#include "companions/BubbleView.h"
+
+#include "companions/BubbleController.h"
+#include "companions/FloatingPanel.h"
+#include "store/Format.h"
+#include "store/Loc.h"
+#include "ui/Fonts.h"
+#include "ui/MascotView.h"
+#include "ui/Symbols.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+namespace kest {
+
+namespace {
+
+constexpr int kLevel = 4;
+constexpr int kMargin = 8;
+constexpr int kTextWidth = 190;
+constexpr int kTail = 8;
+constexpr qreal kRadius = 14;
+constexpr int kDragDistance = 3;
+
+// The speech bubble: plain text on a white rounded shape with a tail pointing down-right.
+class SpeechBubble : public QWidget {
+public:
+    explicit SpeechBubble(bool shadow, QWidget* parent) : QWidget(parent), m_shadow(shadow)
+    {
+        setObjectName(QStringLiteral("BubbleSpeech"));
+        m_font = Fonts::ui(13, QFont::DemiBold);
+        setCursor(Qt::PointingHandCursor);
+    }
+    void setText(const QString& text)
+    {
+        m_text = text;
+        resize(sizeHint());
+        update();
+    }
+    QString text() const { return m_text; }
+    void setShadow(bool on) { m_shadow = on; }
+
+    QRect textRect() const
+    {
+        const QFontMetrics fm(m_font);
+        const QRect r = fm.boundingRect(QRect(0, 0, kTextWidth, 10000), Qt::TextWordWrap | Qt::AlignLeft, m_text);
+        return QRect(12, 9, std::min(kTextWidth, r.width()), r.height());
+    }
+    QSize sizeHint() const override
+    {
+        const QRect t = textRect();
+        return QSize(t.width() + 24, t.height() + 18 + kTail);
+    }
+    // The outline in this widget's coordinates: a rounded rectangle and the tail.
+    QPainterPath outline() const
+    {
+        const QRectF r(0, 0, width(), height() - kTail);
+        QPainterPath p;
+        p.addRoundedRect(r, kRadius, kRadius);
+        QPainterPath tail;
+        tail.moveTo(r.right() - 34, r.bottom() - 1);
+        tail.lineTo(r.right() - 14, r.bottom() + 9);
+        tail.lineTo(r.right() - 20, r.bottom() - 1);
+        tail.closeSubpath();
+        return p.united(tail);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPainterPath path = outline();
+        if (m_shadow) {
+            // Black at 18 %, 2 px down, softened by a few widening outlines.
+            for (int i = 3; i >= 1; --i) {
+                QPainterPathStroker st;
+                st.setWidth(i * 2.0);
+                st.setJoinStyle(Qt::RoundJoin);
+                const QPainterPath s = path.translated(0, 2).united(st.createStroke(path.translated(0, 2)));
+                p.fillPath(s, QColor(0, 0, 0, 14));
+            }
+        }
+        p.fillPath(path, Qt::white);
+        p.setFont(m_font);
+        p.setPen(QColor::fromRgbF(0.12, 0.12, 0.12));
+        p.drawText(textRect(), Qt::TextWordWrap | Qt::AlignLeft, m_text);
+    }
+
+private:
+    QString m_text;
+    QFont m_font;
+    bool m_shadow;
+};
+
+class BubblePanel : public FloatingPanel {
+public:
+    explicit BubblePanel(BubbleController& c) : FloatingPanel(kLevel, Focus::never), m_c(c)
+    {
+        setObjectName(QStringLiteral("BubblePanel"));
+        setWindowTitle(QStringLiteral("Kestrin"));
+        setFixedSize(BubbleController::kWidth, BubbleController::kHeight);
+
+        m_speech = new SpeechBubble(isTranslucent(), this);
+        m_speech->installEventFilter(this);
+
+        m_mascot = new MascotView(c.mood(), 130, true, this);
+        m_mascot->setObjectName(QStringLiteral("BubbleMascot"));
+        m_mascot->setToolTip(L(QStringLiteral("Open Kestrin")));
+        m_mascot->setCursor(Qt::PointingHandCursor);
+        m_mascot->installEventFilter(this);
+
+        m_pill = new QToolButton(this);
+        m_pill->setObjectName(QStringLiteral("BubbleSnoozePill"));
+        m_pill->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        m_pill->setIcon(Symbols::icon(QStringLiteral("moon.zzz.fill"), Qt::white, 12));
+        m_pill->setIconSize(QSize(12, 12));
+        m_pill->setFont(Fonts::ui(10.5, QFont::DemiBold));
+        m_pill->setCursor(Qt::PointingHandCursor);
+        m_pill->setStyleSheet(QStringLiteral("QToolButton { color: white; background: rgba(0,0,0,0.7);"
+                                             " border: none; border-radius: 10px; padding: 4px 8px; }"));
+        m_pill->hide();
+        QObject::connect(m_pill, &QToolButton::clicked, this, [this] { m_c.snooze(); });
+
+        QObject::connect(&c, &BubbleController::contentChanged, this, [this] { refresh(); });
+        QObject::connect(&c, &BubbleController::snoozesLeftChanged, this, [this] { refresh(); });
+        refresh();
+    }
+
+    QPainterPath shape() const override
+    {
+        QPainterPath p;
+        if (!m_speech)
+            return p;
+        p.addPath(m_speech->outline().translated(m_speech->pos()));
+        if (isTranslucent()) {
+            p.addRect(QRectF(m_mascot->geometry()));
+        } else {
+            // Without a compositor the mascot sits on a rounded tile of the window colour.
+            p.addRoundedRect(QRectF(m_mascot->geometry()).adjusted(-4, -4, 4, 4), 18, 18);
+        }
+        if (m_pill->isVisible())
+            p.addRoundedRect(QRectF(m_pill->geometry()), 10, 10);
+        return p.simplified();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (isTranslucent())
+            return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), palette().color(QPalette::Window));
+    }
+    void enterEvent(QEnterEvent* e) override
+    {
+        FloatingPanel::enterEvent(e);
+        setHover(true);
+    }
+    void leaveEvent(QEvent* e) override
+    {
+        FloatingPanel::leaveEvent(e);
+        setHover(false);
+    }
+    void hideEvent(QHideEvent* e) override
+    {
+        FloatingPanel::hideEvent(e);
+        setHover(false);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o != m_mascot && o != m_speech)
+            return FloatingPanel::eventFilter(o, e);
+        switch (e->type()) {
+        case QEvent::MouseButtonPress: {
+            auto* me = static_cast<QMouseEvent*>(e);
+            if (me->button() != Qt::LeftButton)
+                return false;
+            m_pressGlobal = me->globalPosition().toPoint();
+            m_pressed = true;
+            m_dragging = false;
+            return true;
+        }
+        case QEvent::MouseMove: {
+            if (!m_pressed || o != m_mascot)
+                return false;
+            const QPoint now = QCursor::pos();
+            if (!m_dragging && (now - m_pressGlobal).manhattanLength() >= kDragDistance) {
+                m_dragging = true;
+                m_c.dragMoved(m_pressGlobal);
+            }
+            if (m_dragging)
+                m_c.dragMoved(now);
+            return true;
+        }
+        case QEvent::MouseButtonRelease: {
+            if (!m_pressed)
+                return false;
+            m_pressed = false;
+            if (m_dragging) {
+                m_dragging = false;
+                m_c.dragEnded();
+            } else {
+                m_c.open();
+            }
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void setHover(bool on)
+    {
+        if (m_hover == on)
+            return;
+        m_hover = on;
+        m_pill->setVisible(on);
+        updateShape();
+    }
+    void refresh()
+    {
+        m_speech->setShadow(isTranslucent());
+        m_speech->setText(m_c.message());
+        m_mascot->setMood(m_c.mood());
+        const int left = m_c.snoozesLeft();
+        m_pill->setText(left < 1 ? L(QStringLiteral("No snoozes left"))
+                                 : format(L(QStringLiteral("30 min (%d left)")), left));
+        m_pill->setEnabled(left > 0);
+        m_pill->adjustSize();
+        relayout();
+    }
+    void relayout()
+    {
+        const QRect inner = rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        const QSize ms = m_mascot->size();
+        m_mascot->move(inner.right() + 1 - ms.width(), inner.bottom() + 1 - ms.height());
+        const QSize ss = m_speech->sizeHint();
+        m_speech->resize(ss);
+        m_speech->move(inner.right() + 1 - 50 - ss.width(), m_mascot->y() - ss.height());
+        m_pill->move(m_mascot->pos() + QPoint(-40, -2));
+        m_pill->raise();
+        updateShape();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        FloatingPanel::resizeEvent(e);
+        if (m_speech)
+            relayout();
+    }
+
+    BubbleController& m_c;
+    SpeechBubble* m_speech = nullptr;
+    MascotView* m_mascot = nullptr;
+    QToolButton* m_pill = nullptr;
+    bool m_hover = false;
+    bool m_pressed = false;
+    bool m_dragging = false;
+    QPoint m_pressGlobal;
+};
+
+} // namespace
+
+FloatingPanel* makeBubblePanel(BubbleController& controller) { return new BubblePanel(controller); }
+
+} // namespace kest
