@@ -45,21 +45,31 @@ void BubbleController::evaluate()
     refreshSnoozes();
     const TodayStatus status = m_store.status();
     const QDateTime now = m_store.now();
-    bool show = false;
-    if (m_settings.bubbleEnabled() && !status.goalMet())
-        show = minutesFrom(now) >= m_settings.bubbleMinutes();
-    if (m_snoozedUntil && *m_snoozedUntil > now)
-        show = false;
-    if (isMainFocused && isMainFocused())
-        show = false;
-    else if (!Prefs::shared().boolValue(PrefKeys::onboardingDone, false))
-        show = false;
-    const bool previewing = m_previewUntil && *m_previewUntil > now;
+    Situation s;
+    s.status = status;
+    s.enabled = m_settings.bubbleEnabled();
+    s.minutes = minutesFrom(now);
+    s.bubbleMinutes = m_settings.bubbleMinutes();
+    s.snoozed = m_snoozedUntil && *m_snoozedUntil > now;
+    s.mainFocused = isMainFocused && isMainFocused();
+    s.onboardingDone = Prefs::shared().boolValue(PrefKeys::onboardingDone, false);
+    s.previewing = m_previewUntil && *m_previewUntil > now;
     updateContent(status);
-    if (previewing || show)
+    if (shouldShow(s))
         present();
     else
         hide();
+}
+
+bool BubbleController::shouldShow(const Situation& s)
+{
+    if (s.previewing)
+        return true;
+    // A nudge that started goes on until midnight or until the goal is met.
+    bool show = s.enabled && !s.status.goalMet() && s.minutes >= s.bubbleMinutes;
+    if (s.snoozed || s.mainFocused || !s.onboardingDone)
+        show = false;
+    return show;
 }
 
 void BubbleController::refreshSnoozes()

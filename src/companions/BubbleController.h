@@ -70,6 +70,18 @@ public:
     };
     static Content contentFor(const TodayStatus& status, int minutes, int eveningMinutes, qint64 streak,
                               bool hasReadyDraft);
+    // Whether the bubble shows, from everything the rules look at. The preview wins over all.
+    struct Situation {
+        TodayStatus status;
+        bool enabled = true;
+        int minutes = 0;        // now, after midnight
+        int bubbleMinutes = 960;
+        bool snoozed = false;   // a snooze is running
+        bool mainFocused = false;
+        bool onboardingDone = true;
+        bool previewing = false;
+    };
+    static bool shouldShow(const Situation& s);
     // "{x, y}" and back; anything unreadable is (0, 0).
     static QPoint parseOrigin(const QString& text);
     static QString originText(const QPoint& p);

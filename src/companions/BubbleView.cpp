@@ -9,10 +9,11 @@
 #include "ui/Symbols.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QToolButton>
+#include <QAbstractButton>
 
 namespace kest {
 
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int kLevel = 4;
 constexpr int kMargin = 8;
-constexpr int kTextWidth = 190;
+// At most 190 wide, and never wider than the panel leaves beside the tail's 50 px.
+constexpr int kTextWidth = std::min(190, 270 - 2 * 8 - 50 - 24);
 constexpr int kTail = 8;
 constexpr qreal kRadius = 14;
 constexpr int kDragDistance = 3;
@@ -96,6 +98,40 @@ private:
     bool m_shadow;
 };
 
+// The snooze pill: white text and the moon on a black capsule at 70 %.
+class SnoozePill : public QAbstractButton {
+public:
+    explicit SnoozePill(QWidget* parent) : QAbstractButton(parent)
+    {
+        setObjectName(QStringLiteral("BubbleSnoozePill"));
+        setFont(Fonts::ui(10.5, QFont::DemiBold));
+        setCursor(Qt::PointingHandCursor);
+        setIcon(Symbols::icon(QStringLiteral("moon.zzz.fill"), Qt::white, 12));
+    }
+    QSize sizeHint() const override
+    {
+        const QFontMetrics fm(font());
+        return QSize(8 + 12 + 4 + fm.horizontalAdvance(text()) + 8, std::max(12, fm.height()) + 8);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(isEnabled() ? 1.0 : 0.6);
+        QPainterPath capsule;
+        const QRectF r(rect());
+        capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+        p.fillPath(capsule, QColor(0, 0, 0, 178));
+        const QRectF iconRect(8, (height() - 12) / 2.0, 12, 12);
+        Symbols::paint(p, iconRect, QStringLiteral("moon.zzz.fill"), Qt::white);
+        p.setPen(Qt::white);
+        p.setFont(font());
+        p.drawText(QRectF(8 + 12 + 4, 0, width() - 24 - 8, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    }
+};
+
 class BubblePanel : public FloatingPanel {
 public:
     explicit BubblePanel(BubbleController& c) : FloatingPanel(kLevel, Focus::never), m_c(c)
@@ -113,17 +149,9 @@ public:
         m_mascot->setCursor(Qt::PointingHandCursor);
         m_mascot->installEventFilter(this);
 
-        m_pill = new QToolButton(this);
-        m_pill->setObjectName(QStringLiteral("BubbleSnoozePill"));
-        m_pill->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        m_pill->setIcon(Symbols::icon(QStringLiteral("moon.zzz.fill"), Qt::white, 12));
-        m_pill->setIconSize(QSize(12, 12));
-        m_pill->setFont(Fonts::ui(10.5, QFont::DemiBold));
-        m_pill->setCursor(Qt::PointingHandCursor);
-        m_pill->setStyleSheet(QStringLiteral("QToolButton { color: white; background: rgba(0,0,0,0.7);"
-                                             " border: none; border-radius: 10px; padding: 4px 8px; }"));
+        m_pill = new SnoozePill(this);
         m_pill->hide();
-        QObject::connect(m_pill, &QToolButton::clicked, this, [this] { m_c.snooze(); });
+        QObject::connect(m_pill, &QAbstractButton::clicked, this, [this] { m_c.snooze(); });
 
         QObject::connect(&c, &BubbleController::contentChanged, this, [this] { refresh(); });
         QObject::connect(&c, &BubbleController::snoozesLeftChanged, this, [this] { refresh(); });
@@ -232,7 +260,7 @@ private:
         m_pill->setText(left < 1 ? L(QStringLiteral("No snoozes left"))
                                  : format(L(QStringLiteral("30 min (%d left)")), left));
         m_pill->setEnabled(left > 0);
-        m_pill->adjustSize();
+        m_pill->resize(m_pill->sizeHint());
         relayout();
     }
     void relayout()
@@ -257,7 +285,7 @@ private:
     BubbleController& m_c;
     SpeechBubble* m_speech = nullptr;
     MascotView* m_mascot = nullptr;
-    QToolButton* m_pill = nullptr;
+    SnoozePill* m_pill = nullptr;
     bool m_hover = false;
     bool m_pressed = false;
     bool m_dragging = false;
