@@ -52,7 +52,7 @@ void BubbleController::evaluate()
     s.bubbleMinutes = m_settings.bubbleMinutes();
     s.snoozed = m_snoozedUntil && *m_snoozedUntil > now;
     s.mainFocused = isMainFocused && isMainFocused();
-    s.onboardingDone = Prefs::shared().boolValue(PrefKeys::onboardingDone, false);
+    s.onboardingDone = Prefs::shared().get(PrefKeys::onboardingDone);
     s.previewing = m_previewUntil && *m_previewUntil > now;
     updateContent(status);
     if (shouldShow(s))
@@ -74,14 +74,9 @@ bool BubbleController::shouldShow(const Situation& s)
 
 void BubbleController::refreshSnoozes()
 {
-    Prefs& d = Prefs::shared();
-    int used = 0;
-    if (d.stringValue(PrefKeys::snoozeDay) == m_store.today()) {
-        bool ok = false;
-        used = d.value(PrefKeys::snoozesUsed).toInt(&ok);
-        if (!ok)
-            used = 0;
-    }
+    const Prefs& d = Prefs::shared();
+    // Another day's count (or none) is no count; unreadable numbers read as 0.
+    const int used = d.get(PrefKeys::snoozeDay) == m_store.today() ? d.get(PrefKeys::snoozesUsed) : 0;
     const int left = std::max(0, kSnoozesPerDay - used);
     if (left != m_snoozesLeft) {
         m_snoozesLeft = left;
@@ -96,8 +91,8 @@ void BubbleController::snooze()
     if (m_snoozesLeft < 1)
         return;
     Prefs& d = Prefs::shared();
-    d.setValue(PrefKeys::snoozeDay, m_store.today());
-    d.setValue(PrefKeys::snoozesUsed, kSnoozesPerDay + 1 - m_snoozesLeft);
+    d.set(PrefKeys::snoozeDay, m_store.today());
+    d.set(PrefKeys::snoozesUsed, kSnoozesPerDay + 1 - m_snoozesLeft);
     m_snoozedUntil = m_store.now().addSecs(kSnoozeSeconds);
     m_previewUntil.reset();
     evaluate();
@@ -141,7 +136,7 @@ void BubbleController::dragEnded()
     m_dragStartMouse.reset();
     m_dragStartOrigin.reset();
     if (m_panel)
-        Prefs::shared().setValue(PrefKeys::bubbleOrigin, originText(m_panel->pos()));
+        Prefs::shared().set(PrefKeys::bubbleOrigin, originText(m_panel->pos()));
 }
 
 BubbleController::Content BubbleController::contentFor(const TodayStatus& s, int t, int evening, qint64 streak,
@@ -224,9 +219,8 @@ FloatingPanel* BubbleController::makePanel()
 
 void BubbleController::placePanel(FloatingPanel* panel)
 {
-    const QString saved = Prefs::shared().stringValue(PrefKeys::bubbleOrigin);
     if (Prefs::shared().contains(PrefKeys::bubbleOrigin)) {
-        const QPoint p = parseOrigin(saved);
+        const QPoint p = parseOrigin(Prefs::shared().get(PrefKeys::bubbleOrigin));
         for (const QRect& area : ScreenAreas::all()) {
             if (area.contains(p + kAnchor)) {
                 panel->move(p);

@@ -20,28 +20,7 @@ NoteCenter& NoteCenter::shared()
 
 QWidget* NoteCenter::envelope() const { return m_panel; }
 
-QStringList NoteCenter::readIds()
-{
-    const QVariant v = Prefs::shared().value(PrefKeys::readNotes);
-    // A one-element list comes back from the settings file as a single text.
-    switch (v.typeId()) {
-    case QMetaType::QStringList:
-        return v.toStringList();
-    case QMetaType::QString:
-        return {v.toString()};
-    case QMetaType::QVariantList: {
-        QStringList ids;
-        for (const QVariant& e : v.toList()) {
-            if (e.typeId() != QMetaType::QString)
-                return {};
-            ids << e.toString();
-        }
-        return ids;
-    }
-    default:
-        return {};
-    }
-}
+QStringList NoteCenter::readIds() { return Prefs::shared().get(PrefKeys::readNotes); }
 
 QPoint NoteCenter::envelopeOrigin(const QRect& area)
 {
@@ -62,7 +41,7 @@ void NoteCenter::evaluate()
         m_unread = unread;
         Q_EMIT unreadChanged();
     }
-    if (m_unread && Prefs::shared().boolValue(PrefKeys::onboardingDone, false)) {
+    if (m_unread && Prefs::shared().get(PrefKeys::onboardingDone)) {
         showEnvelope();
         return;
     }
@@ -119,7 +98,7 @@ void NoteCenter::markRead(const QString& id)
     if (!read.contains(id))
         read << id;
     read.removeDuplicates();
-    Prefs::shared().setValue(PrefKeys::readNotes, read);
+    Prefs::shared().set(PrefKeys::readNotes, read);
     evaluate();
 }
 

@@ -193,13 +193,11 @@ void QuickCapture::show()
         panel->move(0, 0);
     m_panel = panel;
     panel->present();
-    // The field takes the focus once the window manager has had a turn to map and focus the
-    // panel.
+    // The field takes the focus on the next turn, once the panel is mapped; it becomes the
+    // panel's focus widget even if the window manager activates the panel later.
     QTimer::singleShot(0, panel, [guard] {
-        if (guard && guard->isVisible()) {
-            guard->activateWindow();
+        if (guard && guard->isVisible())
             guard->edit()->setFocus(Qt::ActiveWindowFocusReason);
-        }
     });
     Q_EMIT panelChanged();
 }

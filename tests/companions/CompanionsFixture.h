@@ -2,6 +2,7 @@
 // A store on a real temporary folder with a hand-moved clock and settings in a temporary file;
 // the preferences (Prefs::shared()) in a private folder, emptied per test; screens of the
 // test's choosing; the compositor check held.
+#include "StoreFixture.h"
 #include "companions/FloatingPanel.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
@@ -14,15 +15,6 @@
 #include <memory>
 
 namespace kest::test {
-
-// Before any QSettings exists (call from initMain()).
-inline void isolateSettings()
-{
-    static QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("HOME", QFile::encodeName(config.path()));
-    QStandardPaths::setTestModeEnabled(true);
-}
 
 inline void clearPrefs()
 {
@@ -40,7 +32,7 @@ struct CompanionsFixture {
     explicit CompanionsFixture(bool onboardingDone = true)
     {
         clearPrefs();
-        Prefs::shared().setValue(PrefKeys::onboardingDone, onboardingDone);
+        Prefs::shared().set(PrefKeys::onboardingDone, onboardingDone);
         qsettings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         settings = std::make_unique<AppSettings>(qsettings.get());
         KestStore::Options o;
@@ -64,12 +56,10 @@ inline void useScreens(QList<QRect> screens = {QRect(0, 0, 1440, 900)}, bool com
     FloatingPanel::setCompositingCheck([compositing] { return compositing; });
 }
 
-inline QString outputDir()
+// Renders of this area go to a folder of their own.
+inline QString companionsOutput()
 {
-    QString d = qEnvironmentVariable("KESTRIN_TEST_OUTPUT");
-    if (d.isEmpty())
-        d = QDir::temp().filePath(QStringLiteral("kestrin-test-output"));
-    d += QStringLiteral("/companions");
+    const QString d = outputDir() + QStringLiteral("/companions");
     QDir().mkpath(d);
     return d;
 }

@@ -219,8 +219,8 @@ private Q_SLOTS:
             QCOMPARE(b.snoozesLeft(), 1);
             QCOMPARE(left.count(), 1);
             QVERIFY(!b.isShowing());
-            QCOMPARE(Prefs::shared().stringValue(PrefKeys::snoozeDay), f.store->today());
-            QCOMPARE(Prefs::shared().value(PrefKeys::snoozesUsed).toInt(), 1);
+            QCOMPARE(Prefs::shared().get(PrefKeys::snoozeDay), f.store->today());
+            QCOMPARE(Prefs::shared().get(PrefKeys::snoozesUsed), 1);
         }
         // A restart keeps the day's count, not the running snooze.
         BubbleController b(*f.store, *f.settings);
@@ -231,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(b.snoozesLeft(), 0);
         QVERIFY(!b.isShowing());
         b.snooze(); // none left: nothing happens
-        QCOMPARE(Prefs::shared().value(PrefKeys::snoozesUsed).toInt(), 2);
+        QCOMPARE(Prefs::shared().get(PrefKeys::snoozesUsed), 2);
 
         // Exactly 30 minutes.
         f.now = f.now.addSecs(30 * 60 - 1);
@@ -251,8 +251,8 @@ private Q_SLOTS:
     void garbledSnoozeCountReadsAsNone()
     {
         CompanionsFixture f;
-        Prefs::shared().setValue(PrefKeys::snoozeDay, f.store->today());
-        Prefs::shared().setValue(PrefKeys::snoozesUsed, QStringLiteral("lots"));
+        Prefs::shared().set(PrefKeys::snoozeDay, f.store->today());
+        Prefs::shared().settings().setValue(PrefKeys::snoozesUsed.key(), QStringLiteral("lots"));
         BubbleController b(*f.store, *f.settings);
         b.evaluate();
         QCOMPARE(b.snoozesLeft(), 2);
@@ -351,14 +351,14 @@ private Q_SLOTS:
         useScreens(screens);
         CompanionsFixture f;
         if (!saved.isEmpty())
-            Prefs::shared().setValue(PrefKeys::bubbleOrigin, saved);
+            Prefs::shared().set(PrefKeys::bubbleOrigin, saved);
         BubbleController b(*f.store, *f.settings);
         b.evaluate();
         QVERIFY(b.isShowing());
         QCOMPARE(b.panel()->pos(), placed);
         // A saved corner that was not used stays saved.
         if (!saved.isEmpty())
-            QCOMPARE(Prefs::shared().stringValue(PrefKeys::bubbleOrigin), saved);
+            QCOMPARE(Prefs::shared().get(PrefKeys::bubbleOrigin), saved);
     }
 
     void dragSavesAndResetForgets()
@@ -373,7 +373,7 @@ private Q_SLOTS:
         b.dragMoved(QPoint(1200, 600));
         QCOMPARE(panel->pos(), QPoint(1058, 468));
         b.dragEnded();
-        QCOMPARE(Prefs::shared().stringValue(PrefKeys::bubbleOrigin), QStringLiteral("{1058, 468}"));
+        QCOMPARE(Prefs::shared().get(PrefKeys::bubbleOrigin), QStringLiteral("{1058, 468}"));
         // Hidden and shown again, it comes back where it was left.
         b.snooze();
         b.preview();
@@ -478,7 +478,7 @@ private Q_SLOTS:
             p.fillRect(panel->rect(), QColor(90, 110, 130));
         }
         panel->setMask(mask);
-        QVERIFY(img.save(outputDir() + QStringLiteral("/bubble-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
+        QVERIFY(img.save(companionsOutput() + QStringLiteral("/bubble-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()))));
     }
 };
 

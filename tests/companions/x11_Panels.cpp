@@ -230,7 +230,7 @@ private Q_SLOTS:
         }
         QTest::qWait(150);
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-        QVERIFY(screen.save(outputDir() + QStringLiteral("/x11-panels.png")));
+        QVERIFY(screen.save(companionsOutput() + QStringLiteral("/x11-panels.png")));
         // The bubble's top-left corner is outside its shape: the desktop shows through.
         QWidget* b = bubble->panel();
         const QColor desk = screen.pixelColor(b->x() - 5, b->y() - 5);
