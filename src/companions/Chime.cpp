@@ -16,6 +16,8 @@ public:
     ~EffectSink() override { delete m_effect; }
     void play(const QString& file) override
     {
+        if (!QFileInfo(file).isFile())
+            return;
         // Made at the first chime, not at start-up: the audio device is opened only when
         // there is something to play.
         if (!m_effect) {
@@ -54,12 +56,9 @@ QString file() { return Sounds::path(QStringLiteral("chime.wav")); }
 
 void play()
 {
-    const QString f = file();
-    if (!QFileInfo(f).isFile())
-        return;
     if (!sink())
         sink() = std::make_unique<EffectSink>();
-    sink()->play(f);
+    sink()->play(file());
 }
 
 void setSink(std::unique_ptr<SoundSink> s) { sink() = std::move(s); }

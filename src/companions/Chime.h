@@ -15,7 +15,7 @@ public:
 namespace Chime {
 // The chime's file (may be missing).
 QString file();
-// Plays the chime once, if its file exists.
+// Plays the chime once; the default sink stays silent when the file is missing.
 void play();
 // The sink every later play() uses; none restores the QSoundEffect one.
 void setSink(std::unique_ptr<SoundSink> sink);

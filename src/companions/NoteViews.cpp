@@ -54,8 +54,10 @@ public:
         setCursor(Qt::PointingHandCursor);
         setMouseTracking(true);
         prerender();
-        m_timer.setInterval(33); // at most 30 frames a second
-        connect(&m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        m_timer = new QTimer(this);
+        m_timer->setObjectName(QStringLiteral("EnvelopeTick"));
+        m_timer->setInterval(33); // at most 30 frames a second
+        connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
         updateShape();
     }
 
@@ -75,18 +77,17 @@ public:
         p.addRoundedRect(room, room.height() / 2, room.height() / 2);
         return p;
     }
-    bool isAnimating() const { return m_timer.isActive(); }
 
 protected:
     void showEvent(QShowEvent* e) override
     {
         FloatingPanel::showEvent(e);
-        m_timer.start();
+        m_timer->start();
     }
     void hideEvent(QHideEvent* e) override
     {
         FloatingPanel::hideEvent(e);
-        m_timer.stop();
+        m_timer->stop();
         m_hover = false;
         m_scaleFrom = m_scaleTo = 1.0;
     }
@@ -205,7 +206,7 @@ private:
     }
 
     std::function<void()> m_onClick;
-    QTimer m_timer;
+    QTimer* m_timer = nullptr;
     QPixmap m_glyph;
     QPixmap m_text;
     QSizeF m_textSize;
