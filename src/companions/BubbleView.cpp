@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
+#include <QVariantAnimation>
 
 namespace kest {
 
@@ -145,12 +147,29 @@ public:
 
         m_mascot = new MascotView(c.mood(), 130, true, this);
         m_mascot->setObjectName(QStringLiteral("BubbleMascot"));
+        // The bubble may sit on the desktop all day: it bobs in whole-pixel steps from kept
+        // frames, repainting a few times a second instead of thirty.
+        m_mascot->setPixelSteps(true);
         m_mascot->setToolTip(L(QStringLiteral("Open Kestrin")));
         m_mascot->setCursor(Qt::PointingHandCursor);
         m_mascot->installEventFilter(this);
 
         m_pill = new SnoozePill(this);
         m_pill->hide();
+        // The pill fades in and out with the pointer; the effect exists only while it fades.
+        m_pillFade = new QVariantAnimation(this);
+        m_pillFade->setDuration(150);
+        m_pillFade->setEasingCurve(QEasingCurve::OutCubic);
+        QObject::connect(m_pillFade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(m_pill->graphicsEffect()))
+                e->setOpacity(v.toReal());
+        });
+        QObject::connect(m_pillFade, &QVariantAnimation::finished, this, [this] {
+            m_pill->setGraphicsEffect(nullptr);
+            if (!m_hover)
+                m_pill->hide();
+            updateShape();
+        });
         QObject::connect(m_pill, &QAbstractButton::clicked, this, [this] { m_c.snooze(); });
 
         QObject::connect(&c, &BubbleController::contentChanged, this, [this] { refresh(); });
@@ -248,8 +267,26 @@ private:
         if (m_hover == on)
             return;
         m_hover = on;
-        m_pill->setVisible(on);
+        m_pillFade->stop();
+        if (!isVisible() || !isTranslucent()) {
+            // Nothing to fade (hidden), or no compositor to fade with.
+            m_pill->setGraphicsEffect(nullptr);
+            m_pill->setVisible(on);
+            updateShape();
+            return;
+        }
+        auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_pill->graphicsEffect());
+        const qreal from = effect ? effect->opacity() : (m_pill->isVisible() ? 1.0 : 0.0);
+        if (!effect) {
+            effect = new QGraphicsOpacityEffect(m_pill);
+            m_pill->setGraphicsEffect(effect);
+        }
+        effect->setOpacity(from);
+        m_pill->show();
         updateShape();
+        m_pillFade->setStartValue(from);
+        m_pillFade->setEndValue(on ? 1.0 : 0.0);
+        m_pillFade->start();
     }
     void refresh()
     {
@@ -286,6 +323,7 @@ private:
     SpeechBubble* m_speech = nullptr;
     MascotView* m_mascot = nullptr;
     SnoozePill* m_pill = nullptr;
+    QVariantAnimation* m_pillFade = nullptr;
     bool m_hover = false;
     bool m_pressed = false;
     bool m_dragging = false;

@@ -465,6 +465,9 @@ private Q_SLOTS:
         QVERIFY(b.isShowing());
         QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(1358, 868));
         QApplication::sendEvent(b.panel(), &enter);
+        auto* pill = b.panel()->findChild<QAbstractButton*>(QStringLiteral("BubbleSnoozePill"));
+        QVERIFY(pill->isVisible());
+        QTRY_VERIFY(!pill->graphicsEffect()); // faded in
         // What the user sees: the panel over a desktop, cut to its mask.
         QWidget* panel = b.panel();
         const QRegion mask = panel->mask();

@@ -217,6 +217,32 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("typed"));
     }
 
+    // A compositor that starts while the bubble is hidden: its next show is translucent and
+    // fades in, on a new native window that carries the hints again; and back.
+    void compositorComingAndGoing()
+    {
+        showAll(QStringLiteral("b"));
+        QWidget* p = bubble->panel();
+        QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+        bubble->snooze();
+        QVERIFY(!p->isVisible());
+        FloatingPanel::setCompositingCheck([] { return true; });
+        bubble->preview();
+        QVERIFY(p->isVisible());
+        QVERIFY(p->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(states(p).contains(atom("_NET_WM_STATE_ABOVE")));
+        QTRY_COMPARE(p->windowOpacity(), 1.0);
+        // Faded out, then opaque again without a compositor.
+        f->now = f->now.addSecs(61);
+        bubble->snooze();
+        QTRY_VERIFY(!p->isVisible());
+        FloatingPanel::setCompositingCheck({});
+        bubble->preview();
+        QVERIFY(p->isVisible());
+        QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(p->windowOpacity(), 1.0);
+    }
+
     // Xvfb has no compositor: each panel is opaque and cut to its shape by a mask.
     void opaqueMaskedFallback()
     {
