@@ -126,7 +126,7 @@ private:
 class CelebrationPanel : public KeyPanel {
 public:
     CelebrationPanel(const Reward& reward, std::function<void()> onClose, QList<Confetti::Piece> pieces)
-        : KeyPanel(kLevel)
+        : KeyPanel(kLevel, false) // a reward can come while the user types: leave the focus
     {
         setObjectName(QStringLiteral("CelebrationPanel"));
         setFixedSize(kWidth, kHeight);

@@ -78,7 +78,7 @@ FloatingPanel::FloatingPanel(int level, Focus focus, QWidget* parent)
     , m_level(level)
     , m_focus(focus)
 {
-    if (focus == Focus::never)
+    if (focus != Focus::takes)
         setAttribute(Qt::WA_ShowWithoutActivating);
     applyMode(compositing());
     panels().push_back(this);

@@ -1,7 +1,7 @@
 #pragma once
 // The floating panels of the desktop companions: frameless, always-on-top tool windows on
-// every desktop, out of the task bar. The bubble and the envelope never take the focus;
-// quick capture and the reward pop-up (KeyPanel) are shown, raised and activated.
+// every desktop, out of the task bar. The bubble and the envelope never take the focus; quick
+// capture is shown, raised and activated; the reward pop-up is shown and raised only.
 //
 // Our panels keep an order among themselves: after every show the visible ones are raised by
 // level, lowest first (bubble and envelope 4, reward pop-up 5, quick capture 6).
@@ -32,7 +32,10 @@ struct ScreenAreas {
 class FloatingPanel : public QWidget {
     Q_OBJECT
 public:
-    enum class Focus { never, takes };
+    // never: the panel is never focused (bubble, envelope). onClick: shown without taking
+    // the focus, focusable once clicked (the reward pop-up). takes: shown, raised and
+    // activated (quick capture).
+    enum class Focus { never, onClick, takes };
     FloatingPanel(int level, Focus focus, QWidget* parent = nullptr);
     ~FloatingPanel() override;
 
@@ -81,11 +84,15 @@ private:
     QPointer<QVariantAnimation> m_fade;
 };
 
-// The focus-taking form: quick capture and the reward pop-up.
+// The forms that can hold the keyboard focus: quick capture (activated when shown) and the
+// reward pop-up (focusable, but shown without taking the focus from what the user types in).
 class KeyPanel : public FloatingPanel {
     Q_OBJECT
 public:
-    explicit KeyPanel(int level, QWidget* parent = nullptr) : FloatingPanel(level, Focus::takes, parent) {}
+    explicit KeyPanel(int level, bool activateOnShow = true, QWidget* parent = nullptr)
+        : FloatingPanel(level, activateOnShow ? Focus::takes : Focus::onClick, parent)
+    {
+    }
 };
 
 } // namespace kest

@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY2(b < r && r < c, qPrintable(QStringLiteral("bubble %1, reward %2, capture %3").arg(b).arg(r).arg(c)));
     }
 
-    void bubbleAndEnvelopeLeaveTheFocusCaptureTakesIt()
+    void bubbleEnvelopeAndRewardLeaveTheFocusCaptureTakesIt()
     {
         QWidget other;
         other.setWindowTitle(QStringLiteral("another window"));
@@ -204,7 +204,7 @@ private Q_SLOTS:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         const xcb_window_t before = inputFocus();
-        showAll(QStringLiteral("be"));
+        showAll(QStringLiteral("ber"));
         QTest::qWait(100); // nothing should happen: give it the chance to
         QCOMPARE(QGuiApplication::focusWindow(), other.windowHandle());
         QCOMPARE(inputFocus(), before);
