@@ -44,8 +44,7 @@ QColor tintColor(CelebrationWindow::Row::Tint t)
 // The card's own column; it paints the rounded card, its border and its shadow.
 class Card : public QWidget {
 public:
-    Card(const Reward& reward, std::function<void()> onClose, bool shadow, QWidget* parent)
-        : QWidget(parent), m_shadow(shadow)
+    Card(const Reward& reward, std::function<void()> onClose, QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("CelebrationCard"));
         setFixedWidth(kCardWidth);
@@ -118,9 +117,6 @@ protected:
         p.setPen(QPen(line, 1));
         p.drawPath(card);
     }
-
-private:
-    bool m_shadow;
 };
 
 class CelebrationPanel : public KeyPanel {
@@ -131,7 +127,7 @@ public:
         setObjectName(QStringLiteral("CelebrationPanel"));
         setFixedSize(kWidth, kHeight);
         setWindowTitle(CelebrationWindow::title(reward));
-        m_card = new Card(reward, std::move(onClose), isTranslucent(), this);
+        m_card = new Card(reward, std::move(onClose), this);
         m_card->adjustSize();
         m_card->move((kWidth - m_card->width()) / 2, (kHeight - m_card->height()) / 2);
         m_confetti = new Confetti(std::move(pieces), this);

@@ -3,7 +3,6 @@
 #include "ui/Brand.h"
 
 #include <QPainter>
-#include <QWindow>
 #include <algorithm>
 
 namespace kest {

@@ -202,8 +202,6 @@ void FloatingPanel::stopFade()
     }
 }
 
-void FloatingPanel::showEvent(QShowEvent* e) { QWidget::showEvent(e); }
-
 void FloatingPanel::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);

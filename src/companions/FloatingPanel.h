@@ -69,7 +69,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
-    void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
     // Fills the outline with the backdrop; subclasses that draw their own call it or not.
     void paintBackdrop(QPainter& p, const QColor& translucentFill, const QColor& opaqueFill) const;
