@@ -43,7 +43,7 @@ xcb_window_t rootOf(xcb_connection_t* c)
 {
     const xcb_setup_t* setup = xcb_get_setup(c);
     auto it = xcb_setup_roots_iterator(setup);
-    return it.rem ? it.data->root : XCB_WINDOW_NONE;
+    return it.rem ? it.data->root : xcb_window_t(XCB_WINDOW_NONE);
 }
 
 bool windowManagerRunning(xcb_connection_t* c, xcb_window_t root)
