@@ -32,6 +32,9 @@ BubbleController::BubbleController(KestStore& store, AppSettings& settings, QObj
     : QObject(parent), m_store(store), m_settings(settings)
 {
     pick = [](int n) { return n > 0 ? int(QRandomGenerator::global()->bounded(n)) : 0; };
+    // The shell's 30-second tick would end a preview or a snooze up to half a minute late.
+    m_wake.setSingleShot(true);
+    connect(&m_wake, &QTimer::timeout, this, &BubbleController::evaluate);
 }
 
 BubbleController::~BubbleController() { delete m_panel; }
@@ -95,6 +98,7 @@ void BubbleController::snooze()
     d.set(PrefKeys::snoozesUsed, kSnoozesPerDay + 1 - m_snoozesLeft);
     m_snoozedUntil = m_store.now().addSecs(kSnoozeSeconds);
     m_previewUntil.reset();
+    m_wake.start(kSnoozeSeconds * 1000 + 100);
     evaluate();
 }
 
@@ -102,6 +106,7 @@ void BubbleController::preview()
 {
     m_previewUntil = m_store.now().addSecs(kPreviewSeconds);
     m_snoozedUntil.reset();
+    m_wake.start(kPreviewSeconds * 1000 + 100);
     evaluate();
 }
 
@@ -115,6 +120,8 @@ void BubbleController::resetPosition()
 void BubbleController::open()
 {
     m_previewUntil.reset();
+    if (!m_snoozedUntil)
+        m_wake.stop();
     if (onOpen)
         onOpen();
     evaluate();

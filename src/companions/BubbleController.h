@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -115,6 +116,7 @@ private:
     QString m_moodKey;
     std::optional<QPoint> m_dragStartMouse;
     std::optional<QPoint> m_dragStartOrigin;
+    QTimer m_wake; // evaluates when a preview or a snooze runs out
 };
 
 } // namespace kest

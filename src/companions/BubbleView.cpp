@@ -191,6 +191,7 @@ public:
         }
         if (m_pill->isVisible())
             p.addRoundedRect(QRectF(m_pill->geometry()), 10, 10);
+        p.setFillRule(Qt::WindingFill); // where the parts overlap is inside, not a hole
         return p.simplified();
     }
 

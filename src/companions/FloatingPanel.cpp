@@ -131,7 +131,7 @@ void FloatingPanel::updateShape()
     const QPainterPath path = m_translucent ? inputShape() : shape();
     QRegion region;
     for (const QPolygonF& poly : path.toFillPolygons())
-        region += QRegion(poly.toPolygon());
+        region += QRegion(poly.toPolygon(), Qt::WindingFill); // overlapping parts stay filled
     setMask(region);
 }
 

@@ -408,6 +408,8 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(1358, 868));
         QApplication::sendEvent(b.panel(), &enter);
         QVERIFY(pill->isVisible());
+        // The pill (but for its round ends) is inside the shape, also over the mascot.s tile.
+        QVERIFY((QRegion(pill->geometry().adjusted(10, 0, -10, 0)) - b.panel()->mask()).isEmpty());
         QCOMPARE(pill->text(), QStringLiteral("30 min (2 left)"));
         QTest::mouseClick(pill, Qt::LeftButton);
         QVERIFY(!b.isShowing());

@@ -11,6 +11,8 @@
 #include "store/KestData.h"
 #include "ui/Fonts.h"
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -254,6 +256,9 @@ private Q_SLOTS:
             QVERIFY2(p->mask() != QRegion(p->rect()), qPrintable(p->objectName()));
             QCOMPARE(p->windowOpacity(), 1.0);
         }
+        // The pointer over the bubble brings its snooze pill, inside the shape.
+        QEnterEvent enter(QPointF(200, 150), QPointF(200, 150), QPointF(bubble->panel()->pos() + QPoint(200, 150)));
+        QApplication::sendEvent(bubble->panel(), &enter);
         QTest::qWait(150);
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         QVERIFY(screen.save(companionsOutput() + QStringLiteral("/x11-panels.png")));
