@@ -75,7 +75,11 @@ public:
                                        c.height() * 0.03 + 4);
         QPainterPath p;
         p.addRoundedRect(room, room.height() / 2, room.height() / 2);
-        return p;
+        // The flame dot sits on the capsule's rounded corner, partly outside it.
+        const QRectF dot(c.right() - 13 - 1, c.top() + 2 - 5, 13, 13 + 8);
+        p.addRoundedRect(dot, 6.5, 6.5);
+        p.setFillRule(Qt::WindingFill);
+        return p.simplified();
     }
 
 protected:
