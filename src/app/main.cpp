@@ -1,3 +1,4 @@
+#include "platform/FloatingWindow.h"
 #include "platform/SingleInstance.h"
 #include "shell/Application.h"
 #include "store/KestStore.h"
@@ -12,6 +13,13 @@ int main(int argc, char* argv[])
     // a large file costs little more than an empty one. The store waits for it.
     const QString dataDir = kest::KestStore::defaultDataDir();
     kest::KestStore::preload(dataDir);
+
+    // The floating companions and the hot keys need X11: in a Wayland session with XWayland,
+    // run there unless the user chose a platform.
+    if (kest::FloatingWindow::preferXWayland(qEnvironmentVariable("QT_QPA_PLATFORM"),
+                                             qEnvironmentVariable("WAYLAND_DISPLAY"),
+                                             qEnvironmentVariable("XDG_SESSION_TYPE"), qEnvironmentVariable("DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", "xcb");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));

@@ -1,28 +1,32 @@
 #include "companions/QuickCapture.h"
 
+#include "companions/FloatingPanel.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
-#include "ui/Brand.h"
-#include "ui/Symbols.h"
+#include "ui/MascotView.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
 #include <QVBoxLayout>
-#include <QWidget>
+
+Q_LOGGING_CATEGORY(lcCapture, "kestrin.capture")
 
 namespace kest {
 
 namespace {
 
 constexpr int kWidth = 560;
-constexpr int kHeight = 96; // with one line of text
+constexpr int kHeight = 96;
+constexpr int kLevel = 6;
+constexpr qreal kRadius = 16;
 constexpr int kMaxLines = 3;
 
 // The idea as it is typed: one line that grows to three as a long idea wraps, then scrolls.
@@ -92,30 +96,43 @@ protected:
     }
 };
 
-class CapturePanel : public QWidget {
+
+class CapturePanel : public KeyPanel {
 public:
-    explicit CapturePanel(std::function<void(const QString&)> onSave, std::function<void()> onClose)
-        : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-        , m_onSave(std::move(onSave))
-        , m_onClose(std::move(onClose))
+    // onSave answers whether the idea was stored.
+    explicit CapturePanel(std::function<bool(const QString&)> onSave)
+        : KeyPanel(kLevel), m_onSave(std::move(onSave))
     {
         setObjectName(QStringLiteral("QuickCapturePanel"));
         setAttribute(Qt::WA_DeleteOnClose);
         setWindowTitle(L(QStringLiteral("Capture Idea")));
 
-        auto* icon = new QLabel(this);
-        icon->setPixmap(Symbols::pixmap(QStringLiteral("lightbulb"), 26, Brand::gold()));
+        m_mascot = new MascotView(Mascot::writing, 46, false, this);
+        m_mascot->setObjectName(QStringLiteral("QuickCaptureMascot"));
+
         m_edit = new CaptureField(this);
         m_edit->setObjectName(QStringLiteral("QuickCaptureEdit"));
         m_edit->setPlaceholderText(L(QStringLiteral("Capture a post idea…")));
         QFont f = m_edit->font();
         f.setPixelSize(20);
         m_edit->setFont(f);
-        m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
         m_edit->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
         m_edit->fitLines();
 
+        m_saved = new QLabel(L(QStringLiteral("Saved to your idea inbox · +5 XP")), this);
+        m_saved->setObjectName(QStringLiteral("QuickCaptureSaved"));
+        m_saved->setTextFormat(Qt::PlainText);
+        QFont sf = m_saved->font();
+        sf.setPixelSize(18);
+        sf.setWeight(QFont::DemiBold);
+        m_saved->setFont(sf);
+
+        m_stack = new QStackedWidget(this);
+        m_stack->addWidget(m_edit);
+        m_stack->addWidget(m_saved);
+
         auto* hint = new QLabel(L(QStringLiteral("Return to save · Esc to close")), this);
+        hint->setObjectName(QStringLiteral("QuickCaptureHint"));
         QFont hf = hint->font();
         hf.setPixelSize(11);
         hint->setFont(hf);
@@ -123,27 +140,34 @@ public:
 
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(icon, 0, Qt::AlignTop);
-        row->addWidget(m_edit, 1);
+        row->addWidget(m_mascot, 0, Qt::AlignVCenter);
+        row->addWidget(m_stack, 1);
         auto* col = new QVBoxLayout(this);
-        col->setContentsMargins(22, 16, 22, 12);
-        col->addLayout(row);
-        col->addStretch(1);
-        col->addWidget(hint, 0, Qt::AlignRight);
+        col->setContentsMargins(18, 12, 18, 12);
+        col->setSpacing(8);
+        col->addLayout(row, 1);
+        // Lined up with the typed text: the mascot's 46 plus the row's 12.
+        hint->setContentsMargins(46 + 12, 0, 0, 0);
+        col->addWidget(hint);
 
-        m_edit->onSubmit = [this] {
-            const QString text = m_edit->toPlainText().trimmed();
-            if (text.isEmpty())
-                return; // nothing to keep: the panel stays for typing
-            m_onSave(text);
-            close();
-        };
+        m_edit->onSubmit = [this] { save(); };
         m_edit->onEscape = [this] { close(); };
         m_edit->onLinesChanged = [this](int lines) { fitHeight(lines); };
         fitHeight(m_edit->shownLines());
+        m_closeTimer.setSingleShot(true);
+        m_closeTimer.setInterval(QuickCapture::kConfirmMs);
+        connect(&m_closeTimer, &QTimer::timeout, this, &QWidget::close);
     }
 
     QPlainTextEdit* edit() const { return m_edit; }
+    void setOnClosed(std::function<void()> f) { m_onClosed = std::move(f); }
+
+    QPainterPath shape() const override
+    {
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()), kRadius, kRadius);
+        return path;
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override
@@ -151,40 +175,55 @@ protected:
         if (e->key() == Qt::Key_Escape)
             close();
         else
-            QWidget::keyPressEvent(e);
+            KeyPanel::keyPressEvent(e);
     }
     void closeEvent(QCloseEvent* e) override
     {
-        QWidget::closeEvent(e);
-        m_onClose();
+        m_closeTimer.stop();
+        KeyPanel::closeEvent(e);
+        if (m_onClosed)
+            m_onClosed();
     }
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
-        p.fillPath(path, palette().color(QPalette::Base));
-        p.setPen(QPen(palette().color(QPalette::Mid), 1));
-        p.drawPath(path);
+        QColor fill = palette().color(QPalette::Window);
+        QColor translucent = fill;
+        translucent.setAlphaF(0.92);
+        paintBackdrop(p, translucent, fill);
+        QPainterPath border;
+        border.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius - 0.5, kRadius - 0.5);
+        QColor line = palette().color(QPalette::WindowText);
+        line.setAlphaF(0.1);
+        p.setPen(QPen(line, 1));
+        p.drawPath(border);
     }
 
 private:
     // The panel grows downwards with the field, one line at a time, up to three.
-    void fitHeight(int lines)
+    void fitHeight(int lines) { setFixedSize(kWidth, kHeight + (lines - 1) * m_edit->lineHeight()); }
+
+    void save()
     {
-        const int h = kHeight + (lines - 1) * m_edit->lineHeight();
-        setFixedSize(kWidth, h);
-        // Rounded by a mask rather than a translucent background, which shows black corners
-        // wherever no compositor runs.
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(0, 0, kWidth, h), 16, 16);
-        setMask(QRegion(shape.toFillPolygon().toPolygon()));
+        const QString text = m_edit->toPlainText().trimmed();
+        if (text.isEmpty() || !m_onSave(text)) {
+            close();
+            return;
+        }
+        m_mascot->setMood(Mascot::celebrate);
+        m_stack->setCurrentWidget(m_saved);
+        setFocus(Qt::OtherFocusReason); // Esc still closes
+        m_closeTimer.start();
     }
 
+    std::function<bool(const QString&)> m_onSave;
+    std::function<void()> m_onClosed;
+    MascotView* m_mascot = nullptr;
     CaptureField* m_edit = nullptr;
-    std::function<void(const QString&)> m_onSave;
-    std::function<void()> m_onClose;
+    QLabel* m_saved = nullptr;
+    QStackedWidget* m_stack = nullptr;
+    QTimer m_closeTimer;
 };
 
 } // namespace
@@ -195,23 +234,37 @@ QuickCapture& QuickCapture::shared()
     return *q;
 }
 
+QPoint QuickCapture::origin(const QRect& area)
+{
+    const int cx = area.x() + area.width() / 2;
+    return QPoint(cx - kWidth / 2, area.y() + qRound(0.28 * area.height()) - kHeight);
+}
+
 void QuickCapture::show()
 {
     close();
-    auto* panel = new CapturePanel([this](const QString& text) { save(text); },
-                                   [this] {
-                                       m_panel = nullptr;
-                                       Q_EMIT panelChanged();
-                                   });
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        panel->move(area.center().x() - kWidth / 2, area.top() + area.height() / 5);
-    }
+    auto* panel = new CapturePanel([this](const QString& text) { return save(text); });
+    QPointer<CapturePanel> guard(panel);
+    // A panel that closes by itself (Esc, a blank Return, the confirmation's end) is forgotten;
+    // one already replaced is not the current panel any more.
+    panel->setOnClosed([this, panel] {
+        if (m_panel == panel) {
+            m_panel = nullptr;
+            Q_EMIT panelChanged();
+        }
+    });
+    if (const auto area = ScreenAreas::main())
+        panel->move(origin(*area));
+    else
+        panel->move(0, 0);
     m_panel = panel;
-    panel->show();
-    panel->raise();
-    panel->activateWindow();
-    panel->edit()->setFocus(Qt::ActiveWindowFocusReason);
+    panel->present();
+    // The field takes the focus on the next turn, once the panel is mapped; it becomes the
+    // panel's focus widget even if the window manager activates the panel later.
+    QTimer::singleShot(0, panel, [guard] {
+        if (guard && guard->isVisible())
+            guard->edit()->setFocus(Qt::ActiveWindowFocusReason);
+    });
     Q_EMIT panelChanged();
 }
 
@@ -220,13 +273,19 @@ void QuickCapture::close()
     if (QWidget* p = m_panel) {
         m_panel = nullptr;
         p->close();
+        Q_EMIT panelChanged();
     }
 }
 
-void QuickCapture::save(const QString& text)
+bool QuickCapture::save(const QString& text)
 {
-    if (store)
-        store->addIdea(text);
+    if (!store) {
+        // No confirmation for an idea that went nowhere.
+        qCWarning(lcCapture, "no store: the idea was not saved");
+        return false;
+    }
+    store->addIdea(text);
+    return true;
 }
 
 } // namespace kest

@@ -73,6 +73,11 @@ public:
     void install(std::function<void(std::uint32_t)> pressed) override
     {
         m_pressed = std::move(pressed);
+        // Under XWayland the grabs see keys only while one of the session's X11 windows has
+        // the focus.
+        if (!m_installed && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            qCInfo(lcHotKey, "Running under XWayland: Ctrl+Alt+I and Ctrl+Alt+S reach Kestrin only while an X11 "
+                             "window has the focus");
         if (!m_installed && QCoreApplication::instance()) {
             QCoreApplication::instance()->installNativeEventFilter(this);
             m_installed = true;

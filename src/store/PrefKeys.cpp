@@ -55,9 +55,32 @@ QByteArray read(const QSettings& s, const PrefKey<QByteArray>& k)
     return v.isValid() ? v.toByteArray() : k.fallback;
 }
 
+QStringList read(const QSettings& s, const PrefKey<QStringList>& k)
+{
+    const QVariant v = s.value(k.key());
+    switch (v.typeId()) {
+    case QMetaType::QStringList:
+        return v.toStringList();
+    case QMetaType::QString:
+        return {v.toString()};
+    case QMetaType::QVariantList: {
+        QStringList out;
+        for (const QVariant& e : v.toList()) {
+            if (e.typeId() != QMetaType::QString)
+                return k.fallback;
+            out << e.toString();
+        }
+        return out;
+    }
+    default:
+        return k.fallback;
+    }
+}
+
 void write(QSettings& s, const PrefKey<bool>& k, bool v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<int>& k, int v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v) { s.setValue(k.key(), v); }
+void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v) { s.setValue(k.key(), v); }
 
 } // namespace kest::Pref

@@ -5,6 +5,7 @@
 // disagree on its name or its default.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 class QSettings;
 
@@ -53,6 +54,14 @@ inline const PrefKey<QString> updateFeedOverride{"updateFeedOverride", {}}; // r
 inline const PrefKey<bool> updateAutoCheck{"updateAutoCheck", true};
 inline const PrefKey<QString> updateLastCheck{"updateLastCheck", {}}; // ISO 8601, UTC
 inline const PrefKey<QString> feedbackDraft{"feedbackDraft", {}};
+
+// The floating bubble: the day its snoozes count for, how many were used on that day, and
+// the panel's top-left corner as "{x, y}" (none: the default corner).
+inline const PrefKey<QString> snoozeDay{"snoozeDay", {}};
+inline const PrefKey<int> snoozesUsed{"snoozesUsed", 0};
+inline const PrefKey<QString> bubbleOrigin{"bubbleOrigin", {}};
+// The motivation notes read, by id.
+inline const PrefKey<QStringList> readNotes{"readNotes", {}};
 } // namespace PrefKeys
 
 // Reading and writing one entry. Settings files hand simple values back as text, and a
@@ -65,10 +74,14 @@ bool read(const QSettings& s, const PrefKey<bool>& k);
 int read(const QSettings& s, const PrefKey<int>& k);
 QString read(const QSettings& s, const PrefKey<QString>& k);
 QByteArray read(const QSettings& s, const PrefKey<QByteArray>& k);
+// A list of texts; a one-element list comes back from the file as a single text. Anything
+// else (a number, a map, a list holding other things) reads as the default.
+QStringList read(const QSettings& s, const PrefKey<QStringList>& k);
 void write(QSettings& s, const PrefKey<bool>& k, bool v);
 void write(QSettings& s, const PrefKey<int>& k, int v);
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v);
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v);
+void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v);
 } // namespace Pref
 
 } // namespace kest

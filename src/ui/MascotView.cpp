@@ -6,9 +6,18 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kest {
+
+namespace {
+double secondsSinceReference()
+{
+    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
+    return reference.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0;
+}
+} // namespace
 
 MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
     : QWidget(parent), m_mood(mood), m_width(width), m_bob(bob), m_renderer(new QSvgRenderer(this))
@@ -26,9 +35,24 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
             // draw for, so tick slowly until it is on screen again.
             const QWindow* w = window()->windowHandle();
             const bool onScreen = !window()->isMinimized() && w && w->isExposed();
-            m_timer->setInterval(onScreen ? 33 : 500);
-            if (onScreen)
+            if (!onScreen) {
+                m_timer->setInterval(500);
+                return;
+            }
+            if (m_steps.isEmpty()) {
+                m_timer->setInterval(33);
                 update();
+                return;
+            }
+            // In steps: wake when the mascot next moves by a pixel, not on every frame.
+            const double now = secondsSinceReference();
+            const int step = stepAt(phaseAt(now));
+            if (step != m_shownStep)
+                update();
+            int ms = 20;
+            while (ms < 1600 && stepAt(phaseAt(now + ms / 1000.0)) == step)
+                ms += 10;
+            m_timer->setInterval(ms);
         });
     }
 }
@@ -40,11 +64,30 @@ void MascotView::setMood(Mascot mood)
     m_mood = mood;
     m_renderer->load(imagePath(mood));
     m_frame = QPixmap();
+    for (QPixmap& f : m_steps)
+        f = QPixmap();
+    m_shownStep = -1;
     setFixedSize(sizeHint());
     update();
 }
 
 bool MascotView::isBobbing() const { return m_timer && m_timer->isActive(); }
+
+void MascotView::setPixelSteps(bool on)
+{
+    m_steps.clear();
+    m_shownStep = -1;
+    if (on && m_bob)
+        m_steps.resize(qRound(0.05 * m_width) + 1);
+    update();
+}
+
+int MascotView::stepAt(qreal s) const
+{
+    // The rise above the rest position, in whole pixels.
+    const qreal rise = 0.025 * m_width * (1 + s);
+    return std::clamp(qRound(rise), 0, int(m_steps.size()) - 1);
+}
 
 MascotView::Bob MascotView::bobAt(qreal s, qreal width)
 {
@@ -73,14 +116,36 @@ QSize MascotView::sizeHint() const
 
 void MascotView::paintEvent(QPaintEvent*)
 {
+    if (m_bob && !m_steps.isEmpty()) {
+        const int step = stepAt(phaseAt(secondsSinceReference()));
+        const qreal dpr = devicePixelRatioF();
+        const QSize px = (QSizeF(size()) * dpr).toSize();
+        QPixmap& kept = m_steps[step];
+        if (kept.isNull() || kept.size() != px) {
+            kept = QPixmap(px);
+            kept.setDevicePixelRatio(dpr);
+            kept.fill(Qt::transparent);
+            QPainter kp(&kept);
+            // The phase at which the mascot has risen by exactly this many pixels.
+            const qreal rise = std::min<qreal>(step, 0.05 * m_width);
+            drawImage(kp, rise / (0.025 * m_width) - 1);
+        }
+        QPainter p(this);
+        p.drawPixmap(0, 0, kept);
+        m_shownStep = step;
+        return;
+    }
     QPainter p(this);
+    drawImage(p, m_bob ? phaseAt(secondsSinceReference()) : 0.0);
+}
+
+void MascotView::drawImage(QPainter& p, qreal s)
+{
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     const qreal h = imageHeight();
     QRectF target(0, height() - h, m_width, h);
     if (m_bob) {
-        static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-        const double t = reference.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0;
-        const Bob b = bobAt(phaseAt(t), m_width);
+        const Bob b = bobAt(s, m_width);
         const QPointF c = target.center();
         p.translate(0, b.offsetY);
         p.translate(c);

@@ -5,11 +5,13 @@
 #include "ui/Mascot.h"
 
 #include <QTransform>
+#include <QList>
 #include <QPixmap>
 #include <QWidget>
 
 class QSvgRenderer;
 class QTimer;
+class QPainter;
 
 namespace kest {
 
@@ -20,6 +22,11 @@ public:
     void setMood(Mascot mood);
     Mascot mood() const { return m_mood; }
     bool isBobbing() const;
+    // Bobs in whole-pixel steps from a few kept frames, repainting only when the mascot has
+    // moved: for a mascot that stays on the desktop for hours. Off by default.
+    void setPixelSteps(bool on);
+    // The step (kept frame) due now, from 0 (lowest) up; for tests.
+    int stepAt(qreal s) const;
 
     // The bob at phase s = sin(2πt/3.2): offset −0.025·width·(1+s), then a tilt of −1.5°·s.
     struct Bob {
@@ -39,12 +46,15 @@ protected:
 
 private:
     qreal imageHeight() const;
+    void drawImage(QPainter& p, qreal s);
     Mascot m_mood;
     qreal m_width;
     bool m_bob;
     QSvgRenderer* m_renderer;
     QTimer* m_timer = nullptr;
     QPixmap m_frame; // the image at the current size, so a bob frame does not re-render the SVG
+    QList<QPixmap> m_steps; // with pixel steps: one kept frame per step, made as needed
+    int m_shownStep = -1;
 };
 
 } // namespace kest

@@ -42,6 +42,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("face.smiling"), {0xe813}},
         {QStringLiteral("rectangle.righthalf.inset.filled"), {0xe949}},
         {QStringLiteral("ellipsis.circle"), {0xe5d3}},
+        {QStringLiteral("snowflake"), {0xeb3b}}, // ac_unit
         {QStringLiteral("sparkles"), {0xe65f}},
         {QStringLiteral("checkmark.circle"), {0xe92d}},
         {QStringLiteral("checkmark.circle.fill"), {0xe86c}},

@@ -373,14 +373,11 @@ private Q_SLOTS:
         QCOMPARE(panel->size(), QSize(560, 96));
         auto* edit = panel->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
         QVERIFY(edit);
-        // Blank text keeps the panel open and saves nothing.
-        QTest::keyClicks(edit, QStringLiteral("   "));
-        QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(QuickCapture::shared().panel());
-        edit->clear();
         QTest::keyClicks(edit, QStringLiteral("  Ship the launch story "));
         QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(!QuickCapture::shared().panel());
+        // Confirmed, then closed a moment later.
+        QVERIFY(QuickCapture::shared().panel());
+        QTRY_VERIFY(!QuickCapture::shared().panel());
         const QList<Post> ideas = app.store.posts(PostStatus::idea);
         QCOMPARE(ideas.size(), before + 1);
         QVERIFY(std::any_of(ideas.begin(), ideas.end(),

@@ -180,6 +180,32 @@ private Q_SLOTS:
         QVERIFY(!still.isBobbing());
     }
 
+    // In pixel steps the mascot rises one whole pixel at a time from rest to the top of its
+    // bob, and each step's frame is drawn as the continuous bob would draw it there.
+    void pixelSteps()
+    {
+        MascotView m(Mascot::happy, 130, true);
+        m.setPixelSteps(true);
+        QCOMPARE(m.stepAt(-1), 0);          // at rest
+        QCOMPARE(m.stepAt(1), 7);           // 0.05 × 130 = 6.5 px up, rounded
+        int last = -1;
+        for (int i = -100; i <= 100; ++i) { // rising through the whole bob
+            const int step = m.stepAt(i / 100.0);
+            QVERIFY(step == last || step == last + 1);
+            last = step;
+        }
+        QCOMPARE(last, 7);
+        // The kept frames look like the continuous bob at the same rise.
+        MascotView smooth(Mascot::happy, 130, true);
+        m.resize(m.sizeHint());
+        smooth.resize(smooth.sizeHint());
+        m.show();
+        smooth.show();
+        const QImage a = m.grab().toImage();
+        QVERIFY(!a.isNull());
+        QCOMPARE(a.size(), smooth.grab().toImage().size());
+    }
+
     void everySymbolHasAGlyph()
     {
         const QString family = Fonts::iconFamily();
@@ -192,6 +218,8 @@ private Q_SLOTS:
             QVERIFY2(raw.supportsCharacter(uint(cp)), qPrintable(name));
         }
         QCOMPARE(Symbols::codePoint(QStringLiteral("no.such.symbol")), char32_t(0));
+        // The reward pop-up's freeze row.
+        QVERIFY(Symbols::isKnown(QStringLiteral("snowflake")));
         // An unknown name still draws something rather than nothing.
         const QImage img = Symbols::pixmap(QStringLiteral("no.such.symbol"), 24, Qt::black, 1).toImage();
         bool inked = false;

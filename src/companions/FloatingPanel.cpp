@@ -1,0 +1,228 @@
+#include "companions/FloatingPanel.h"
+
+#include "platform/FloatingWindow.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPathStroker>
+#include <QScreen>
+#include <QVariantAnimation>
+#include <QWindow>
+#include <algorithm>
+#include <vector>
+
+namespace kest {
+
+namespace {
+
+std::function<std::optional<QRect>()>& mainOverride()
+{
+    static std::function<std::optional<QRect>()> f;
+    return f;
+}
+std::function<QList<QRect>()>& allOverride()
+{
+    static std::function<QList<QRect>()> f;
+    return f;
+}
+std::function<bool()>& compositingOverride()
+{
+    static std::function<bool()> f;
+    return f;
+}
+// Every live panel, in the order they were made (the order among equal levels).
+std::vector<FloatingPanel*>& panels()
+{
+    static std::vector<FloatingPanel*> v;
+    return v;
+}
+
+} // namespace
+
+std::optional<QRect> ScreenAreas::main()
+{
+    if (mainOverride())
+        return mainOverride()();
+    QScreen* screen = nullptr;
+    if (QWindow* w = QGuiApplication::focusWindow())
+        screen = w->screen();
+    if (!screen)
+        screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return std::nullopt;
+    return screen->availableGeometry();
+}
+
+QList<QRect> ScreenAreas::all()
+{
+    if (allOverride())
+        return allOverride()();
+    QList<QRect> areas;
+    for (QScreen* s : QGuiApplication::screens())
+        areas << s->availableGeometry();
+    return areas;
+}
+
+void ScreenAreas::setOverride(std::function<std::optional<QRect>()> main, std::function<QList<QRect>()> all)
+{
+    mainOverride() = std::move(main);
+    allOverride() = std::move(all);
+}
+
+FloatingPanel::FloatingPanel(int level, Focus focus, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                          | (focus == Focus::never ? Qt::WindowDoesNotAcceptFocus : Qt::WindowFlags()))
+    , m_level(level)
+    , m_focus(focus)
+{
+    if (focus != Focus::takes)
+        setAttribute(Qt::WA_ShowWithoutActivating);
+    applyMode(compositing());
+    panels().push_back(this);
+}
+
+FloatingPanel::~FloatingPanel()
+{
+    auto& v = panels();
+    v.erase(std::remove(v.begin(), v.end(), this), v.end());
+}
+
+bool FloatingPanel::compositing()
+{
+    if (compositingOverride())
+        return compositingOverride()();
+    return FloatingWindow::compositorRunning();
+}
+
+void FloatingPanel::setCompositingCheck(std::function<bool()> check) { compositingOverride() = std::move(check); }
+
+void FloatingPanel::applyMode(bool translucent)
+{
+    // The visual (with or without alpha) is chosen when the native window is made: a change
+    // of mode needs a new one, made at the next show.
+    if (testAttribute(Qt::WA_WState_Created) && translucent != m_translucent)
+        destroy(true, true);
+    m_translucent = translucent;
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
+    setAttribute(Qt::WA_NoSystemBackground, translucent);
+    updateShape();
+}
+
+QPainterPath FloatingPanel::shape() const
+{
+    QPainterPath p;
+    p.addRect(QRectF(rect()));
+    return p;
+}
+
+QPainterPath FloatingPanel::inputShape() const
+{
+    const QPainterPath outline = shape();
+    QPainterPathStroker margin;
+    margin.setWidth(16);
+    return outline.united(margin.createStroke(outline)).simplified();
+}
+
+void FloatingPanel::updateShape()
+{
+    const QPainterPath path = m_translucent ? inputShape() : shape();
+    QRegion region;
+    for (const QPolygonF& poly : path.toFillPolygons())
+        region += QRegion(poly.toPolygon(), Qt::WindingFill); // overlapping parts stay filled
+    setMask(region);
+}
+
+void FloatingPanel::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    updateShape();
+}
+
+void FloatingPanel::present(int fadeMs)
+{
+    stopFade();
+    if (!isVisible() && compositing() != m_translucent)
+        applyMode(!m_translucent);
+    const bool fade = fadeMs > 0 && m_translucent;
+    if (!isVisible()) {
+        winId(); // the native window, so the hints go on before it is mapped
+        FloatingWindow::setHintsBeforeMap(windowHandle());
+        setWindowOpacity(fade ? 0.0 : 1.0);
+        show();
+        FloatingWindow::requestHintsAfterMap(windowHandle());
+    } else if (!fade) {
+        setWindowOpacity(1.0);
+    }
+    restack();
+    if (takesFocus())
+        activateWindow();
+    if (fade && windowOpacity() < 1.0) {
+        m_fade = new QVariantAnimation(this);
+        m_fade->setStartValue(windowOpacity());
+        m_fade->setEndValue(1.0);
+        m_fade->setDuration(fadeMs);
+        connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setWindowOpacity(v.toReal()); });
+        m_fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+}
+
+void FloatingPanel::fadeOut(int fadeMs)
+{
+    if (!isVisible())
+        return;
+    stopFade();
+    if (fadeMs <= 0 || !m_translucent) {
+        hide();
+        return;
+    }
+    m_fade = new QVariantAnimation(this);
+    m_fade->setStartValue(windowOpacity());
+    m_fade->setEndValue(0.0);
+    m_fade->setDuration(fadeMs);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setWindowOpacity(v.toReal()); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        if (windowOpacity() <= 0.0)
+            hide();
+    });
+    m_fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool FloatingPanel::isFading() const { return m_fade && m_fade->state() == QAbstractAnimation::Running; }
+
+void FloatingPanel::stopFade()
+{
+    if (m_fade) {
+        QVariantAnimation* f = m_fade;
+        m_fade = nullptr;
+        f->disconnect(this);
+        f->stop(); // deletes it
+    }
+}
+
+void FloatingPanel::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    stopFade();
+}
+
+void FloatingPanel::restack()
+{
+    std::vector<FloatingPanel*> visible;
+    for (FloatingPanel* p : panels())
+        if (p->isVisible() && p->isWindow())
+            visible.push_back(p);
+    std::stable_sort(visible.begin(), visible.end(),
+                     [](const FloatingPanel* a, const FloatingPanel* b) { return a->level() < b->level(); });
+    for (FloatingPanel* p : visible)
+        p->raise();
+}
+
+void FloatingPanel::paintBackdrop(QPainter& p, const QColor& translucentFill, const QColor& opaqueFill) const
+{
+    p.fillPath(shape(), m_translucent ? translucentFill : opaqueFill);
+}
+
+} // namespace kest

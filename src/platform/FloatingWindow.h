@@ -1,0 +1,30 @@
+#pragma once
+// The X11 side of the floating companions: window-manager hints that keep a panel on every
+// desktop, out of the task bar and pager and above ordinary windows, and whether a compositing
+// manager runs (translucency needs one). Elsewhere (Wayland, offscreen) the hints do nothing.
+#include <QString>
+
+class QWindow;
+
+namespace kest::FloatingWindow {
+
+// True when the application talks to an X server.
+bool isX11();
+
+// Before the window is mapped: writes _NET_WM_STATE (sticky, skip task bar, skip pager, above)
+// and _NET_WM_DESKTOP = all desktops on it. Creates nothing: the window must have its handle.
+void setHintsBeforeMap(QWindow* window);
+// After it is mapped: asks the window manager for the same states, which it may have dropped
+// while mapping (Qt also rewrites _NET_WM_STATE when it maps a window).
+void requestHintsAfterMap(QWindow* window);
+
+// Whether a compositing manager owns _NET_WM_CM_S<screen> of the default screen. Wayland
+// sessions always composite; the offscreen platform and anything unknown do not.
+bool compositorRunning();
+
+// Whether main() should choose the xcb platform: the user set no QT_QPA_PLATFORM and a Wayland
+// session runs with an X server (XWayland) to talk to. Takes the environment's values.
+bool preferXWayland(const QString& qpaPlatform, const QString& waylandDisplay, const QString& sessionType,
+                    const QString& display);
+
+} // namespace kest::FloatingWindow

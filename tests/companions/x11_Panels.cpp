@@ -1,0 +1,277 @@
+// The floating panels on a real X server (Xvfb, no window manager and no compositor): the
+// window-manager hints they carry, the order they stack in, who gets the focus, and the
+// opaque masked fallback.
+#include "CompanionsFixture.h"
+
+#include "companions/BubbleController.h"
+#include "companions/CelebrationWindow.h"
+#include "companions/NoteCenter.h"
+#include "companions/QuickCapture.h"
+#include "platform/FloatingWindow.h"
+#include "store/KestData.h"
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
+using namespace kest;
+using namespace kest::test;
+
+namespace {
+
+xcb_connection_t* conn()
+{
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+xcb_atom_t atom(const char* name)
+{
+    auto* r = xcb_intern_atom_reply(conn(), xcb_intern_atom(conn(), 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+
+QList<xcb_atom_t> states(QWidget* w)
+{
+    QList<xcb_atom_t> out;
+    auto cookie = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    if (auto* r = xcb_get_property_reply(conn(), cookie, nullptr)) {
+        const auto* a = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+        for (int i = 0; i < xcb_get_property_value_length(r) / 4; ++i)
+            out << a[i];
+        std::free(r);
+    }
+    return out;
+}
+
+std::optional<std::uint32_t> desktop(QWidget* w)
+{
+    auto cookie = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 0, 1);
+    std::optional<std::uint32_t> d;
+    if (auto* r = xcb_get_property_reply(conn(), cookie, nullptr)) {
+        if (xcb_get_property_value_length(r) == 4)
+            d = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        std::free(r);
+    }
+    return d;
+}
+
+xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(conn())).data->root; }
+
+// The root's children, bottom to top.
+QList<xcb_window_t> stacking()
+{
+    QList<xcb_window_t> out;
+    xcb_flush(conn());
+    if (auto* r = xcb_query_tree_reply(conn(), xcb_query_tree(conn(), rootWindow()), nullptr)) {
+        const xcb_window_t* c = xcb_query_tree_children(r);
+        for (int i = 0; i < xcb_query_tree_children_length(r); ++i)
+            out << c[i];
+        std::free(r);
+    }
+    return out;
+}
+
+xcb_window_t inputFocus()
+{
+    xcb_window_t f = XCB_WINDOW_NONE;
+    if (auto* r = xcb_get_input_focus_reply(conn(), xcb_get_input_focus(conn()), nullptr)) {
+        f = r->focus;
+        std::free(r);
+    }
+    return f;
+}
+
+} // namespace
+
+class TestPanelsX11 : public QObject {
+    Q_OBJECT
+public:
+    static void initMain() { isolateSettings(); }
+
+private:
+    std::unique_ptr<CompanionsFixture> f;
+    std::unique_ptr<BubbleController> bubble;
+
+    QWidget* capture() const { return QuickCapture::shared().panel(); }
+    QWidget* reward() const { return CelebrationWindow::shared().panel(); }
+
+    void showAll(const QString& order)
+    {
+        for (QChar c : order) {
+            if (c == u'b')
+                bubble->evaluate();
+            else if (c == u'r')
+                CelebrationWindow::shared().show(Reward{Reward::Kind::published, 50, 3, false, {}, {}});
+            else if (c == u'c')
+                QuickCapture::shared().show();
+            else if (c == u'e')
+                NoteCenter::shared().evaluate();
+        }
+        QCoreApplication::processEvents();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        Fonts::install();
+        ScreenAreas::setOverride({}, {});
+        FloatingPanel::setCompositingCheck({}); // the real check, on a server without a compositor
+    }
+    void init()
+    {
+        f = std::make_unique<CompanionsFixture>();
+        QuickCapture::shared().store = f->store.get();
+        bubble = std::make_unique<BubbleController>(*f->store, *f->settings);
+    }
+    void cleanup()
+    {
+        QuickCapture::shared().close();
+        CelebrationWindow::shared().close();
+        bubble.reset();
+        QCoreApplication::processEvents();
+    }
+
+    void noCompositorHereUntilOneClaimsTheSelection()
+    {
+        QVERIFY(!FloatingWindow::compositorRunning());
+        // Claim _NET_WM_CM_S0 the way a compositing manager does.
+        const xcb_window_t owner = xcb_generate_id(conn());
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn())).data;
+        xcb_create_window(conn(), XCB_COPY_FROM_PARENT, owner, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(conn(), owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        xcb_flush(conn());
+        QVERIFY(FloatingWindow::compositorRunning());
+        xcb_destroy_window(conn(), owner);
+        xcb_flush(conn());
+        QTRY_VERIFY(!FloatingWindow::compositorRunning());
+    }
+
+    void everyPanelCarriesTheHints()
+    {
+        showAll(QStringLiteral("berc"));
+        const QList<QWidget*> panels{bubble->panel(), NoteCenter::shared().envelope(), reward(), capture()};
+        const xcb_atom_t wanted[] = {atom("_NET_WM_STATE_STICKY"), atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                     atom("_NET_WM_STATE_SKIP_PAGER"), atom("_NET_WM_STATE_ABOVE")};
+        for (QWidget* p : panels) {
+            QVERIFY(p);
+            QVERIFY(p->isVisible());
+            const QList<xcb_atom_t> s = states(p);
+            for (xcb_atom_t a : wanted)
+                QVERIFY2(s.contains(a), qPrintable(p->objectName()));
+            QCOMPARE(desktop(p), std::optional<std::uint32_t>(0xFFFFFFFF));
+        }
+    }
+
+    void stackingFollowsTheLevels_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::newRow("in level order") << QStringLiteral("brc");
+        QTest::newRow("capture first") << QStringLiteral("crb");
+        QTest::newRow("reward last") << QStringLiteral("cbr");
+        QTest::newRow("bubble between") << QStringLiteral("rbc");
+    }
+    void stackingFollowsTheLevels()
+    {
+        QFETCH(QString, order);
+        showAll(order);
+        const QList<xcb_window_t> stack = stacking();
+        const qsizetype b = stack.indexOf(xcb_window_t(bubble->panel()->winId()));
+        const qsizetype r = stack.indexOf(xcb_window_t(reward()->winId()));
+        const qsizetype c = stack.indexOf(xcb_window_t(capture()->winId()));
+        QVERIFY(b >= 0 && r >= 0 && c >= 0);
+        QVERIFY2(b < r && r < c, qPrintable(QStringLiteral("bubble %1, reward %2, capture %3").arg(b).arg(r).arg(c)));
+    }
+
+    void bubbleEnvelopeAndRewardLeaveTheFocusCaptureTakesIt()
+    {
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("another window"));
+        other.resize(300, 200);
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        const xcb_window_t before = inputFocus();
+        showAll(QStringLiteral("ber"));
+        QTest::qWait(100); // nothing should happen: give it the chance to
+        QCOMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+        QCOMPARE(inputFocus(), before);
+
+        showAll(QStringLiteral("c"));
+        QTRY_COMPARE(QGuiApplication::focusWindow(), capture()->windowHandle());
+        auto* edit = capture()->findChild<QPlainTextEdit*>(QStringLiteral("QuickCaptureEdit"));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(edit, QStringLiteral("typed"));
+        QCOMPARE(edit->toPlainText(), QStringLiteral("typed"));
+    }
+
+    // A compositor that starts while the bubble is hidden: its next show is translucent and
+    // fades in, on a new native window that carries the hints again; and back.
+    void compositorComingAndGoing()
+    {
+        showAll(QStringLiteral("b"));
+        QWidget* p = bubble->panel();
+        QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+        bubble->snooze();
+        QVERIFY(!p->isVisible());
+        FloatingPanel::setCompositingCheck([] { return true; });
+        bubble->preview();
+        QVERIFY(p->isVisible());
+        QVERIFY(p->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(states(p).contains(atom("_NET_WM_STATE_ABOVE")));
+        QTRY_COMPARE(p->windowOpacity(), 1.0);
+        // Faded out, then opaque again without a compositor.
+        f->now = f->now.addSecs(61);
+        bubble->snooze();
+        QTRY_VERIFY(!p->isVisible());
+        FloatingPanel::setCompositingCheck({});
+        bubble->preview();
+        QVERIFY(p->isVisible());
+        QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(p->windowOpacity(), 1.0);
+    }
+
+    // Xvfb has no compositor: each panel is opaque and cut to its shape by a mask.
+    void opaqueMaskedFallback()
+    {
+        showAll(QStringLiteral("berc"));
+        const QList<QWidget*> panels{bubble->panel(), NoteCenter::shared().envelope(), reward(), capture()};
+        for (QWidget* p : panels) {
+            QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
+            QVERIFY(!p->mask().isEmpty());
+            QVERIFY2(p->mask() != QRegion(p->rect()), qPrintable(p->objectName()));
+            QCOMPARE(p->windowOpacity(), 1.0);
+        }
+        // The pointer over the bubble brings its snooze pill, inside the shape.
+        QEnterEvent enter(QPointF(200, 150), QPointF(200, 150), QPointF(bubble->panel()->pos() + QPoint(200, 150)));
+        QApplication::sendEvent(bubble->panel(), &enter);
+        QTest::qWait(150);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        QVERIFY(screen.save(companionsOutput() + QStringLiteral("/x11-panels.png")));
+        // The bubble's top-left corner is outside its shape: the desktop shows through.
+        QWidget* b = bubble->panel();
+        const QColor desk = screen.pixelColor(b->x() - 5, b->y() - 5);
+        QCOMPARE(screen.pixelColor(b->x() + 1, b->y() + 1), desk);
+        // Inside the speech bubble it is white.
+        const QWidget* speech = b->findChild<QWidget*>(QStringLiteral("BubbleSpeech"));
+        const QPoint inSpeech = b->pos() + speech->geometry().center() + QPoint(0, -speech->height() / 2 + 4);
+        QCOMPARE(screen.pixelColor(inSpeech), QColor(Qt::white));
+    }
+};
+
+QTEST_MAIN(TestPanelsX11)
+#include "x11_Panels.moc"
