@@ -5,6 +5,7 @@
 // disagree on its name or its default.
 #include <QByteArray>
 #include <QString>
+#include <QVariantMap>
 
 class QSettings;
 
@@ -53,6 +54,14 @@ inline const PrefKey<QString> updateFeedOverride{"updateFeedOverride", {}}; // r
 inline const PrefKey<bool> updateAutoCheck{"updateAutoCheck", true};
 inline const PrefKey<QString> updateLastCheck{"updateLastCheck", {}}; // ISO 8601, UTC
 inline const PrefKey<QString> feedbackDraft{"feedbackDraft", {}};
+
+// Post signatures: the list as the bytes of a compact JSON array, the switch that appends one
+// on publish, and each post's choice (post id -> signature id or "none"). A list that could
+// not be read is copied aside once before anything overwrites it.
+inline const PrefKey<QByteArray> signatures{"signatures", {}};
+inline const PrefKey<bool> signatureOn{"signatureOn", true};
+inline const PrefKey<QVariantMap> signatureChoices{"signatureChoices", {}};
+inline const PrefKey<QByteArray> signaturesUnreadable{"signatures.unreadable", {}};
 } // namespace PrefKeys
 
 // Reading and writing one entry. Settings files hand simple values back as text, and a
@@ -65,10 +74,12 @@ bool read(const QSettings& s, const PrefKey<bool>& k);
 int read(const QSettings& s, const PrefKey<int>& k);
 QString read(const QSettings& s, const PrefKey<QString>& k);
 QByteArray read(const QSettings& s, const PrefKey<QByteArray>& k);
+QVariantMap read(const QSettings& s, const PrefKey<QVariantMap>& k);
 void write(QSettings& s, const PrefKey<bool>& k, bool v);
 void write(QSettings& s, const PrefKey<int>& k, int v);
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v);
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v);
+void write(QSettings& s, const PrefKey<QVariantMap>& k, const QVariantMap& v);
 } // namespace Pref
 
 } // namespace kest
