@@ -3,6 +3,7 @@
 #include "store/Loc.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
+#include "ui/FitRow.h"
 #include "ui/Fonts.h"
 #include "ui/ProminentButton.h"
 #include "ui/SpringEasing.h"
@@ -554,8 +555,12 @@ TacticDeck::TacticDeck(const std::optional<QUuid>& postID, bool scrolls, std::fu
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(14);
 
-    auto* chips = new QHBoxLayout;
-    chips->setSpacing(8);
+    // In a narrow window the chips scroll sideways; Shuffle stays in reach.
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    auto* chips = new FitRow(this);
+    chips->setObjectName(QStringLiteral("chipRow"));
+    chips->row()->setSpacing(8);
     auto addChip = [&](const std::optional<TacticCategory>& c) {
         auto* chip = c ? new Chip(TacticCategories::emoji(*c), L(TacticCategories::title(*c)),
                                   TacticCategories::color(*c), this)
@@ -569,14 +574,16 @@ TacticDeck::TacticDeck(const std::optional<QUuid>& postID, bool scrolls, std::fu
     for (TacticCategory c : TacticCategories::all())
         addChip(c);
     chips->addStretch(1);
+    chips->setFixedHeight(chips->row()->sizeHint().height());
+    top->addWidget(chips, 1);
     auto* shuffle = new ProminentButton(L(QStringLiteral("Shuffle")), QStringLiteral("shuffle"),
                                         ProminentButton::Kind::prominent, Brand::blue(), this);
     shuffle->setObjectName(QStringLiteral("shuffleButton"));
     shuffle->setAutoDefault(false);
     connect(shuffle, &QPushButton::clicked, this, &TacticDeck::shuffle);
     m_shuffle = shuffle;
-    chips->addWidget(shuffle);
-    v->addLayout(chips);
+    top->addWidget(shuffle);
+    v->addLayout(top);
 
     m_grid = new TacticGrid;
     connect(m_grid, &TacticGrid::cardClicked, this, &TacticDeck::openTactic);

@@ -63,6 +63,7 @@ QLabel* label(const QString& text, const QFont& font, const QColor& color, bool 
     l->setText(text);
     l->setFont(font);
     l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette pal = l->palette();
     pal.setColor(QPalette::WindowText, color);
     l->setPalette(pal);
