@@ -160,7 +160,13 @@ void SignaturePill::refresh()
 
 void SignaturePill::fillMenu()
 {
-    m_menu->clear();
+    // A choice in the menu changes the store, which refills the menu from inside the chosen
+    // action's signal: the old actions go only once that has returned.
+    for (QAction* a : m_menu->actions()) {
+        m_menu->removeAction(a);
+        if (a->parent() == m_menu)
+            a->deleteLater();
+    }
     const QList<Signature> active = m_store.active();
     const auto pick = m_store.pick(m_postID);
     QAction* header = m_menu->addAction(L(QStringLiteral("Sign this post with…")));
@@ -517,6 +523,7 @@ void SignatureEditor::rebuildList()
             row->sync();
         m_rows.insert(id, row);
         m_listLayout->addWidget(row);
+        row->show();
     }
     m_ids = ids;
     if (ids.isEmpty()) {
@@ -543,6 +550,7 @@ void SignatureEditor::rebuildList()
             ev->addWidget(card);
         }
         m_listLayout->addWidget(m_exampleBlock);
+        m_exampleBlock->show();
     }
 }
 
