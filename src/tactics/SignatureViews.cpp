@@ -63,7 +63,7 @@ public:
     ExampleCard(const SignatureStore::Example& example, QWidget* parent) : QAbstractButton(parent)
     {
         setCursor(Qt::PointingHandCursor);
-        QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        QSizePolicy sp(QSizePolicy::Preferred, QSizePolicy::Maximum);
         sp.setHeightForWidth(true);
         setSizePolicy(sp);
         auto* v = new QVBoxLayout(this);
@@ -278,6 +278,7 @@ SignatureRow::SignatureRow(SignatureStore& store, const QUuid& id, QWidget* pare
     : QWidget(parent), m_store(store), m_id(id)
 {
     setObjectName(QStringLiteral("signatureRow"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(8);
