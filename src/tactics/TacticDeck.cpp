@@ -522,6 +522,9 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
     }
     v->addLayout(buttons);
 
+    // As tall as the wrapped texts need at this width, with no slack between the parts.
+    setFixedHeight(outer->totalHeightForWidth(520));
+
     m_flip = new Flip(this);
     m_flip->hide();
 }

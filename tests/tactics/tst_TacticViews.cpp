@@ -330,6 +330,12 @@ private Q_SLOTS:
         TacticsButton pill(*f.store, p.id, {});
         pill.resize(pill.sizeHint());
         save(&pill, QStringLiteral("tactics-pill.png"));
+
+        TacticPicker picker(p.id, true, [](const Tactic&) {});
+        picker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&picker));
+        settle();
+        save(&picker, QStringLiteral("tactics-picker.png"));
     }
 };
 
