@@ -7,6 +7,7 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Prefs.h"
+#include "ui/SideTab.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
 
@@ -200,7 +201,7 @@ void TacticsButton::openPicker()
 void TacticsButton::pick(const Tactic& tactic)
 {
     m_store.setTactic(m_postID, tactic.id);
-    Prefs::shared().set(PrefKeys::sideTab, QStringLiteral("tactic"));
+    SideTabs::write(SideTab::tactic);
     if (m_showPanel.set)
         m_showPanel.set(true);
     if (m_picker)
