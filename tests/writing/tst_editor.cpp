@@ -673,11 +673,17 @@ void TestEditor::compactBarHasNoWordCount()
     QCOMPARE(s->bottomBar(false)->findChild<QPushButton*>("publishButton")->text(), QStringLiteral("Publish on LinkedIn"));
 
     // At the window's default size the editor pane is 626 wide (1120 less the sidebar, the
-    // list and their dividers): the full bar fits there, for a ready draft too.
+    // list and their dividers). A ready draft's full bar, with its signature pill, asks for
+    // more: there the compact bar shows, with every control; a pane as wide as the full bar
+    // asks for shows the full one.
     f.store->setReady(d.id, true);
     s->resize(626, 600);
+    QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(compact));
+    QVERIFY(compact->sizeHint().width() <= 626);
+    QVERIFY(compact->signaturePill() && compact->signaturePill()->isCompact());
+    const int full = s->bottomBar(false)->sizeHint().width();
+    s->resize(full, 600);
     QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(s->bottomBar(false)));
-    QVERIFY(s->bottomBar(false)->sizeHint().width() <= 626);
 
     // No preview switch yet, so no divider before "…" either.
     QVERIFY(!s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));
