@@ -6,6 +6,7 @@
 
 #include <QVBoxLayout>
 
+#include "tactics/TacticsScreen.h"
 #include "writing/PostsScreen.h"
 #include "today/TodayScreen.h"
 #include "store/Loc.h"
@@ -74,7 +75,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::published: return new PostsScreen(ctx, PostStatus::published, S::published, parent);
     case S::coach: return new CoachScreen(ctx, parent);
     case S::feedback: return new FeedbackScreen(ctx, parent);
-    case S::tactics:
+    case S::tactics: return new TacticsScreen(ctx, parent);
     case S::strategy:
     case S::secondBrain:
     case S::progress:

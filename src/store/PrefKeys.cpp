@@ -77,10 +77,17 @@ QStringList read(const QSettings& s, const PrefKey<QStringList>& k)
     }
 }
 
+QVariantMap read(const QSettings& s, const PrefKey<QVariantMap>& k)
+{
+    const QVariant v = s.value(k.key());
+    return v.typeId() == QMetaType::QVariantMap ? v.toMap() : k.fallback;
+}
+
 void write(QSettings& s, const PrefKey<bool>& k, bool v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<int>& k, int v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v) { s.setValue(k.key(), v); }
+void write(QSettings& s, const PrefKey<QVariantMap>& k, const QVariantMap& v) { s.setValue(k.key(), v); }
 
 } // namespace kest::Pref

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 class QSettings;
 
@@ -62,6 +63,13 @@ inline const PrefKey<int> snoozesUsed{"snoozesUsed", 0};
 inline const PrefKey<QString> bubbleOrigin{"bubbleOrigin", {}};
 // The motivation notes read, by id.
 inline const PrefKey<QStringList> readNotes{"readNotes", {}};
+// Post signatures: the list as the bytes of a compact JSON array, the switch that appends one
+// on publish, and each post's choice (post id -> signature id or "none"). A list that could
+// not be read is copied aside once before anything overwrites it.
+inline const PrefKey<QByteArray> signatures{"signatures", {}};
+inline const PrefKey<bool> signatureOn{"signatureOn", true};
+inline const PrefKey<QVariantMap> signatureChoices{"signatureChoices", {}};
+inline const PrefKey<QByteArray> signaturesUnreadable{"signatures.unreadable", {}};
 } // namespace PrefKeys
 
 // Reading and writing one entry. Settings files hand simple values back as text, and a
@@ -77,11 +85,13 @@ QByteArray read(const QSettings& s, const PrefKey<QByteArray>& k);
 // A list of texts; a one-element list comes back from the file as a single text. Anything
 // else (a number, a map, a list holding other things) reads as the default.
 QStringList read(const QSettings& s, const PrefKey<QStringList>& k);
+QVariantMap read(const QSettings& s, const PrefKey<QVariantMap>& k);
 void write(QSettings& s, const PrefKey<bool>& k, bool v);
 void write(QSettings& s, const PrefKey<int>& k, int v);
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v);
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v);
 void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v);
+void write(QSettings& s, const PrefKey<QVariantMap>& k, const QVariantMap& v);
 } // namespace Pref
 
 } // namespace kest

@@ -1,35 +1,303 @@
 #include "tactics/SignatureStore.h"
 
+#include "store/Loc.h"
+#include "store/Post.h"
+#include "ui/Prefs.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTextBoundaryFinder>
+
 namespace kest {
+
+Q_LOGGING_CATEGORY(lcSignatures, "kestrin.signatures")
+
+namespace {
+
+constexpr int titleLength = 28;
+
+// Only the canonical 36-character form: QUuid also takes braces and other spellings, which
+// would let two texts name one signature.
+std::optional<QUuid> canonicalUuid(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "\\A[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\z"));
+    if (!pattern.match(text).hasMatch())
+        return std::nullopt;
+    return QUuid::fromString(text);
+}
+
+// Strict: every element an object with all four members of the right type.
+std::optional<QList<Signature>> decode(const QByteArray& bytes)
+{
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray())
+        return std::nullopt;
+    QList<Signature> list;
+    for (const QJsonValue& v : doc.array()) {
+        if (!v.isObject())
+            return std::nullopt;
+        const QJsonObject o = v.toObject();
+        const QJsonValue id = o.value(QLatin1String("id"));
+        const QJsonValue name = o.value(QLatin1String("name"));
+        const QJsonValue text = o.value(QLatin1String("text"));
+        const QJsonValue enabled = o.value(QLatin1String("enabled"));
+        if (!id.isString() || !name.isString() || !text.isString() || !enabled.isBool())
+            return std::nullopt;
+        const auto uuid = canonicalUuid(id.toString());
+        if (!uuid)
+            return std::nullopt;
+        list.append({*uuid, name.toString(), text.toString(), enabled.toBool()});
+    }
+    return list;
+}
+
+QByteArray encode(const QList<Signature>& list)
+{
+    QJsonArray array;
+    for (const Signature& s : list)
+        array.append(QJsonObject{{QStringLiteral("id"), SignatureStore::idText(s.id)},
+                                 {QStringLiteral("name"), s.name},
+                                 {QStringLiteral("text"), s.text},
+                                 {QStringLiteral("enabled"), s.enabled}});
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
+
+int byteSum(const QUuid& id)
+{
+    int sum = 0;
+    for (char b : id.toRfc4122())
+        sum += static_cast<unsigned char>(b);
+    return sum;
+}
+
+} // namespace
+
+Signature Signature::blank() { return {QUuid::createUuid(), {}, {}, true}; }
+
+QString Signature::title() const
+{
+    const QString trimmedName = trimHorizontal(name);
+    if (!trimmedName.isEmpty())
+        return trimmedName;
+    const QStringList lines = text.trimmed().split(u'\n', Qt::SkipEmptyParts);
+    if (lines.isEmpty())
+        return L(QStringLiteral("Untitled signature"));
+    const QString& first = lines.first();
+    // Cut between user-perceived characters, so an emoji at the cut stays whole.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, first);
+    int count = 0;
+    qsizetype cut = -1;
+    while (graphemes.toNextBoundary() != -1) {
+        if (++count == titleLength)
+            cut = graphemes.position();
+        else if (count > titleLength)
+            return first.left(cut) + QChar(0x2026);
+    }
+    return first;
+}
 
 SignatureStore& SignatureStore::shared()
 {
-    static SignatureStore* s = new SignatureStore;
-    return *s;
+    static SignatureStore* store = new SignatureStore(Prefs::shared());
+    return *store;
+}
+
+SignatureStore::SignatureStore(Prefs& prefs, QObject* parent) : QObject(parent), m_prefs(prefs) { load(); }
+
+QString SignatureStore::idText(const QUuid& id) { return id.toString(QUuid::WithoutBraces).toUpper(); }
+
+void SignatureStore::load()
+{
+    const QSettings& s = m_prefs.settings();
+    const QVariant raw = s.value(PrefKeys::signatures.key());
+    if (raw.isValid()) {
+        const auto list = raw.typeId() == QMetaType::QByteArray ? decode(raw.toByteArray()) : std::nullopt;
+        if (list)
+            m_items = *list;
+        else
+            m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
+    }
+    // Absent, or anything but a Boolean or its text form, reads as on.
+    const QVariant on = s.value(PrefKeys::signatureOn.key());
+    m_addOnPublish = PrefKeys::signatureOn.fallback;
+    if (on.typeId() == QMetaType::Bool) {
+        m_addOnPublish = on.toBool();
+    } else if (on.typeId() == QMetaType::QString) {
+        const QString t = on.toString();
+        if (t == QLatin1String("true") || t == QLatin1String("false"))
+            m_addOnPublish = t == QLatin1String("true");
+    }
+    const QVariant choices = s.value(PrefKeys::signatureChoices.key());
+    if (choices.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = choices.toMap();
+        QMap<QString, QString> read;
+        bool texts = true;
+        for (auto it = map.cbegin(); it != map.cend() && texts; ++it) {
+            texts = it.value().typeId() == QMetaType::QString;
+            read.insert(it.key(), it.value().toString());
+        }
+        if (texts)
+            m_choices = read;
+    }
+}
+
+void SignatureStore::setAsideUnreadable()
+{
+    if (!m_unreadable)
+        return;
+    // The user's signatures may still be in there; a later version or a hand can recover them.
+    if (!m_prefs.contains(PrefKeys::signaturesUnreadable)) {
+        m_prefs.set(PrefKeys::signaturesUnreadable, *m_unreadable);
+        qCWarning(lcSignatures) << "The stored signatures could not be read; kept aside under"
+                                << PrefKeys::signaturesUnreadable.key();
+    }
+    m_unreadable.reset();
+}
+
+void SignatureStore::save()
+{
+    setAsideUnreadable();
+    m_prefs.set(PrefKeys::signatures, encode(m_items));
+    m_prefs.settings().sync();
+}
+
+void SignatureStore::saveChoices()
+{
+    QVariantMap map;
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
+        map.insert(it.key(), it.value());
+    m_prefs.set(PrefKeys::signatureChoices, map);
+    m_prefs.settings().sync();
+}
+
+void SignatureStore::setItems(const QList<Signature>& items)
+{
+    m_items = items;
+    save();
+    Q_EMIT changed();
+}
+
+void SignatureStore::setAddOnPublish(bool on)
+{
+    m_addOnPublish = on;
+    m_prefs.set(PrefKeys::signatureOn, on);
+    m_prefs.settings().sync();
+    Q_EMIT changed();
+}
+
+void SignatureStore::choose(const QUuid& postID, const std::optional<QUuid>& signatureID)
+{
+    m_choices.insert(idText(postID), signatureID ? idText(*signatureID) : QStringLiteral("none"));
+    saveChoices();
+    Q_EMIT changed();
+}
+
+QList<Signature> SignatureStore::active() const
+{
+    QList<Signature> list;
+    for (const Signature& s : m_items)
+        if (s.enabled && !s.text.trimmed().isEmpty())
+            list.append(s);
+    return list;
 }
 
 std::optional<Signature> SignatureStore::pick(const QUuid& postID) const
 {
-    Q_UNUSED(postID);
-    return m_active;
+    if (!m_addOnPublish)
+        return std::nullopt;
+    const QList<Signature> a = active();
+    if (a.isEmpty())
+        return std::nullopt;
+    const auto choice = m_choices.constFind(idText(postID));
+    if (choice != m_choices.cend()) {
+        if (*choice == QLatin1String("none"))
+            return std::nullopt;
+        for (const Signature& s : a)
+            if (idText(s.id) == *choice)
+                return s;
+    }
+    return a.at(byteSum(postID) % a.size());
 }
 
-QString SignatureStore::finalText(const QString& text, const QUuid& postID) const
+QString SignatureStore::finalText(const QString& draft, const QUuid& postID) const
 {
-    const std::optional<Signature> s = pick(postID);
-    const QString draft = text.trimmed();
-    if (!s || draft.isEmpty())
-        return text;
-    return draft + QStringLiteral("\n\n") + s->text.trimmed();
+    const QString trimmed = draft.trimmed();
+    const auto s = pick(postID);
+    if (!s || trimmed.isEmpty())
+        return draft;
+    return trimmed + QStringLiteral("\n\n") + s->text.trimmed();
 }
 
-void SignatureStore::setActive(const std::optional<Signature>& signature)
+void SignatureStore::shuffle(const QUuid& postID)
 {
-    const bool same = (!m_active && !signature)
-        || (m_active && signature && m_active->id == signature->id && m_active->text == signature->text);
-    m_active = signature;
-    if (!same)
+    const QList<Signature> a = active();
+    if (a.isEmpty())
+        return;
+    const auto current = pick(postID);
+    QList<Signature> others;
+    for (const Signature& s : a)
+        if (!current || s.id != current->id)
+            others.append(s);
+    QRandomGenerator* random = m_random ? m_random : QRandomGenerator::global();
+    const Signature next = others.isEmpty() ? a.first() : others.at(random->bounded(int(others.size())));
+    choose(postID, next.id);
+}
+
+Signature SignatureStore::add()
+{
+    const Signature s = Signature::blank();
+    m_items.append(s);
+    save();
+    Q_EMIT changed();
+    return s;
+}
+
+void SignatureStore::remove(const QUuid& id)
+{
+    const auto removed = m_items.removeIf([&](const Signature& s) { return s.id == id; });
+    if (removed == 0)
+        return;
+    save();
+    Q_EMIT changed();
+}
+
+std::optional<Signature> SignatureStore::signature(const QUuid& id) const
+{
+    for (const Signature& s : m_items)
+        if (s.id == id)
+            return s;
+    return std::nullopt;
+}
+
+void SignatureStore::update(const QUuid& id, const Signature& value)
+{
+    for (Signature& s : m_items) {
+        if (s.id != id)
+            continue;
+        if (s == value)
+            return;
+        s = value;
+        save();
         Q_EMIT changed();
+        return;
+    }
+}
+
+QList<SignatureStore::Example> SignatureStore::examples()
+{
+    return {
+        {L(QStringLiteral("Newsletter")),
+         L(QStringLiteral("📬 Liked this? I write about this every week in my newsletter. Subscribe here: [link]"))},
+        {L(QStringLiteral("Free guide")), L(QStringLiteral("🎁 Want the full playbook? Download my free guide: [link]"))},
+        {L(QStringLiteral("Follow me")),
+         L(QStringLiteral("\u267B\uFE0F Repost if this helped someone in your network, and follow me for more."))},
+    };
 }
 
 } // namespace kest

@@ -3,6 +3,8 @@
 #include "writing/CharCount.h"
 #include "writing/ReadyToggle.h"
 #include "store/Format.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -81,7 +83,7 @@ BottomBar::BottomBar(KestStore& store, bool compact, QWidget* parent)
     row->addWidget(m_actions);
 }
 
-QString BottomBar::finalText(const Post& post) { return post.text; }
+QString BottomBar::finalText(const Post& post) { return SignatureStore::shared().finalText(post.text, post.id); }
 
 BottomBar::Counts BottomBar::count(const Post& post)
 {
@@ -127,6 +129,7 @@ void BottomBar::rebuildActions(const Post& post)
         delete item;
     }
     m_ready = nullptr;
+    m_signature = nullptr;
     m_publish = nullptr;
     m_shipped = nullptr;
     m_scheduledIcon = nullptr;
@@ -155,6 +158,8 @@ void BottomBar::rebuildActions(const Post& post)
         already->setObjectName(QStringLiteral("postedAlready"));
         connect(already, &QPushButton::clicked, this, &BottomBar::postedAlready);
         m_actionRow->addWidget(already);
+        m_signature = new SignaturePill(SignatureStore::shared(), post.id, m_actions);
+        m_actionRow->addWidget(m_signature);
         m_publish = new ProminentButton(L(QStringLiteral("Publish on LinkedIn")), QStringLiteral("paperplane.fill"),
                                         ProminentButton::Kind::prominent, Brand::blue(), m_actions);
         m_publish->setObjectName(QStringLiteral("publishButton"));

@@ -15,6 +15,7 @@ class ElidedLabel;
 class KestStore;
 class ProminentButton;
 class ReadyToggle;
+class SignaturePill;
 
 class BottomBar : public QWidget {
     Q_OBJECT
@@ -35,8 +36,8 @@ public:
     void setPost(const Post& displayed, bool copied) { setPost(displayed, copied, count(displayed)); }
     bool isCompact() const { return m_compact; }
 
-    // The text "Publish on LinkedIn" sends and the counter counts. Signatures are not
-    // available yet, so it is the text itself.
+    // The text "Publish on LinkedIn" sends and the counter counts: the draft with the post's
+    // signature, when one applies.
     static QString finalText(const Post& post);
     static bool isBlank(const QString& text) { return text.trimmed().isEmpty(); }
 
@@ -44,6 +45,7 @@ public:
     QLabel* wordLabel() const { return m_words; }
     QLabel* counterLabel() const { return m_counter; }
     QWidget* copiedMark() const { return m_copied; }
+    SignaturePill* signaturePill() const { return m_signature; }
 
 Q_SIGNALS:
     void turnIntoDraft();
@@ -66,6 +68,7 @@ private:
     std::optional<PostStatus> m_actionsFor;
     // Draft actions
     ReadyToggle* m_ready = nullptr;
+    SignaturePill* m_signature = nullptr;
     ProminentButton* m_publish = nullptr;
     // Published actions
     ElidedLabel* m_shipped = nullptr;

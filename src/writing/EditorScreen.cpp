@@ -3,6 +3,8 @@
 #include "writing/BottomBar.h"
 #include "writing/FocusModeButton.h"
 #include "store/AppSettings.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/TacticPicker.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -148,6 +150,11 @@ EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* 
     setObjectName(QStringLiteral("editorScreen"));
     build();
     connect(m_ctx.store, &KestStore::changed, this, &EditorScreen::refresh);
+    // The counter counts the text with its signature: any change of the signatures recounts.
+    connect(&SignatureStore::shared(), &SignatureStore::changed, this, [this] {
+        m_counts.reset();
+        refresh();
+    });
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
         if (PrefKeys::showPreview.is(key) && m_previewToggle) {
             const QSignalBlocker block(m_previewToggle);
@@ -384,8 +391,14 @@ void EditorScreen::buildPills(const Post& post)
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     m_statusPill->setFont(f);
     m_pills->addWidget(m_statusPill);
-    if (post.status != PostStatus::published)
+    if (post.status != PostStatus::published) {
+        m_pills->addSpacing(8);
+        auto* tactics = new TacticsButton(*m_ctx.store, m_postID,
+                                          PanelFlag{[this] { return showPreview(); },
+                                                    [this](bool show) { setShowPreview(show); }});
+        m_pills->addWidget(tactics);
         m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
+    }
     m_pills->addStretch(1);
     // The row fits itself on its next event; its height is known now, so the toolbar never
     // lays out around a row that is still empty.
@@ -478,6 +491,14 @@ void EditorScreen::populateMenu()
         if (const auto p = m_ctx.store->post(m_postID))
             copy(p->text);
     });
+    if (post->status == PostStatus::draft && SignatureStore::shared().pick(m_postID)) {
+        QAction* withSignature = m_menu->addAction(L(QStringLiteral("Copy with signature")));
+        withSignature->setObjectName(QStringLiteral("copyWithSignature"));
+        connect(withSignature, &QAction::triggered, this, [this] {
+            if (const auto p = m_ctx.store->post(m_postID))
+                copy(SignatureStore::shared().finalText(p->text, m_postID));
+        });
+    }
     m_menu->addSeparator();
     QAction* del = m_menu->addAction(trashIcon(Brand::flame()), L(QStringLiteral("Delete")));
     del->setObjectName(QStringLiteral("deletePost"));

@@ -1,5 +1,6 @@
 // What the coach says to the AI: the first message's facts, the system prompt in another
 // interface language, the score note, and the scoring request through the real facade.
+#include "IsolatedSettings.h"
 #include "ReadyAI.h"
 #include "coach/CoachClient.h"
 #include "store/Loc.h"
@@ -69,12 +70,13 @@ Outcome await(CoachScoresJob* job)
 class TestCoachClient : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // The signatures the coach names live in the preferences: a private folder for them.
+    void initTestCase() { isolateSettings(); }
     void cleanup()
     {
         StrategyContext::setCurrent(std::nullopt);
         SecondBrainContext::setCurrent(std::nullopt);
-        SignatureStore::shared().setActive(std::nullopt);
+        SignatureStore::shared().setItems({});
         Loc::setLang(Lang::en);
     }
 
@@ -149,8 +151,11 @@ private Q_SLOTS:
             b.summary = QStringLiteral("Direct and warm.");
             SecondBrainContext::setCurrent(b);
         }
-        if (s.contains("signature"))
-            SignatureStore::shared().setActive(Signature{QStringLiteral("s"), QStringLiteral("\n Follow me\nfor more  \n")});
+        if (s.contains("signature")) {
+            Signature sig = Signature::blank();
+            sig.text = QStringLiteral("\n Follow me\nfor more  \n");
+            SignatureStore::shared().setItems({sig});
+        }
         const QString m = CoachClient::userMessage(p, headline, Voice::storyteller);
         QCOMPARE(facts(m), expected);
         QVERIFY(m.endsWith(QStringLiteral("\n\"\"\"\n\nThe author's voice for this post: STORYTELLER") + tail));

@@ -2,6 +2,7 @@
 // streaming, stopping, overlapping reviews, replies, restoring and storing.
 #include "CoachFixture.h"
 #include "coach/CoachClient.h"
+#include "tactics/Tactic.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -71,6 +72,37 @@ private Q_SLOTS:
                  CoachClient::systemPrompt(Lang::en, Voice::conversational) + CoachClient::chatAddendum(Lang::en));
         QCOMPARE(msgs.at(1).toObject().value("content").toString(), after.coach->firstUser);
         f.coach->stop();
+    }
+
+    // The post's tactic reaches the review as one more line of its instructions; an id the
+    // catalogue no longer has adds nothing.
+    void reviewFollowsTheTactic_data()
+    {
+        QTest::addColumn<QString>("tactic");
+        QTest::addColumn<bool>("noted");
+        QTest::newRow("takeaway-close") << QStringLiteral("takeaway-close") << true;
+        QTest::newRow("stale id") << QStringLiteral("retired-tactic") << false;
+        QTest::newRow("none") << QString() << false;
+    }
+    void reviewFollowsTheTactic()
+    {
+        QFETCH(QString, tactic);
+        QFETCH(bool, noted);
+        CoachFixture f;
+        Post p = f.draft();
+        if (!tactic.isEmpty())
+            f.store->setTactic(p.id, tactic);
+        p = f.post(p.id);
+        f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(8, 7, 9, 6, 5)));
+        f.ai.queueStream(ReadyAI::streamAnswer({"### What works\n", "ok"}));
+        f.coach->review(p, *f.settings);
+        QTRY_VERIFY(f.idle());
+        const QString base = CoachClient::systemPrompt(Lang::en, Voice::conversational) + CoachClient::chatAddendum(Lang::en);
+        const QString system = f.post(p.id).coach->system;
+        if (noted)
+            QCOMPARE(system, base + QStringLiteral("\n- ") + Tactic::find(tactic)->coachNote());
+        else
+            QCOMPARE(system, base);
     }
 
     void fullReview()

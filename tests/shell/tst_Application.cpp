@@ -430,8 +430,8 @@ private Q_SLOTS:
         QVERIFY(edit->cursorRect().bottom() <= edit->viewport()->height()); // the caret stays in view
         const qsizetype before = app.store.posts(PostStatus::idea).size();
         QTest::keyClick(edit, Qt::Key_Return);
-        QVERIFY(!QuickCapture::shared().panel());
         QCOMPARE(app.store.posts(PostStatus::idea).size(), before + 1);
+        QTRY_VERIFY(!QuickCapture::shared().panel()); // after the saved confirmation
         QVERIFY(app.store.posts(PostStatus::idea).first().text.startsWith(QStringLiteral("First thought\nsecond line")));
     }
 

@@ -6,6 +6,7 @@
 #include "shell/Sidebar.h"
 #include "shell/SidebarHeader.h"
 #include "shell/SidebarModel.h"
+#include "tactics/TacticsScreen.h"
 #include "today/TodayScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
@@ -79,6 +80,8 @@ struct Fixture {
             return Route::of(Navigator::Section::today).title();
         if (auto* feedback = qobject_cast<FeedbackScreen*>(view->currentScreen()))
             return feedback->title();
+        if (auto* tactics = qobject_cast<TacticsScreen*>(view->currentScreen()))
+            return tactics->windowTitle();
         auto* p = qobject_cast<ComingPage*>(view->currentScreen());
         if (p)
             return p->title();

@@ -5,6 +5,8 @@
 #include "writing/BottomBar.h"
 #include "writing/EditorScreen.h"
 #include "writing/ReadyToggle.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
 #include "store/Day.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Brand.h"
@@ -29,6 +31,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void counterColourAndTooltip_data();
     void counterColourAndTooltip();
     void translationMode();
+    void signatureFollowsInCounterCopyAndPublish();
     void publishOpensComposerAndSheet();
     void publishWhenNoBrowserOpens();
     void blankDraftCannotPublish();
@@ -231,6 +235,7 @@ void TestEditor::menuByStatus()
         QVERIFY(a->text() != L(QStringLiteral("Copy with signature")));
     // The feature pills are not offered on a published post.
     QCOMPARE(s->findChild<QWidget*>("focusModeButton") != nullptr, PostStatus(status) != PostStatus::published);
+    QCOMPARE(s->findChild<QWidget*>("tacticsButton") != nullptr, PostStatus(status) != PostStatus::published);
 }
 
 void TestEditor::copyTextCopiesTheOriginal()
@@ -322,6 +327,69 @@ void TestEditor::counterColourAndTooltip()
     QVERIFY(counter->toolTip().isEmpty()); // signatures off: the count is the text's own
     // Over the limit, publishing stays possible.
     QVERIFY(child<QPushButton>(s->bottomBar(false), "publishButton")->isEnabled());
+}
+
+void TestEditor::signatureFollowsInCounterCopyAndPublish()
+{
+    StoreFixture f;
+    SignatureStore& sigs = SignatureStore::shared();
+    const auto restore = qScopeGuard([&] {
+        sigs.setItems({});
+        sigs.setAddOnPublish(true);
+    });
+    const QString text = QString(2990, QLatin1Char('x'));
+    const Post d = f.draft(text + QStringLiteral("\n"));
+    auto s = makeEditor(f, d.id);
+    QLabel* counter = s->bottomBar(false)->counterLabel();
+    QCOMPARE(counter->text(), QStringLiteral("2991 / 3,000"));
+    QVERIFY(!menuAction(*s, "copyWithSignature"));
+
+    // A signature of 28 characters adds 30 with the blank line before it.
+    Signature sig = Signature::blank();
+    sig.text = QStringLiteral(" Follow me for more each week \n");
+    sigs.setItems({sig});
+    const QString final = text + QStringLiteral("\n\nFollow me for more each week");
+    QCOMPARE(counter->text(), QStringLiteral("3020 / 3,000"));
+    QCOMPARE(counter->palette().color(QPalette::WindowText), Brand::flame());
+    QCOMPARE(counter->toolTip(), QStringLiteral("Includes your signature"));
+    // The pill sits between "I posted it already" and "Publish on LinkedIn".
+    QList<QWidget*> order;
+    for (QWidget* w : {child<QWidget>(s->bottomBar(false), "postedAlready"),
+                       static_cast<QWidget*>(s->bottomBar(false)->signaturePill()),
+                       child<QWidget>(s->bottomBar(false), "publishButton")})
+        order << w;
+    QVERIFY(order[1]);
+    QVERIFY(order[0]->geometry().right() < order[1]->geometry().left());
+    QVERIFY(order[1]->geometry().right() < order[2]->geometry().left());
+    QCOMPARE(s->bottomBar(false)->signaturePill()->label(), QStringLiteral("Signed: Follow me for more each week"));
+
+    QAction* withSignature = menuAction(*s, "copyWithSignature");
+    QVERIFY(withSignature);
+    withSignature->trigger();
+    QCOMPARE(clipboardText(), final);
+    menuAction(*s, "copyText")->trigger();
+    QCOMPARE(clipboardText(), text + QStringLiteral("\n"));
+
+    // No signature for this post: counted and offered without it.
+    sigs.choose(d.id, std::nullopt);
+    QCOMPARE(counter->text(), QStringLiteral("2991 / 3,000"));
+    QVERIFY(counter->toolTip().isEmpty());
+    QVERIFY(!menuAction(*s, "copyWithSignature"));
+    sigs.choose(d.id, sig.id);
+    QCOMPARE(counter->text(), QStringLiteral("3020 / 3,000"));
+
+    // Publishing sends the final text to the clipboard and the composer.
+    QTest::mouseClick(child<QPushButton>(s->bottomBar(false), "publishButton"), Qt::LeftButton);
+    QCOMPARE(clipboardText(), final);
+    QCOMPARE(f.opened.size(), 1);
+    QCOMPARE(QUrlQuery(f.opened.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), final);
+    QTest::keyClick(s->sheet(), Qt::Key_Escape);
+    QTRY_VERIFY(!s->sheet());
+
+    // Switched off: the text's own count again.
+    sigs.setAddOnPublish(false);
+    QCOMPARE(counter->text(), QStringLiteral("2991 / 3,000"));
+    QVERIFY(counter->toolTip().isEmpty());
 }
 
 void TestEditor::translationMode()
@@ -605,11 +673,17 @@ void TestEditor::compactBarHasNoWordCount()
     QCOMPARE(s->bottomBar(false)->findChild<QPushButton*>("publishButton")->text(), QStringLiteral("Publish on LinkedIn"));
 
     // At the window's default size the editor pane is 626 wide (1120 less the sidebar, the
-    // list and their dividers): the full bar fits there, for a ready draft too.
+    // list and their dividers). A ready draft's full bar, with its signature pill, asks for
+    // more: there the compact bar shows, with every control; a pane as wide as the full bar
+    // asks for shows the full one.
     f.store->setReady(d.id, true);
     s->resize(626, 600);
+    QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(compact));
+    QVERIFY(compact->sizeHint().width() <= 626);
+    QVERIFY(compact->signaturePill() && compact->signaturePill()->isCompact());
+    const int full = s->bottomBar(false)->sizeHint().width();
+    s->resize(full, 600);
     QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(s->bottomBar(false)));
-    QVERIFY(s->bottomBar(false)->sizeHint().width() <= 626);
 
     // No preview switch yet, so no divider before "…" either.
     QVERIFY(!s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));

@@ -1,0 +1,90 @@
+#include "tactics/TacticPaint.h"
+
+#include "ui/Fonts.h"
+#include "ui/Symbols.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace kest::TacticPaint {
+
+QColor withAlpha(QColor c, qreal opacity)
+{
+    c.setAlphaF(c.alphaF() * opacity);
+    return c;
+}
+
+QPixmap numberCircle(int number, const QColor& color, int px, bool filled, qreal dpr)
+{
+    QPixmap pm(QSize(px, px) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QFont f = Fonts::ui(px * (filled ? 0.5 : 0.55), filled ? QFont::Black : QFont::Bold);
+    p.setFont(f);
+    const QRectF r(0, 0, px, px);
+    if (filled) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(r);
+        p.setPen(Qt::white);
+    } else {
+        const qreal w = qMax(1.2, px / 12.0);
+        p.setPen(QPen(color, w));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(w / 2 + 0.5, w / 2 + 0.5, -w / 2 - 0.5, -w / 2 - 0.5));
+        p.setPen(color);
+    }
+    p.drawText(r, Qt::AlignCenter, QString::number(number));
+    return pm;
+}
+
+QPixmap symbolTile(const QString& symbol, const QColor& color, int side, int radius, int symbolPx, qreal dpr)
+{
+    QPixmap pm(QSize(side, side) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(0, 0, side, side), radius, radius);
+    p.fillPath(path, color);
+    const qreal o = (side - symbolPx) / 2.0;
+    Symbols::paint(p, QRectF(o, o, symbolPx, symbolPx), symbol, Qt::white);
+    return pm;
+}
+
+QLabel* label(const QString& text, const QFont& font, const QColor& color, bool wrap, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    l->setFont(font);
+    l->setWordWrap(wrap);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, color);
+    l->setPalette(pal);
+    return l;
+}
+
+TintBox::TintBox(const QColor& fill, qreal radius, QWidget* parent) : QWidget(parent), m_fill(fill), m_radius(radius) {}
+
+void TintBox::setFill(const QColor& fill)
+{
+    m_fill = fill;
+    update();
+}
+
+void TintBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
+    p.fillPath(path, m_fill);
+}
+
+} // namespace kest::TacticPaint

@@ -1,0 +1,37 @@
+#pragma once
+// Small painted pieces the tactic views share.
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QWidget;
+
+namespace kest::TacticPaint {
+
+// A numbered circle: filled with the colour and a white digit, or an outlined ring with the
+// digit in the colour (the icon font has no numbered circles).
+QPixmap numberCircle(int number, const QColor& color, int px, bool filled, qreal dpr);
+// A rounded square tile of the colour holding a symbol in white.
+QPixmap symbolTile(const QString& symbol, const QColor& color, int side, int radius, int symbolPx, qreal dpr);
+// Plain-text label with the font, colour and wrapping given.
+QLabel* label(const QString& text, const QFont& font, const QColor& color, bool wrap, QWidget* parent = nullptr);
+// A colour with its alpha scaled.
+QColor withAlpha(QColor c, qreal opacity);
+
+// A rounded rectangle filled with one colour, holding a layout.
+class TintBox : public QWidget {
+public:
+    TintBox(const QColor& fill, qreal radius, QWidget* parent = nullptr);
+    void setFill(const QColor& fill);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor m_fill;
+    qreal m_radius;
+};
+
+} // namespace kest::TacticPaint
