@@ -45,6 +45,7 @@ inline const PrefKey<bool> showPreview{"showPreview", true};
 inline const PrefKey<bool> strategyCardDismissed{"strategyCardDismissed", false};
 inline const PrefKey<QString> sideTab{"sideTab", QStringLiteral("preview")};
 inline const PrefKey<bool> onboardingDone{"onboardingDone", false};
+inline const PrefKey<int> onboardingStartPage{"onboardingStartPage", 0}; // set by hand only: 1 to 8 open that page
 inline const PrefKey<bool> focusShowPreview{"focusShowPreview", false};
 inline const PrefKey<bool> focusMusicOn{"focusMusicOn", false};
 inline const PrefKey<QByteArray> mainWindowGeometry{"KestrinMain/geometry", {}};

@@ -46,6 +46,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("sparkles"), {0xe65f}},
         {QStringLiteral("checkmark.circle"), {0xe92d}},
         {QStringLiteral("checkmark.circle.fill"), {0xe86c}},
+        {QStringLiteral("circle"), {0xe836}}, // radio_button_unchecked: the empty check
         {QStringLiteral("checkmark"), {0xe5ca}},
         {QStringLiteral("checkmark.seal.fill"), {0xef76}},
         {QStringLiteral("arrow.up.left.and.arrow.down.right"), {0xf1ce}},
