@@ -1,76 +1,60 @@
 #include "onboarding/OnboardingWindow.h"
 
-#include "store/Loc.h"
-#include "ui/MascotView.h"
+#include "store/AppSettings.h"
 #include "ui/Prefs.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QWidget>
 
 namespace kest {
 
 namespace {
 
-class OnboardingPanel : public QWidget {
+// A dialog so that the primary button is the default one and Return presses it from any field;
+// otherwise an ordinary, non-modal window.
+class OnboardingDialog : public QDialog {
 public:
-    explicit OnboardingPanel(std::function<void()> onClose)
-        : QWidget(nullptr, Qt::Window), m_onClose(std::move(onClose))
+    OnboardingDialog(AppSettings& settings, const OnboardingServices& services, std::function<void()> onClose)
+        : QDialog(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+          m_onClose(std::move(onClose))
     {
         setObjectName(QStringLiteral("OnboardingWindow"));
         setWindowTitle(QStringLiteral("Kestrin"));
         setFixedSize(640, 700);
-
-        auto* title = new QLabel(L(QStringLiteral("Meet Kestrin")), this);
-        QFont tf = title->font();
-        tf.setPixelSize(28);
-        tf.setBold(true);
-        title->setFont(tf);
-        title->setAlignment(Qt::AlignCenter);
-
-        auto* body = new QLabel(this);
-        body->setTextFormat(Qt::MarkdownText);
-        body->setText(L(QStringLiteral(
-            "Writing a LinkedIn post isn't the hard part. Hitting **Publish** is. Kestrin is a notepad, "
-            "a streak and a little paper plane that won't let you forget, so you actually show up, day "
-            "after day.")));
-        body->setWordWrap(true);
-        body->setAlignment(Qt::AlignCenter);
-        QFont bf = body->font();
-        bf.setPixelSize(15);
-        body->setFont(bf);
-
-        auto* done = new QPushButton(L(QStringLiteral("Done")), this);
-        done->setObjectName(QStringLiteral("OnboardingDone"));
-        done->setDefault(true);
-        done->setMinimumWidth(160);
-        connect(done, &QPushButton::clicked, this, &QWidget::close);
-
+        setModal(false);
+        setAttribute(Qt::WA_DeleteOnClose);
+        m_view = new OnboardingView(settings, services, this);
+        m_view->onFinish = [this] { close(); };
         auto* col = new QVBoxLayout(this);
-        col->setContentsMargins(56, 48, 56, 40);
-        col->setSpacing(20);
-        col->addStretch(1);
-        col->addWidget(new MascotView(Mascot::happy, 140, false, this), 0, Qt::AlignHCenter);
-        col->addWidget(title);
-        col->addWidget(body);
-        col->addStretch(2);
-        col->addWidget(done, 0, Qt::AlignHCenter);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->addWidget(m_view);
     }
+    OnboardingView* view() const { return m_view; }
 
 protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        m_view->refreshNotif();
+    }
     void closeEvent(QCloseEvent* e) override
     {
-        // Kept and reused: closing only hides it.
+        // Closing is finishing, on any page; the base class would only hide the dialog.
         e->accept();
-        QWidget::closeEvent(e);
-        m_onClose();
+        if (m_onClose) {
+            auto fn = std::move(m_onClose);
+            m_onClose = nullptr;
+            fn();
+        }
     }
+    // The wizard has nothing to cancel: Escape must not hide it without finishing.
+    void reject() override {}
 
 private:
+    OnboardingView* m_view;
     std::function<void()> m_onClose;
 };
 
@@ -82,18 +66,36 @@ OnboardingWindow& OnboardingWindow::shared()
     return *w;
 }
 
+OnboardingView* OnboardingWindow::view() const
+{
+    auto* d = dynamic_cast<OnboardingDialog*>(m_window.data());
+    return d ? d->view() : nullptr;
+}
+
 void OnboardingWindow::show()
 {
-    if (!settings)
-        return;
     if (!m_window) {
-        m_window = new OnboardingPanel([this] { finish(); });
+        if (!settings)
+            return;
+        auto* dialog = new OnboardingDialog(*settings, services, [this] { closed(); });
         if (QScreen* screen = QGuiApplication::primaryScreen())
-            m_window->move(screen->availableGeometry().center() - m_window->rect().center());
+            dialog->move(screen->availableGeometry().center() - dialog->rect().center());
+        m_window = dialog;
     }
-    m_window->show();
+    if (m_window->isMinimized())
+        m_window->showNormal();
+    else
+        m_window->show();
     m_window->raise();
     m_window->activateWindow();
+}
+
+void OnboardingWindow::closed()
+{
+    // Dropped at once (the widget itself goes with the next event-loop turn), so a show()
+    // straight after the close already builds a fresh wizard.
+    m_window = nullptr;
+    finish();
 }
 
 void OnboardingWindow::finish()
