@@ -222,6 +222,11 @@ void GoalPicker::refresh()
     // A hand-edited goal outside the choices is shown as it is, first, and never rewritten
     // unless the user picks another entry.
     const int goal = m_settings.wordGoal();
+    // Filled again only when what it lists changed, so an open menu survives other changes.
+    const QString listed = format(L(QStringLiteral("%d words")), goal);
+    if (m_words->currentData().toInt() == goal && m_words->currentText() == listed
+        && m_words->count() == wordChoices().size() + (wordChoices().contains(goal) ? 0 : 1))
+        return;
     const QSignalBlocker block(m_words);
     m_words->clear();
     if (!wordChoices().contains(goal))

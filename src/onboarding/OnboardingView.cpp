@@ -533,7 +533,9 @@ QWidget* OnboardingView::timeRow(const QString& label, std::function<int()> get,
     edit->setTime(asTimeToday(get(), now).time());
     name->setBuddy(edit);
     connect(edit, &QTimeEdit::timeChanged, edit, [set, now](const QTime& t) {
-        set(minutesFrom(QDateTime(now.date(), t)));
+        // A time that today's clock change skips still means that time of day.
+        const QDateTime moment(now.date(), t);
+        set(moment.isValid() && moment.time() == t ? minutesFrom(moment) : t.hour() * 60 + t.minute());
     });
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
