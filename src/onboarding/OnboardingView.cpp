@@ -395,10 +395,15 @@ OnboardingView::OnboardingView(AppSettings& settings, OnboardingServices service
             showPage(m_page, false);
     });
     showPage(m_page, false);
-    refreshNotif();
 }
 
 OnboardingView::~OnboardingView() = default;
+
+void OnboardingView::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    refreshNotif();
+}
 
 void OnboardingView::go(int step)
 {

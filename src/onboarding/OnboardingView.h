@@ -66,6 +66,9 @@ public:
     bool launchAtLogin() const { return m_launchAtLogin; }
     Reminders::Authorization notificationStatus() const { return m_notif; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void showPage(Page page, bool animate);
     void retranslate();

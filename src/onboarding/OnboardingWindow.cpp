@@ -35,11 +35,6 @@ public:
     OnboardingView* view() const { return m_view; }
 
 protected:
-    void showEvent(QShowEvent* e) override
-    {
-        QDialog::showEvent(e);
-        m_view->refreshNotif();
-    }
     void closeEvent(QCloseEvent* e) override
     {
         // Closing is finishing, on any page; the base class would only hide the dialog.
