@@ -1,11 +1,14 @@
 #include "onboarding/OnboardingCoachActivation.h"
 
 #include "ai/CoachEngine.h"
+#include "coach/CoachActivateCard.h"
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/ProminentButton.h"
+#include "ui/Spinner.h"
+#include "ui/ToneLabel.h"
 #include "ui/aisetup/SymbolLabel.h"
 
 #include <QHBoxLayout>
@@ -17,54 +20,29 @@
 
 namespace kest {
 
-namespace {
-
-void tint(QLabel* label, const QColor& color)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, color);
-    label->setPalette(pal);
-}
-
-} // namespace
-
-QString OnboardingCoachActivation::downloadSize(const CoachEngine& engine)
-{
-    const quint64 memory = engine.config().physicalMemory ? engine.config().physicalMemory() : 0;
-    const double gb = double(CoachEngine::modelFor(memory).expectedBytes) / 1e9;
-    return QString::number(gb, 'f', 1) + QStringLiteral(" GB");
-}
-
 OnboardingCoachActivation::OnboardingCoachActivation(CoachEngine& engine, QWidget* parent)
     : QWidget(parent), m_engine(&engine)
 {
     setObjectName(QStringLiteral("OnboardingCoachActivation"));
 
-    m_busy = new QProgressBar(this);
-    m_busy->setRange(0, 0);
-    m_busy->setTextVisible(false);
-    m_busy->setFixedSize(120, 6);
+    m_busy = new Spinner(16, this);
     m_busy->setObjectName(QStringLiteral("coachChecking"));
 
-    m_unsupported = new QLabel(this);
-    m_unsupported->setTextFormat(Qt::PlainText);
+    m_unsupported = new ToneLabel(QString(), Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, this);
     m_unsupported->setWordWrap(true);
-    m_unsupported->setFont(Fonts::style(TextStyle::callout));
 
     m_activationBlock = new QWidget(this);
-    m_failure = new QLabel(m_activationBlock);
+    // A plain-text label: the engine's message may quote outside text.
+    m_failure = new ToneLabel(QString(), Fonts::style(TextStyle::caption), Brand::flame(), m_activationBlock);
     m_failure->setObjectName(QStringLiteral("coachFailure"));
-    m_failure->setTextFormat(Qt::PlainText); // the engine's message may quote outside text
     m_failure->setWordWrap(true);
-    m_failure->setFont(Fonts::style(TextStyle::caption));
     m_activate = new ProminentButton(QString(), QStringLiteral("arrow.down.circle.fill"), ProminentButton::Kind::prominent,
                                      Brand::blue(), m_activationBlock);
     m_activate->setObjectName(QStringLiteral("coachActivate"));
     m_activate->setAutoDefault(false);
-    m_notInterested = new QLabel(m_activationBlock);
-    m_notInterested->setTextFormat(Qt::PlainText);
+    m_notInterested = new ToneLabel(QString(), Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary,
+                                    m_activationBlock);
     m_notInterested->setWordWrap(true);
-    m_notInterested->setFont(Fonts::style(TextStyle::caption));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->setSpacing(12);
     buttonRow->addWidget(m_activate);
@@ -89,10 +67,9 @@ OnboardingCoachActivation::OnboardingCoachActivation(CoachEngine& engine, QWidge
     QPalette barPal = m_bar->palette();
     barPal.setColor(QPalette::Highlight, Brand::blue());
     m_bar->setPalette(barPal);
-    m_downloadText = new QLabel(m_downloadBlock);
-    m_downloadText->setTextFormat(Qt::PlainText);
+    m_downloadText = new ToneLabel(QString(), Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary,
+                                   m_downloadBlock);
     m_downloadText->setWordWrap(true);
-    m_downloadText->setFont(Fonts::style(TextStyle::caption));
     auto* download = new QVBoxLayout(m_downloadBlock);
     download->setContentsMargins(0, 0, 0, 0);
     download->setSpacing(6);
@@ -139,19 +116,15 @@ void OnboardingCoachActivation::refresh()
     m_ready->setVisible(s.is(K::ready));
 
     m_unsupported->setText(L(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")));
-    tint(m_unsupported, Colors::secondary(this));
     m_failure->setVisible(s.is(K::failed) && !s.message.isEmpty());
     m_failure->setText(s.message);
-    tint(m_failure, Brand::flame());
-    m_activate->setText(format(L(QStringLiteral("Activate now (%@)")), downloadSize(*m_engine)));
+    m_activate->setText(format(L(QStringLiteral("Activate now (%@)")), CoachActivateCard::downloadSize(*m_engine)));
     m_notInterested->setText(L(QStringLiteral("Not interested? Just tap Next.")));
-    tint(m_notInterested, Colors::secondary(this));
 
     const double fraction = std::clamp(s.progress, 0.0, 1.0);
     m_bar->setValue(int(std::lround(fraction * 1000)));
     m_downloadText->setText(format(L(QStringLiteral("Downloading in the background (%d%%). You can keep going.")),
                                    int(std::floor(fraction * 100))));
-    tint(m_downloadText, Colors::secondary(this));
     m_ready->setText(L(QStringLiteral("Your coach is ready")));
 }
 

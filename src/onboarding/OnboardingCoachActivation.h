@@ -12,15 +12,14 @@ class QPushButton;
 namespace kest {
 
 class CoachEngine;
+class Spinner;
 class SymbolLabel;
+class ToneLabel;
 
 class OnboardingCoachActivation : public QWidget {
     Q_OBJECT
 public:
     explicit OnboardingCoachActivation(CoachEngine& engine, QWidget* parent = nullptr);
-
-    // "1.9 GB" or "3.3 GB": what install() will download on this machine, always with a point.
-    static QString downloadSize(const CoachEngine& engine);
 
     QPushButton* activateButton() const { return m_activate; }
     QProgressBar* progressBar() const { return m_bar; }
@@ -32,15 +31,15 @@ private:
     void refresh();
 
     QPointer<CoachEngine> m_engine;
-    QProgressBar* m_busy;
-    QLabel* m_unsupported;
+    Spinner* m_busy;
+    ToneLabel* m_unsupported;
     QWidget* m_activationBlock;
-    QLabel* m_failure;
+    ToneLabel* m_failure;
     QPushButton* m_activate;
-    QLabel* m_notInterested;
+    ToneLabel* m_notInterested;
     QWidget* m_downloadBlock;
     QProgressBar* m_bar;
-    QLabel* m_downloadText;
+    ToneLabel* m_downloadText;
     SymbolLabel* m_ready;
 };
 

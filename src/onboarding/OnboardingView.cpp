@@ -15,10 +15,12 @@
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
 #include "ui/MakerCard.h"
+#include "ui/MarkdownBlock.h"
 #include "ui/MascotView.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
+#include "ui/ToneLabel.h"
 #include "ui/aisetup/SymbolLabel.h"
 
 #include <QCheckBox>
@@ -71,54 +73,6 @@ QString chooseLanguage(Lang lang)
     case Lang::de: return QStringLiteral("Wähle deine Sprache");
     }
     return {};
-}
-
-// Inline Markdown (strong emphasis and code spans, backslash escapes) as rich text in which every
-// character of the source is escaped: nothing in the text can become markup of its own. A marker
-// without its closing partner stays as written.
-QString inlineHtml(const QString& md)
-{
-    QString out;
-    bool strong = false, code = false;
-    auto closes = [&md](qsizetype from, QStringView marker) {
-        for (qsizetype j = from; j + marker.size() <= md.size(); ++j) {
-            if (md[j] == u'\\' && marker != u"`") {
-                ++j;
-                continue;
-            }
-            if (QStringView(md).mid(j, marker.size()) == marker)
-                return true;
-        }
-        return false;
-    };
-    for (qsizetype i = 0; i < md.size();) {
-        const QChar c = md[i];
-        if (!code && c == u'\\' && i + 1 < md.size() && md[i + 1].isPunct()) {
-            out += QString(md[i + 1]).toHtmlEscaped();
-            i += 2;
-            continue;
-        }
-        if (c == u'`' && (code || closes(i + 1, u"`"))) {
-            out += code ? QStringLiteral("</span>")
-                        : QStringLiteral("<span style=\"font-family:'DejaVu Sans Mono',monospace;\">");
-            code = !code;
-            ++i;
-            continue;
-        }
-        if (!code && QStringView(md).mid(i, 2) == u"**" && (strong || closes(i + 2, u"**"))) {
-            out += strong ? QStringLiteral("</b>") : QStringLiteral("<b>");
-            strong = !strong;
-            i += 2;
-            continue;
-        }
-        out += QString(c).toHtmlEscaped();
-        ++i;
-    }
-    if (code)
-        out += QStringLiteral("</span>");
-    if (strong)
-        out += QStringLiteral("</b>");
-    return out;
 }
 
 // A name set into Markdown stays the name: its own asterisks or backticks are text.
@@ -485,17 +439,16 @@ QLabel* OnboardingView::title(const QString& text, QWidget* parent) const
     return l;
 }
 
-QLabel* OnboardingView::body(const QString& markdown, QWidget* parent) const
+MarkdownBlock* OnboardingView::body(const QString& markdown, QWidget* parent) const
 {
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::RichText);
-    l->setText(QStringLiteral("<div style=\"line-height:125%;\">") + inlineHtml(markdown) + QStringLiteral("</div>"));
-    l->setWordWrap(true);
-    l->setFont(Fonts::ui(14));
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    setColor(l, Colors::secondary(this));
-    l->setObjectName(QStringLiteral("pageBody"));
-    return l;
+    auto* block = new MarkdownBlock(markdown, parent);
+    block->setObjectName(QStringLiteral("pageBody"));
+    // The block draws in its palette's text colour: here the secondary one.
+    QPalette pal = block->palette();
+    pal.setColor(QPalette::Text, Colors::secondary(this));
+    block->setPalette(pal);
+    block->setFocusPolicy(Qt::NoFocus);
+    return block;
 }
 
 QWidget* OnboardingView::tip(const QString& symbol, const QString& markdown, QWidget* parent) const
@@ -507,12 +460,8 @@ QWidget* OnboardingView::tip(const QString& symbol, const QString& markdown, QWi
     icon->setFixedWidth(22);
     icon->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     icon->setContentsMargins(0, 2, 0, 0);
-    auto* text = new QLabel(row);
-    text->setTextFormat(Qt::RichText);
-    text->setText(inlineHtml(markdown));
-    text->setWordWrap(true);
-    text->setFont(Fonts::ui(14));
-    text->setTextInteractionFlags(Qt::NoTextInteraction);
+    auto* text = new MarkdownBlock(markdown, row);
+    text->setFocusPolicy(Qt::NoFocus);
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 2, 0, 2);
     h->setSpacing(12);
@@ -654,12 +603,9 @@ void OnboardingView::addLanguagePage(QWidget* host, QVBoxLayout* col)
         if (l != current)
             others << chooseLanguage(l);
     }
-    auto* line = new QLabel(others.join(QStringLiteral(" · ")), host);
+    auto* line = new ToneLabel(others.join(QStringLiteral(" · ")), Fonts::ui(12.5), ToneLabel::Tone::tertiary, host);
     line->setObjectName(QStringLiteral("otherLanguages"));
-    line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
-    line->setFont(Fonts::ui(12.5));
-    setColor(line, Colors::tertiary(this));
     col->addWidget(line);
 
     auto* rows = new QVBoxLayout;
@@ -773,7 +719,7 @@ void OnboardingView::addCoachPage(QWidget* host, QVBoxLayout* col)
 void OnboardingView::addMakerPage(QWidget* host, QVBoxLayout* col)
 {
     col->addWidget(title(L(QStringLiteral("One more thing")), host));
-    QLabel* made = body(format(L(QStringLiteral("Kestrin is made by **%@**. I love creating cool stuff, and I share "
+    MarkdownBlock* made = body(format(L(QStringLiteral("Kestrin is made by **%@**. I love creating cool stuff, and I share "
                                                  "everything I build on LinkedIn, including every new version of Kestrin.")),
                                escapeMarkdown(Maker::name())),
                         host);

@@ -19,6 +19,7 @@ namespace kest {
 class AI;
 class AppSettings;
 class CoachEngine;
+class MarkdownBlock;
 class OnboardingCapsules;
 class OnboardingHeader;
 
@@ -80,7 +81,7 @@ private:
 
     // The pages' recurring elements.
     QLabel* title(const QString& text, QWidget* parent) const;
-    QLabel* body(const QString& markdown, QWidget* parent) const;
+    MarkdownBlock* body(const QString& markdown, QWidget* parent) const;
     QWidget* tip(const QString& symbol, const QString& markdown, QWidget* parent) const;
     QWidget* timeRow(const QString& label, std::function<int()> get, std::function<void(int)> set,
                      QWidget* parent) const;

@@ -8,6 +8,7 @@
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
+#include "ui/MarkdownBlock.h"
 #include "ui/aisetup/SymbolLabel.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimeEdit>
 
 using namespace kest;
@@ -239,10 +242,17 @@ private Q_SLOTS:
         QFETCH(Lang, lang);
         m_world->settings->setLanguage(lang);
         open(Page::maker);
-        const QString text = label("madeBy")->text();
-        QVERIFY2(text.contains(QStringLiteral("<b>") + Maker::name().toHtmlEscaped() + QStringLiteral("</b>")),
-                 qPrintable(text));
-        QVERIFY(!text.contains(QStringLiteral("**")));
+        QTextDocument* doc = find<MarkdownBlock>("madeBy")->document();
+        QVERIFY(!doc->toPlainText().contains(QStringLiteral("**")));
+        bool boldName = false;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (f.text() == Maker::name())
+                    boldName = f.charFormat().font().weight() >= QFont::Bold;
+            }
+        }
+        QVERIFY2(boldName, qPrintable(doc->toPlainText()));
     }
 
     // Every page, in English and in German, settled after its fade.
