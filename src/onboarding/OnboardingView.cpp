@@ -87,13 +87,6 @@ QString escapeMarkdown(const QString& text)
     return out;
 }
 
-void setColor(QWidget* w, const QColor& color)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, color);
-    w->setPalette(pal);
-}
-
 // Shows a still of the widget over `host` and fades it out, so that whatever replaces the
 // widget underneath cross-fades with it.
 void fadeOutStill(QWidget* widget, QWidget* host)
