@@ -20,6 +20,7 @@
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
+#include "ui/ToggleSwitch.h"
 #include "ui/ToneLabel.h"
 #include "ui/aisetup/SymbolLabel.h"
 
@@ -620,14 +621,15 @@ void OnboardingView::addRemindersPage(QWidget* host, QVBoxLayout* col)
                                          "it is. Click me to jump straight into your draft.")),
                         host));
 
-    auto* bubble = new QCheckBox(L(QStringLiteral("Show the bubble")), host);
+    auto* bubble = new ToggleSwitch(L(QStringLiteral("Show the bubble")), host);
     bubble->setObjectName(QStringLiteral("bubbleEnabled"));
+    bubble->setTint(Brand::blue());
     bubble->setChecked(m_settings.bubbleEnabled());
-    connect(bubble, &QCheckBox::toggled, this, [this](bool on) {
+    connect(bubble, &QAbstractButton::toggled, this, [this](bool on) {
         if (on != m_settings.bubbleEnabled())
             m_settings.setBubbleEnabled(on);
     });
-    col->addWidget(bubble);
+    col->addWidget(bubble, 0, Qt::AlignLeft);
 
     AppSettings* s = &m_settings;
     col->addWidget(timeRow(L(QStringLiteral("Bubble shows up after")), [s] { return s->bubbleMinutes(); },

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(m_world->file->value(QStringLiteral("morningMinutes")).toInt(), 435);
         QCOMPARE(m_world->settings->bubbleMinutes(), 960);
 
-        auto* bubble = find<QCheckBox>("bubbleEnabled");
+        auto* bubble = find<QAbstractButton>("bubbleEnabled");
         QVERIFY(bubble->isChecked());
         bubble->click();
         QCOMPARE(m_world->settings->bubbleEnabled(), false);
