@@ -6,6 +6,7 @@
 #include "store/Post.h"
 #include "store/SecondBrain.h"
 #include "store/Strategy.h"
+#include "store/UnicodeStyle.h"
 #include "tactics/SignatureStore.h"
 
 #include <QJsonArray>
@@ -215,6 +216,24 @@ CoachScoresJob* scores(const Post& post, Voice voice, const QString& headline, Q
     }
     job->watch(ai->json(scoringSystem(voice), userMessage(post, headline, voice), scoringSchema(), 0, job));
     return job;
+}
+
+Conversation translationMessages(const QString& text, const QString& languageName)
+{
+    const QString system =
+        QStringLiteral("You are a professional translator for LinkedIn posts. Translate the user's post into ")
+        + languageName
+        + QStringLiteral(".\nRules:\n- Output ONLY the translated post. No notes, no quotes, no explanations, no title.\n"
+                         "- Keep the author's meaning, tone and voice. Do not add, remove, improve or summarize anything.\n"
+                         "- Keep the exact same line breaks and empty lines, emojis, bullet symbols, numbers, hashtags, "
+                         "@mentions and links.\n- If a line is already in ")
+        + languageName + QStringLiteral(", keep it as it is.");
+    return {ChatMessage::system(system), ChatMessage::user(UnicodeStyle::plain(text))};
+}
+
+AIStream* translate(const QString& text, const QString& languageName, QObject* parent)
+{
+    return AI::shared()->stream(translationMessages(text, languageName), 0.2, parent);
 }
 
 } // namespace CoachClient

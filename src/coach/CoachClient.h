@@ -60,6 +60,12 @@ std::optional<CoachScores> decodeScores(const QByteArray& json);
 // fails with "The coach couldn't score this draft." when the answer does not decode.
 CoachScoresJob* scores(const Post& post, Voice voice, const QString& headline, QObject* parent = nullptr);
 
+// The translation request: the translator's instructions naming the language by its own name
+// ("Español"), then the text with its bold and italic letters made plain, untrimmed.
+Conversation translationMessages(const QString& text, const QString& languageName);
+// Streams the translation through AI::shared() at temperature 0.2.
+AIStream* translate(const QString& text, const QString& languageName, QObject* parent = nullptr);
+
 } // namespace CoachClient
 
 } // namespace kest

@@ -322,7 +322,18 @@ CoachPanel::~CoachPanel() { qDeleteAll(m_rows); }
 
 std::optional<Post> CoachPanel::post() const
 {
-    return m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
+    std::optional<Post> p = m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
+    if (p && m_showTranslation && p->translation)
+        p->text = *p->translation;
+    return p;
+}
+
+void CoachPanel::setShowTranslation(bool show)
+{
+    if (show == m_showTranslation)
+        return;
+    m_showTranslation = show;
+    refresh();
 }
 
 void CoachPanel::setPostID(const QUuid& postID)

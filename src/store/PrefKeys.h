@@ -44,6 +44,9 @@ inline const PrefKey<QString> aiOpenAIModel{"aiOpenAIModel", {}};
 inline const PrefKey<bool> showPreview{"showPreview", true};
 inline const PrefKey<bool> strategyCardDismissed{"strategyCardDismissed", false};
 inline const PrefKey<QString> sideTab{"sideTab", QStringLiteral("preview")};
+// The coach's two Today banners, each hidden for good once the user closes it.
+inline const PrefKey<bool> coachCardDismissed{"coachCardDismissed", false};
+inline const PrefKey<bool> coachReadyCardDismissed{"coachReadyCardDismissed", false};
 inline const PrefKey<bool> onboardingDone{"onboardingDone", false};
 inline const PrefKey<int> onboardingStartPage{"onboardingStartPage", 0}; // set by hand only: 1 to 8 open that page
 inline const PrefKey<bool> focusShowPreview{"focusShowPreview", false};

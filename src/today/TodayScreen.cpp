@@ -1,6 +1,7 @@
 #include "today/TodayScreen.h"
 
 #include "today/TodayPostCard.h"
+#include "coach/TodayCoachCard.h"
 #include "store/AppSettings.h"
 #include "store/Day.h"
 #include "store/KestStore.h"
@@ -81,10 +82,11 @@ private:
     }
 };
 
-// Stand-ins for the coach banner and the month calendar, which belong to features still to
-// come. The banner may show nothing at all, so its stand-in is empty; the calendar's keeps its
-// place in the right-hand column with the month it will show.
-QWidget* makeCoachCard(const AppContext&) { return nullptr; }
+// The coach's banner; it hides itself while it has nothing to show.
+QWidget* makeCoachCard(const AppContext& ctx) { return new TodayCoachCard(ctx); }
+
+// Stand-in for the month calendar, which belongs to a feature still to come: it keeps its place
+// in the right-hand column with the month it will show.
 
 QWidget* makeCalendarCard(const AppContext& ctx)
 {

@@ -93,6 +93,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("dice"), {0xeb40}}, // casino
         {QStringLiteral("doc.text"), {0xe873}}, // description
         {QStringLiteral("ellipsis"), {0xe5d3}}, // more_horiz
+        {QStringLiteral("eye"), {0xe8f4}}, // visibility
         {QStringLiteral("eye.fill"), {0xe8f4}}, // visibility
         {QStringLiteral("figure.hiking"), {0xe50a}}, // hiking
         {QStringLiteral("flag.checkered"), {0xf06e}}, // sports_score

@@ -2,6 +2,12 @@
 
 #include "writing/BottomBar.h"
 #include "writing/FocusModeButton.h"
+#include "coach/CoachButton.h"
+#include "coach/DraftTabs.h"
+#include "coach/SidePanel.h"
+#include "coach/TranslateButton.h"
+#include "coach/TranslationStore.h"
+#include "strategy/PostKindMenu.h"
 #include "store/AppSettings.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
@@ -159,8 +165,11 @@ EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* 
         if (PrefKeys::showPreview.is(key) && m_previewToggle) {
             const QSignalBlocker block(m_previewToggle);
             m_previewToggle->setChecked(showPreview());
+            updateSidePanel();
         }
     });
+    // A translation streaming into this post is shown read-only until it ends.
+    connect(&TranslationStore::shared(), &TranslationStore::changed, this, &EditorScreen::refresh);
     refresh();
     // Place everything once now, so a screen swapped in by a list is whole on its first paint.
     layout()->activate();
@@ -269,9 +278,6 @@ void EditorScreen::build()
     m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
     m_previewToggle->setFixedSize(30, 26);
     connect(m_previewToggle, &QToolButton::toggled, this, &EditorScreen::setShowPreview);
-    // The switch opens the side panel; until the panel exists there is nothing to show.
-    m_previewToggle->hide();
-    divider->hide();
     t->addWidget(m_previewToggle);
 
     m_more = new QToolButton(toolbar);
@@ -288,6 +294,11 @@ void EditorScreen::build()
     t->addWidget(m_more);
     v->addWidget(toolbar);
     v->addWidget(line(Qt::Horizontal, m_body));
+
+    // The translation tabs, while the post has a translation.
+    m_tabs = new DraftTabs(m_ctx, m_postID, m_body);
+    connect(m_tabs, &DraftTabs::showTranslationRequested, this, &EditorScreen::setShowTranslation);
+    v->addWidget(m_tabs);
 
     // The prompt the post started from
     m_banner = new QFrame(m_body);
@@ -314,6 +325,7 @@ void EditorScreen::build()
     m_split->setChildrenCollapsible(false);
     v->addWidget(m_split, 1);
     rebuildTextView();
+    updateSidePanel();
 
     v->addWidget(line(Qt::Horizontal, m_body));
     m_bar = new BottomBar(*m_ctx.store, false);
@@ -374,6 +386,23 @@ void EditorScreen::rebuildTextView()
         m_text->setText(post->text);
 }
 
+void EditorScreen::updateSidePanel()
+{
+    const bool show = showPreview();
+    if (show && !m_side) {
+        m_side = new SidePanel(m_ctx, m_postID, 0);
+        m_side->setMinimumWidth(280);
+        m_side->setMaximumWidth(540);
+        m_side->setShowTranslation(m_textIsTranslation);
+        m_split->addWidget(m_side);
+        m_split->setStretchFactor(1, 0);
+        const int total = qMax(m_split->width(), 700);
+        m_split->setSizes({total - 400, 400});
+    }
+    if (m_side)
+        m_side->setVisible(show);
+}
+
 void EditorScreen::buildPills(const Post& post)
 {
     QHBoxLayout* row = m_pills->row();
@@ -391,6 +420,8 @@ void EditorScreen::buildPills(const Post& post)
     f.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     m_statusPill->setFont(f);
     m_pills->addWidget(m_statusPill);
+    m_pills->addSpacing(6);
+    m_pills->addWidget(new PostKindMenu(*m_ctx.store, m_postID));
     if (post.status != PostStatus::published) {
         m_pills->addSpacing(8);
         auto* tactics = new TacticsButton(*m_ctx.store, m_postID,
@@ -398,6 +429,8 @@ void EditorScreen::buildPills(const Post& post)
                                                     [this](bool show) { setShowPreview(show); }});
         m_pills->addWidget(tactics);
         m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
+        m_pills->addWidget(new CoachButton(m_ctx, m_postID, [this] { setShowPreview(true); }));
+        m_pills->addWidget(new TranslateButton(m_ctx, m_postID, [this] { setShowTranslation(true); }));
     }
     m_pills->addStretch(1);
     // The row fits itself on its next event; its height is known now, so the toolbar never
@@ -417,6 +450,13 @@ void EditorScreen::refresh()
     if (isTranslationDisplayed() != m_textIsTranslation)
         rebuildTextView();
     const Post shown = *displayedPost();
+    m_tabs->setShowTranslation(m_showTranslation);
+    if (m_side)
+        m_side->setShowTranslation(m_textIsTranslation);
+    // Typing into a translation that is still arriving would be overwritten by its next piece.
+    const bool streaming = m_textIsTranslation && TranslationStore::shared().running() == m_postID;
+    if (m_text->isReadOnly() != streaming)
+        m_text->setReadOnly(streaming);
 
     if (m_pillsFor != stored->status)
         buildPills(*stored);

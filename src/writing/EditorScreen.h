@@ -24,9 +24,11 @@ class QTimer;
 
 namespace kest {
 
+class DraftTabs;
 class EditorController;
 class FitRow;
 class PostEditor;
+class SidePanel;
 
 class EditorScreen : public QWidget {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     BottomBar* bottomBar(bool compact) const { return compact ? m_barCompact : m_bar; }
     QWidget* visibleBottomBar() const;
     FitRow* pillsRow() const { return m_pills; }
+    DraftTabs* draftTabs() const { return m_tabs; }
+    // The panel beside the text; none until "showPreview" was first on for this screen.
+    SidePanel* sidePanel() const { return m_side; }
     QLabel* statusPill() const { return m_statusPill; }
     QMenu* moreMenu() const { return m_menu; }
     PublishConfirmSheet* sheet() const { return m_sheet; }
@@ -71,6 +76,7 @@ Q_SIGNALS:
 private:
     void build();
     void buildPills(const Post& post);
+    void updateSidePanel();
     void rebuildTextView();
     void refresh();
     void onTextEdited(const QString& text);
@@ -96,6 +102,8 @@ private:
     QFrame* m_banner = nullptr;
     QLabel* m_bannerText = nullptr;
     QSplitter* m_split = nullptr;
+    DraftTabs* m_tabs = nullptr;
+    SidePanel* m_side = nullptr;
     PostEditor* m_text = nullptr;
     BottomBar* m_bar = nullptr;
     BottomBar* m_barCompact = nullptr;

@@ -1,9 +1,16 @@
 // The feed's fold: three lines or 210 characters, cut back to a space with more than 120
 // characters before it; characters are grapheme clusters and a line break is a lone LF.
+#include "IsolatedSettings.h"
+#include "Shots.h"
 #include "coach/PostPreview.h"
 #include "store/Graphemes.h"
+#include "ui/ElidedLabel.h"
+#include "ui/Fonts.h"
 
+#include <QLabel>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
 
 using namespace kest;
 
@@ -20,9 +27,151 @@ QString withSpaces(int n, std::initializer_list<int> at)
 const QString flag = QStringLiteral("🇩🇪");
 } // namespace
 
+using Tip = HookMeter::Tip;
+
 class TestPostPreview : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase()
+    {
+        isolateSettings();
+        Fonts::install();
+    }
+
+    // The tips for a post as the card shows it.
+    void tips_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QList<Tip>>("expected");
+        const QString line = QStringLiteral("text.line.first.and.arrowtriangle.forward");
+        const QString len = QStringLiteral("character.cursor.ibeam");
+        const Tip fits{true, "eye", "The whole post fits above the fold."};
+        auto length = [&](int n, bool ok) { return Tip{ok, len, QStringLiteral("%1 / 3000 characters").arg(n)}; };
+        auto opening = [&](int n) {
+            return n <= 120 ? Tip{true, line, QStringLiteral("Opening line is punchy (%1 chars).").arg(n)}
+                            : Tip{false, line, QStringLiteral("Opening line is long (%1 chars). Try breaking it up.").arg(n)};
+        };
+        auto foldTip = [](int n) {
+            return Tip{true, "eye", QStringLiteral("First %1 characters show before “…see more”. Make them count.").arg(n)};
+        };
+        const QString many = QString(60, u'x') + u'\n';
+
+        QTest::newRow("empty") << QString() << QList<Tip>{length(0, true)};
+        QTest::newRow("short") << "Hello world" << QList<Tip>{length(11, true), fits, opening(11)};
+        QTest::newRow("first line 120") << QString(120, u'x') << QList<Tip>{length(120, true), fits, opening(120)};
+        QTest::newRow("first line 121") << QString(121, u'x') << QList<Tip>{length(121, true), fits, opening(121)};
+        QTest::newRow("fold counted untrimmed")
+            << "a.\n\nb\nc" << QList<Tip>{length(7, true), foldTip(5), opening(2)};
+        QTest::newRow("210 on one line") << withSpaces(210, {50, 100}) << QList<Tip>{length(210, true), foldTip(210), Tip{false, line, "Opening line is long (210 chars). Try breaking it up."}};
+        QTest::newRow("3000") << QString(2999, u'x').prepend(u'\n').mid(1) + u'y'
+                              << QList<Tip>{length(3000, true), foldTip(210), opening(3000)};
+        QTest::newRow("3001") << many.repeated(49) + QString(12, u'x') << QList<Tip>{length(3001, false), foldTip(182), opening(60)};
+        QTest::newRow("flags count once") << rep(flag, 5) << QList<Tip>{length(5, true), fits, opening(5)};
+    }
+    void tips()
+    {
+        QFETCH(QString, text);
+        QFETCH(QList<Tip>, expected);
+        PostPreview p(text, "Ada", "", "AL");
+        QList<Tip> got = p.meter()->currentTips();
+        QCOMPARE(got.size(), expected.size());
+        for (qsizetype i = 0; i < got.size(); ++i) {
+            QCOMPARE(got[i].text, expected[i].text);
+            QCOMPARE(got[i].ok, expected[i].ok);
+            QCOMPARE(got[i].icon, expected[i].icon);
+        }
+    }
+
+    // What the card shows, collapsed.
+    void card_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("expand");
+        const QString placeholder = QStringLiteral(
+            "Your post will appear here. Start with a strong first line: it's all people see before they decide to click.");
+        QTest::newRow("empty") << QString() << placeholder << false;
+        QTest::newRow("blank") << " \n\n  " << placeholder << false;
+        QTest::newRow("short, trimmed") << "\n\n  Hello.  \n" << "Hello." << false;
+        QTest::newRow("210, one line") << withSpaces(210, {50, 100}) << withSpaces(210, {50, 100}) + "… see more" << true;
+        QTest::newRow("fold ends in dots") << "One...\nTwo...\nThree...\nFour" << "One...\nTwo...\nThree… see more" << true;
+        QTest::newRow("fold ends in a stop and a break") << "One.\nTwo.\nThree.\nFour" << "One.\nTwo.\nThree… see more" << true;
+        QTest::newRow("leading dots collapsed") << "...Wait\nfor\nit\nnow" << "Wait\nfor\nit… see more" << true;
+        QTest::newRow("markup shown as text") << "<b>x</b> &amp;" << "<b>x</b> &amp;" << false;
+    }
+    void card()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QFETCH(bool, expand);
+        PostPreview p(text, "Ada", "", "AL");
+        QCOMPARE(p.shownText(), shown);
+        QCOMPARE(p.hasExpandButton(), expand);
+        if (expand) {
+            QCOMPARE(p.expandButton()->text(), QStringLiteral("Expand"));
+            QTest::mouseClick(p.expandButton(), Qt::LeftButton);
+            QCOMPARE(p.shownText(), text.trimmed()); // leading dots come back expanded
+            QCOMPARE(p.expandButton()->text(), QStringLiteral("Collapse"));
+        }
+    }
+
+    // Expanded survives a text that loses its fold and gains it again.
+    void expandedSurvivesAVanishedFold()
+    {
+        const QString four = QStringLiteral("a\nb\nc\nd");
+        PostPreview p(four, "Ada", "Builder", "AL");
+        p.setExpanded(true);
+        p.setPost(QStringLiteral("a\nb"), "Ada", "Builder", "AL");
+        QVERIFY(!p.hasExpandButton());
+        QVERIFY(p.isExpanded());
+        p.setPost(four, "Ada", "Builder", "AL");
+        QCOMPARE(p.shownText(), four);
+        QCOMPARE(p.expandButton()->text(), QStringLiteral("Collapse"));
+    }
+
+    // The headline line goes when empty; names are shown as text; narrow cards drop labels.
+    void authorAndReactions()
+    {
+        PostPreview p(QStringLiteral("Hello"), "<i>Ada</i>", "", "AL");
+        p.resize(400, 600);
+        p.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p));
+        QVERIFY(!p.findChild<ElidedLabel*>("previewHeadline")->isVisible());
+        QCOMPARE(p.findChild<QLabel*>("previewName")->textFormat(), Qt::PlainText);
+        QVERIFY(p.reactionLabelsShown());
+        p.setPost(QStringLiteral("Hello"), "Ada", "Founder", "AL");
+        QVERIFY(p.findChild<ElidedLabel*>("previewHeadline")->isVisible());
+        p.resize(230, 600);
+        QTRY_VERIFY(!p.reactionLabelsShown());
+        // The text view takes the height its text needs: nothing is cut off.
+        const QString tall = QString(40, u'w').append(u' ').repeated(12);
+        p.setExpanded(true);
+        p.setPost(tall, "Ada", "Founder", "AL");
+        QTRY_VERIFY(p.textView()->height() >= int(p.textView()->document()->size().height()));
+    }
+
+    void render()
+    {
+        const QString post = QStringLiteral("I almost quit my first job in week two.\n\nHere is what changed my mind, "
+                                            "and why I tell every new hire the same thing.\nIt starts with one question."
+                                            "\nAnd a long pause.");
+        for (bool dark : {false, true}) {
+            for (int width : {400, 280}) {
+                PostPreview p(post, "Ada Lovelace", "Founder at Analytical Engines", "AL");
+                if (dark)
+                    p.setPalette(darkPalette());
+                p.resize(width, 620);
+                p.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&p));
+                shoot(&p, QStringLiteral("feed-preview-%1-%2").arg(width).arg(dark ? "dark" : "light"));
+            }
+        }
+        PostPreview empty({}, "You", "", "ME");
+        empty.resize(400, 420);
+        empty.show();
+        shoot(&empty, "feed-preview-empty");
+    }
+
     void fold_data()
     {
         QTest::addColumn<QString>("text");
@@ -89,5 +238,6 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestPostPreview)
+Q_DECLARE_METATYPE(QList<kest::HookMeter::Tip>)
+QTEST_MAIN(TestPostPreview)
 #include "tst_PostPreview.moc"

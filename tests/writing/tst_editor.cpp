@@ -1,6 +1,15 @@
 // The draft editor offscreen: typing into the store, formatting, the "…" menu, the ready
 // toggle, copying, and the publish flow through the share composer and the sheet.
+#include "ReadyAI.h"
+#include "Shots.h"
 #include "StoreFixture.h"
+
+#include "coach/DraftTabs.h"
+#include "coach/PostPreview.h"
+#include "coach/SidePanel.h"
+#include "coach/TranslateButton.h"
+#include "coach/TranslationStore.h"
+#include "ui/SideTab.h"
 
 #include "writing/BottomBar.h"
 #include "writing/EditorScreen.h"
@@ -118,6 +127,11 @@ private Q_SLOTS:
     void idleScreenDoesNoWork();
     void systemOpenerReportsTheHandler();
     void renderScreens();
+    void pillsByStatus_data();
+    void pillsByStatus();
+    void panelFollowsTheSwitch();
+    void streamingTranslationIsReadOnly();
+    void renderWithPanel();
 };
 
 void TestEditor::initTestCase()
@@ -804,6 +818,111 @@ void TestEditor::renderScreens()
     const Post idea = f.store->addIdea(QStringLiteral("Idea: why habits beat motivation"));
     auto ideaScreen = makeEditor(f, idea.id, QSize(1000, 640));
     QVERIFY(ideaScreen->grab().save(outputDir() + QStringLiteral("/editor-idea.png")));
+}
+
+void TestEditor::pillsByStatus_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QStringList>("pills");
+    const QStringList all{"statusPill", "postKindMenu", "focusModeButton", "coachButton", "translateButton"};
+    QTest::newRow("idea") << "idea" << all;
+    QTest::newRow("draft") << "draft" << all;
+    QTest::newRow("published") << "published" << QStringList{"statusPill", "postKindMenu"};
+}
+
+void TestEditor::pillsByStatus()
+{
+    QFETCH(QString, status);
+    QFETCH(QStringList, pills);
+    StoreFixture f;
+    const Post p = status == QLatin1String("idea") ? f.store->addIdea(QStringLiteral("An idea"))
+        : status == QLatin1String("draft")         ? f.draft(QStringLiteral("A draft"))
+                                                   : f.published(QStringLiteral("Out"), f.now, false);
+    auto s = makeEditor(f, p.id);
+    QStringList shown;
+    for (QWidget* w : s->pillsRow()->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->objectName().isEmpty() && w->isVisibleTo(s.get()))
+            shown << w->objectName();
+    QCOMPARE(shown, pills);
+    // The post-type pill follows the stored post without a rebuild of the row.
+    auto* kind = s->findChild<QAbstractButton*>("postKindMenu");
+    f.store->setKind(p.id, PostKind::value);
+    QCOMPARE(kind->text(), QStringLiteral("🧠 Value"));
+    QCOMPARE(s->findChild<QAbstractButton*>("postKindMenu"), kind);
+}
+
+void TestEditor::panelFollowsTheSwitch()
+{
+    StoreFixture f;
+    Prefs::shared().set(PrefKeys::showPreview, true);
+    Prefs::shared().set(PrefKeys::sideTab, QStringLiteral("preview"));
+    const Post d = f.draft(QStringLiteral("Panel text"));
+    auto s = makeEditor(f, d.id, QSize(1100, 640));
+    auto* toggle = s->findChild<QToolButton*>("previewToggle");
+    QVERIFY(toggle->isVisible());
+    QVERIFY(toggle->isChecked());
+    QVERIFY(s->sidePanel() && s->sidePanel()->isVisible());
+    QVERIFY(s->sidePanel()->width() >= 280 && s->sidePanel()->width() <= 540);
+    QCOMPARE(s->sidePanel()->preview()->shownText(), QStringLiteral("Panel text"));
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    QVERIFY(!Prefs::shared().get(PrefKeys::showPreview));
+    QVERIFY(!s->sidePanel()->isVisible());
+    // The coach pill opens it again, on the coach tab.
+    QTest::mouseClick(s->findChild<QAbstractButton*>("coachButton"), Qt::LeftButton);
+    QVERIFY(s->sidePanel()->isVisible());
+    QVERIFY(toggle->isChecked());
+    QCOMPARE(s->sidePanel()->tab(), SideTab::coach);
+
+    // The panel shows what the editor shows: the translation while it is displayed.
+    SideTabs::write(SideTab::preview);
+    f.store->setTranslation(d.id, QStringLiteral("Texto del panel"), QStringLiteral("es"));
+    QVERIFY(s->draftTabs()->isVisible());
+    QTest::mouseClick(s->draftTabs()->translationTab(), Qt::LeftButton);
+    QVERIFY(s->isTranslationDisplayed());
+    QCOMPARE(s->sidePanel()->preview()->shownText(), QStringLiteral("Texto del panel"));
+    QTest::mouseClick(s->draftTabs()->originalTab(), Qt::LeftButton);
+    QCOMPARE(s->sidePanel()->preview()->shownText(), QStringLiteral("Panel text"));
+}
+
+void TestEditor::streamingTranslationIsReadOnly()
+{
+    StoreFixture f;
+    ReadyAI ai;
+    const Post d = f.draft(QStringLiteral("Translate me"));
+    auto s = makeEditor(f, d.id);
+    ai.queueStream(ReadyAI::streamAnswer({"Tradúceme"}, true));
+    auto* translate = s->findChild<QAbstractButton*>("translateButton");
+    QVERIFY(translate->isEnabled());
+    static_cast<TranslateButton*>(translate)->choose(QStringLiteral("es"));
+    QVERIFY(s->isTranslationDisplayed());
+    QVERIFY(s->textView()->isReadOnly());
+    QTRY_COMPARE(s->textView()->text(), QStringLiteral("Tradúceme"));
+    TranslationStore::shared().stop();
+    QVERIFY(!s->textView()->isReadOnly());
+    QTest::keyClicks(s->textView(), QStringLiteral("!"));
+    QVERIFY(f.store->post(d.id)->translation->contains(u'!'));
+}
+
+void TestEditor::renderWithPanel()
+{
+    StoreFixture f;
+    Prefs::shared().set(PrefKeys::showPreview, true);
+    f.settings->setName(QStringLiteral("Ada Lovelace"));
+    f.settings->setHeadline(QStringLiteral("Founder at Analytical Engines"));
+    const Post d = f.draft(QStringLiteral("I almost quit my first job in week two.\n\nHere is what changed my mind.\n"
+                                          "It starts with one question.\nAnd a long pause."));
+    f.store->setTranslation(d.id, QStringLiteral("Casi dejo mi primer trabajo en la segunda semana."), QStringLiteral("es"));
+    f.store->suggestKind(d.id, PostKind::personal);
+    for (bool dark : {false, true}) {
+        for (SideTab t : {SideTab::preview, SideTab::coach, SideTab::tactic}) {
+            SideTabs::write(t);
+            auto s = makeEditor(f, d.id, QSize(1200, 720));
+            if (dark)
+                s->setPalette(darkPalette());
+            settle();
+            shoot(s.get(), QStringLiteral("editor-panel-%1-%2").arg(rawValue(t), dark ? "dark" : "light"));
+        }
+    }
 }
 
 QTEST_MAIN(TestEditor)

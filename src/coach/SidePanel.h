@@ -1,0 +1,65 @@
+#pragma once
+// The panel beside the text, in the editor and in focus mode: a picker of three tabs (the feed
+// preview, the coach, the post's tactic) over a scrolling page. The tab is one setting for the
+// whole application ("sideTab"), so a coach entry point anywhere opens the panel on the coach.
+//
+// The panel is built from the shared objects and the post id alone; its host says whether its
+// editor shows the translation, and the panel then works on that text. A draft's preview shows
+// the text as it will be published, signature included.
+#include "ui/AppContext.h"
+#include "ui/SideTab.h"
+
+#include <QUuid>
+#include <QWidget>
+
+class QAbstractButton;
+class QButtonGroup;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace kest {
+
+class CoachPanel;
+class CoachStore;
+class PostPreview;
+
+class SidePanel : public QWidget {
+    Q_OBJECT
+public:
+    // topPadding: room the host keeps above the picker (the editor 0, focus mode 52).
+    // coach: the application's when none is given.
+    SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding = 0, QWidget* parent = nullptr,
+              CoachStore* coach = nullptr);
+
+    QUuid postID() const { return m_postID; }
+    void setShowTranslation(bool show);
+    bool showTranslation() const { return m_showTranslation; }
+
+    SideTab tab() const { return m_tab; }
+    QAbstractButton* tabButton(SideTab tab) const;
+    QScrollArea* scrollArea() const { return m_scroll; }
+    // The pages, built the first time their tab is chosen (none before).
+    PostPreview* preview() const { return m_preview; }
+    CoachPanel* coachPanel() const { return m_coach; }
+    QWidget* tacticPage() const { return m_tactic; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void followTab();
+    void refreshPreview();
+    AppContext m_ctx;
+    QUuid m_postID;
+    CoachStore* m_coachStore;
+    bool m_showTranslation = false;
+    SideTab m_tab = SideTab::preview;
+    QButtonGroup* m_group;
+    QScrollArea* m_scroll;
+    QVBoxLayout* m_pages;
+    PostPreview* m_preview = nullptr;
+    CoachPanel* m_coach = nullptr;
+    QWidget* m_tactic = nullptr;
+};
+
+} // namespace kest

@@ -1,0 +1,311 @@
+// Draft translation against the loopback provider: the request, one run at a time, Stop, Remove,
+// failures that keep the user's translation, the strip above the editor and the Translate menu.
+#include "CoachFixture.h"
+#include "IsolatedSettings.h"
+#include "Shots.h"
+#include "coach/CoachClient.h"
+#include "coach/DraftTabs.h"
+#include "coach/TranslateButton.h"
+#include "coach/TranslationStore.h"
+#include "store/UnicodeStyle.h"
+#include "ui/Fonts.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QJsonArray>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kest;
+using namespace kest::test;
+
+namespace {
+
+TranslateTarget target(const char* id) { return *TranslateTarget::find(QString::fromLatin1(id)); }
+
+TranslationStore& ts() { return TranslationStore::shared(); }
+
+QJsonArray messagesOf(const Request& r) { return r.json().value(QStringLiteral("messages")).toArray(); }
+
+bool idle() { return !ts().running(); }
+
+struct Strip {
+    DraftTabs tabs;
+    Strip(CoachFixture& f, const QUuid& id) : tabs(AppContext{f.store.get(), f.settings.get(), nullptr, nullptr}, id)
+    {
+        QObject::connect(&tabs, &DraftTabs::showTranslationRequested, &tabs, &DraftTabs::setShowTranslation);
+        tabs.resize(760, 40);
+        tabs.show();
+    }
+};
+
+} // namespace
+
+class TestTranslation : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        isolateSettings();
+        Fonts::install();
+    }
+    void cleanup() { ts().stop(); }
+
+    void targetsAndRequest()
+    {
+        QCOMPARE(TranslateTarget::all().size(), 6);
+        QCOMPARE(TranslateTarget::all().at(5).name, QStringLiteral("Italiano"));
+        QVERIFY(!TranslateTarget::find(QStringLiteral("nl")));
+        QVERIFY(!TranslateTarget::find(std::nullopt));
+
+        // Bold letters go out plain; the text is neither trimmed nor signed.
+        const QString draft = QStringLiteral("  ") + UnicodeStyle::bold(QStringLiteral("Big news")) + QStringLiteral(" today\n");
+        const Conversation c = CoachClient::translationMessages(draft, QStringLiteral("Español"));
+        QCOMPARE(c.size(), 2);
+        QCOMPARE(c[0].role, QStringLiteral("system"));
+        QVERIFY(c[0].content.startsWith(
+            "You are a professional translator for LinkedIn posts. Translate the user's post into Español.\nRules:\n"));
+        QVERIFY(c[0].content.endsWith("- If a line is already in Español, keep it as it is."));
+        QCOMPARE(c[1].content, QStringLiteral("  Big news today\n"));
+    }
+
+    // The request on the wire, each piece stored as it arrives, the end trimmed.
+    void streamsIntoThePostAndTrims()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("Hola a todos, un borrador."));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Hello ", "everyone,", " a draft.\n\n  "}, false, 30));
+        QList<QString> seen;
+        connect(f.store.get(), &KestStore::changed, this, [&] {
+            if (const auto q = f.store->post(p.id); q && q->translation)
+                seen << *q->translation;
+        });
+        ts().translate(p, target("en"), *f.store);
+        QCOMPARE(ts().running(), std::optional<QUuid>(p.id));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString()));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("en"));
+        QTRY_VERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hello everyone, a draft."));
+        QVERIFY(seen.contains(QStringLiteral("Hello everyone, a draft.\n\n  "))); // untrimmed while streaming
+        QVERIFY(!ts().error(p.id));
+        const Request r = f.ai.streamRequests().last();
+        QCOMPARE(r.json().value("temperature").toDouble(), 0.2);
+        QCOMPARE(messagesOf(r).at(1).toObject().value("content").toString(), p.text);
+        QVERIFY(messagesOf(r).at(0).toObject().value("content").toString().contains("into English."));
+    }
+
+    // French while Spanish streams: relabelled at once, only French text lands.
+    void frenchWhileSpanishStreams()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("A draft to translate twice."));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Un borrador"}, true));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Un brouillon", " à traduire."}, false, 200));
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        ts().translate(p, target("es"), *f.store);
+        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Un borrador"));
+        ts().translate(f.post(p.id), target("fr"), *f.store);
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("fr"));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString()));
+        QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🇫🇷 Français"));
+        QVERIFY(s.tabs.isSpinning());
+        QVERIFY(s.tabs.stopButton()->isVisibleTo(&s.tabs));
+        QTRY_VERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Un brouillon à traduire."));
+        QVERIFY(!s.tabs.isSpinning());
+        QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
+        QVERIFY(!s.tabs.stopButton()->isVisibleTo(&s.tabs));
+    }
+
+    // Stop before the first piece: an empty translation with Translate again.
+    void stopBeforeTheFirstChunk()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("Stop me before I start."));
+        f.store->setTranslation(p.id, QStringLiteral("An older translation"), QStringLiteral("de"));
+        p = f.post(p.id);
+        Reply never = ReadyAI::streamAnswer({}, true);
+        f.ai.queueStream(never);
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        ts().translate(p, target("es"), *f.store);
+        QTRY_COMPARE(f.ai.streamRequests().size(), 1);
+        QTest::mouseClick(s.tabs.stopButton(), Qt::LeftButton);
+        QVERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString()));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("es"));
+        QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
+        QVERIFY(!s.tabs.isSpinning());
+        QVERIFY(s.tabs.errorText().isEmpty()); // a cancel is never an error
+    }
+
+    // Remove while streaming: the strip goes and no late piece comes back.
+    void removeWhileStreaming()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("Remove me while I stream."));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Primera ", "parte", " tarde"}, false, 150));
+        Strip s(f, p.id);
+        ts().translate(p, target("es"), *f.store);
+        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Primera "));
+        QTest::mouseClick(s.tabs.removeButton(), Qt::LeftButton);
+        QVERIFY(idle());
+        QVERIFY(!f.post(p.id).translationLang);
+        QVERIFY(!s.tabs.isVisible());
+        QTest::qWait(500); // the server keeps sending; nothing may land
+        QVERIFY(!f.post(p.id).translation);
+        QVERIFY(!f.post(p.id).translationLang);
+    }
+
+    // Remove on one post cancels another post's run, which keeps what it had.
+    void removeOnAnotherPost()
+    {
+        CoachFixture f;
+        Post a = f.draft(QStringLiteral("First post to translate."));
+        Post b = f.draft(QStringLiteral("Second post, translated before."));
+        f.store->setTranslation(b.id, QStringLiteral("Zweiter Beitrag"), QStringLiteral("de"));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Premier ", "message"}, false, 200));
+        Strip s(f, b.id);
+        ts().translate(a, target("fr"), *f.store);
+        QTRY_COMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
+        s.tabs.remove();
+        QVERIFY(idle());
+        QVERIFY(!f.post(b.id).translationLang);
+        QTest::qWait(400);
+        QCOMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
+        QCOMPARE(f.post(a.id).translationLang, std::optional<QString>("fr"));
+    }
+
+    // A failure after pieces keeps them; one before the first piece puts the old translation
+    // back; the error shows until the next start.
+    void failuresKeepTheTranslation()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("A draft whose translation fails."));
+        f.store->setTranslation(p.id, QStringLiteral("Hand-edited Deutsch"), QStringLiteral("de"));
+        f.ai.queueStream(ReadyAI::errorAnswer(500, QStringLiteral("The model is overloaded")));
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        ts().translate(f.post(p.id), target("es"), *f.store);
+        QTRY_VERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("de"));
+        QCOMPARE(ts().error(p.id), std::optional<QString>("The model is overloaded"));
+        QTRY_COMPARE(s.tabs.errorText(), QStringLiteral("The model is overloaded"));
+        shoot(&s.tabs, "translation-strip-error");
+
+        // The next start clears the error at once.
+        f.ai.queueStream(ReadyAI::streamAnswer({"Hola"}, true));
+        ts().translate(f.post(p.id), target("es"), *f.store);
+        QVERIFY(!ts().error(p.id));
+        QVERIFY(s.tabs.errorText().isEmpty());
+        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Hola"));
+        ts().stop();
+
+        // A broken stream after its first piece keeps the piece.
+        Reply cut = ReadyAI::streamAnswer({"Medio "}, true);
+        cut.failure = Reply::Failure::closeInsideBody;
+        cut.framing = Reply::Framing::chunked;
+        f.ai.queueStream(cut);
+        ts().translate(f.post(p.id), target("es"), *f.store);
+        QTRY_VERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Medio "));
+        QVERIFY(ts().error(p.id));
+    }
+
+    // Translate again with nothing ready: the error, and the translation stays.
+    void againWithoutAI()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("A draft, translated already."));
+        f.store->setTranslation(p.id, QStringLiteral("Ya traducido"), QStringLiteral("es"));
+        f.ai.setReady(false);
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        QTest::mouseClick(s.tabs.againButton(), Qt::LeftButton);
+        QVERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Ya traducido"));
+        QCOMPARE(s.tabs.errorText(), QStringLiteral("Activate the AI coach first."));
+        QVERIFY(f.ai.streamRequests().isEmpty());
+    }
+
+    // An unknown code: the globe and the code, no Translate again; Remove works.
+    void unknownCode()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("A draft in Dutch."));
+        f.store->setTranslation(p.id, QStringLiteral("Een concept"), QStringLiteral("nl"));
+        Strip s(f, p.id);
+        QVERIFY(s.tabs.isVisible());
+        QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🌐 nl"));
+        QTest::mouseClick(s.tabs.translationTab(), Qt::LeftButton);
+        QVERIFY(s.tabs.showTranslation());
+        QVERIFY(!s.tabs.againButton()->isVisibleTo(&s.tabs));
+        QVERIFY(!s.tabs.stopButton()->isVisibleTo(&s.tabs));
+        shoot(&s.tabs, "translation-strip-unknown");
+        QTest::mouseClick(s.tabs.removeButton(), Qt::LeftButton);
+        QVERIFY(!f.post(p.id).translationLang);
+        QVERIFY(!s.tabs.showTranslation());
+        QVERIFY(!s.tabs.isVisible());
+    }
+
+    // The menu: disabled on a blank draft; the sheet when nothing is ready; else a run.
+    void translateMenu()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral(" \n "));
+        QWidget host;
+        bool shown = false;
+        auto* b = new TranslateButton(AppContext{f.store.get(), f.settings.get(), nullptr, nullptr}, p.id,
+                                      [&] { shown = true; }, &host);
+        host.show();
+        QVERIFY(!b->isEnabled());
+        QCOMPARE(b->targetMenu()->actions().size(), 7);
+        QVERIFY(!b->targetMenu()->actions().first()->isEnabled());
+        QCOMPARE(b->targetMenu()->actions().at(2)->text(), QStringLiteral("🇪🇸  Español"));
+        f.store->updateText(p.id, QStringLiteral("Now there is text."));
+        QVERIFY(b->isEnabled());
+
+        f.ai.setReady(false);
+        b->choose(QStringLiteral("es"));
+        QVERIFY(b->activationSheet());
+        QCOMPARE(b->activationSheet()->width(), 520);
+        QVERIFY(!shown);
+        QVERIFY(!f.post(p.id).translationLang);
+        QVERIFY(f.ai.streamRequests().isEmpty());
+        QTest::keyClick(b->activationSheet(), Qt::Key_Return);
+        QTRY_VERIFY(!b->activationSheet());
+
+        f.ai.setReady(true);
+        f.ai.queueStream(ReadyAI::streamAnswer({"Ahora hay texto."}));
+        b->choose(QStringLiteral("es"));
+        QVERIFY(shown);
+        QCOMPARE(ts().running(), std::optional<QUuid>(p.id));
+        QTRY_VERIFY(idle());
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Ahora hay texto."));
+    }
+
+    void renderStrip()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("A draft that streams."));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Un "}, true));
+        for (bool dark : {false, true}) {
+            Strip s(f, p.id);
+            if (dark)
+                s.tabs.setPalette(darkPalette());
+            s.tabs.setShowTranslation(true);
+            if (!dark) {
+                ts().translate(p, target("pt"), *f.store);
+                QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Un "));
+            }
+            shoot(&s.tabs, dark ? "translation-strip-dark" : "translation-strip-streaming");
+        }
+    }
+};
+
+QTEST_MAIN(TestTranslation)
+#include "tst_Translation.moc"
