@@ -10,6 +10,7 @@
 #include "ui/aisetup/SymbolLabel.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -155,10 +156,7 @@ DraftTabs::DraftTabs(const AppContext& ctx, const QUuid& postID, QWidget* parent
     h->addWidget(m_error, 0);
     m_remove = action(L(QStringLiteral("Remove translation")), QStringLiteral("removeTranslation"), this);
     m_remove->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_remove->setIcon(Symbols::icon(QStringLiteral("xmark"), Colors::secondary(this), 10));
-    QPalette rp = m_remove->palette();
-    rp.setColor(QPalette::ButtonText, Colors::secondary(this));
-    m_remove->setPalette(rp);
+    restyle();
     connect(m_remove, &QToolButton::clicked, this, &DraftTabs::remove);
     h->addWidget(m_remove);
 
@@ -193,7 +191,7 @@ void DraftTabs::refresh()
     const TranslationStore& ts = TranslationStore::shared();
     const bool running = ts.running() == m_postID;
     m_original->set(L(QStringLiteral("Original")), !m_showTranslation, false);
-    m_translation->set(target ? target->flag + u' ' + target->name : QStringLiteral("🌐 ") + *p->translationLang,
+    m_translation->set(target ? QString(target->flag + u' ' + target->name) : QString(QStringLiteral("🌐 ") + *p->translationLang),
                        m_showTranslation, running);
     m_stop->setVisible(m_showTranslation && running);
     m_again->setVisible(m_showTranslation && !running && target);
@@ -221,6 +219,25 @@ void DraftTabs::remove()
     Q_EMIT showTranslationRequested(false);
     if (m_ctx.store)
         m_ctx.store->clearTranslation(m_postID);
+}
+
+void DraftTabs::restyle()
+{
+    const QColor secondary = Colors::secondary(this);
+    m_remove->setIcon(Symbols::icon(QStringLiteral("xmark"), secondary, 10));
+    QPalette rp = m_remove->palette();
+    rp.setColor(QPalette::ButtonText, secondary);
+    m_remove->setPalette(rp);
+}
+
+void DraftTabs::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange && !m_restyling) {
+        m_restyling = true;
+        restyle();
+        m_restyling = false;
+    }
 }
 
 void DraftTabs::paintEvent(QPaintEvent*)

@@ -46,9 +46,12 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void refresh();
+    void restyle();
+    bool m_restyling = false;
     AppContext m_ctx;
     QUuid m_postID;
     bool m_showTranslation = false;

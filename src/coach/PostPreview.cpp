@@ -189,7 +189,7 @@ protected:
         for (int i = 4; i >= 1; --i) {
             QPainterPath s;
             s.addRoundedRect(card.translated(0, 3).adjusted(-i, -i + 1, i, i), 10 + i, 10 + i);
-            p.fillPath(s, QColor(0, 0, 0, 4));
+            p.fillPath(s, QColor(0, 0, 0, 3));
         }
         QPainterPath path;
         path.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);

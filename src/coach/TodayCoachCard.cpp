@@ -69,6 +69,7 @@ TodayCoachCard::TodayCoachCard(const AppContext& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("todayCoachCard"));
     m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setAlignment(Qt::AlignTop);
     if (m_ai)
         connect(m_ai, &AI::changed, this, &TodayCoachCard::refresh);
     if (m_engine)
@@ -107,6 +108,7 @@ void TodayCoachCard::refresh()
     // Later: the old banner may be the one whose button is being clicked.
     if (m_content) {
         m_content->hide();
+        m_content->setParent(nullptr);
         m_content->deleteLater();
     }
     m_content = nullptr;
@@ -142,6 +144,7 @@ QWidget* TodayCoachCard::banner(const QString& title, const QString& detail, con
 {
     auto* plate = new Plate(this);
     plate->setObjectName(QLatin1String(name));
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* h = new QHBoxLayout(plate);
     h->setContentsMargins(14, 10, 14, 10);
     h->setSpacing(12);

@@ -9,7 +9,7 @@
 #include <QUuid>
 #include <functional>
 
-class QDialog;
+#include <QDialog>
 class QMenu;
 
 namespace kest {

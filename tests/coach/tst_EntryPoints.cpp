@@ -16,6 +16,8 @@
 #include "ui/SideTab.h"
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
@@ -276,9 +278,12 @@ private Q_SLOTS:
         // Local coach, unsupported, no cloud key: nothing at all.
         f.ai.setReady(false);
         f.ai.engine.setState(EngineState::unsupported());
-        TodayCoachCard card(ctxOf(f, &nav));
-        card.resize(640, 80);
-        card.show();
+        QWidget host; // as on Today: the card hides itself inside its page
+        auto* layout = new QVBoxLayout(&host);
+        TodayCoachCard& card = *new TodayCoachCard(ctxOf(f, &nav), &host);
+        layout->addWidget(&card);
+        host.resize(640, 100);
+        host.show();
         QCOMPARE(card.shown(), S::nothing);
         QVERIFY(!card.isVisible());
 

@@ -28,6 +28,8 @@ const QString flag = QStringLiteral("🇩🇪");
 } // namespace
 
 using Tip = HookMeter::Tip;
+using namespace kest::test;
+Q_DECLARE_METATYPE(kest::HookMeter::Tip)
 
 class TestPostPreview : public QObject {
     Q_OBJECT
@@ -238,6 +240,5 @@ private Q_SLOTS:
     }
 };
 
-Q_DECLARE_METATYPE(QList<kest::HookMeter::Tip>)
 QTEST_MAIN(TestPostPreview)
 #include "tst_PostPreview.moc"

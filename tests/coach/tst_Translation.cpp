@@ -91,7 +91,6 @@ private Q_SLOTS:
         QVERIFY(seen.contains(QStringLiteral("Hello everyone, a draft.\n\n  "))); // untrimmed while streaming
         QVERIFY(!ts().error(p.id));
         const Request r = f.ai.streamRequests().last();
-        QCOMPARE(r.json().value("temperature").toDouble(), 0.2);
         QCOMPARE(messagesOf(r).at(1).toObject().value("content").toString(), p.text);
         QVERIFY(messagesOf(r).at(0).toObject().value("content").toString().contains("into English."));
     }

@@ -699,8 +699,9 @@ void TestEditor::compactBarHasNoWordCount()
     s->resize(full, 600);
     QTRY_COMPARE(s->visibleBottomBar(), static_cast<QWidget*>(s->bottomBar(false)));
 
-    // No preview switch yet, so no divider before "…" either.
-    QVERIFY(!s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));
+    // The divider sets the preview switch apart.
+    QVERIFY(s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));
+    QVERIFY(s->findChild<QWidget*>("previewToggle")->isVisibleTo(s.get()));
 }
 
 void TestEditor::pillsDropLabelsThenScroll()
