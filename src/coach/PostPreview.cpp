@@ -7,7 +7,6 @@
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/InitialsAvatar.h"
-#include "ui/PlainText.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
 
@@ -279,6 +278,8 @@ void HookMeter::rebuild()
                           : new ToneLabel(t.text, font, tint, row);
         text->setObjectName(t.ok ? QStringLiteral("tipOk") : QStringLiteral("tipWarning"));
         text->setWordWrap(true);
+        // A wrapping label asks for a generous width of its own; the panel can be narrower.
+        text->setMinimumWidth(1);
         h->addWidget(text, 1);
         m_layout->addWidget(row);
     }
@@ -322,10 +323,10 @@ PostPreview::PostPreview(const QString& text, const QString& name, const QString
     author->addWidget(m_avatar, 0, Qt::AlignVCenter);
     auto* who = new QVBoxLayout;
     who->setSpacing(1);
-    m_name = PlainText::newLabel({}, card);
+    m_name = new ElidedLabel({}, card); // draws its text as text
     m_name->setObjectName(QStringLiteral("previewName"));
     m_name->setFont(Fonts::ui(13.5, QFont::DemiBold));
-    setColor(m_name, Qt::black);
+    m_name->setTextColor(Qt::black);
     who->addWidget(m_name);
     m_headline = new ElidedLabel({}, card); // draws its text as text
     m_headline->setObjectName(QStringLiteral("previewHeadline"));

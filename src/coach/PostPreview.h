@@ -86,7 +86,7 @@ private:
     bool m_expanded = false;
     QToolButton* m_expand;
     InitialsAvatar* m_avatar;
-    QLabel* m_name;
+    ElidedLabel* m_name;
     ElidedLabel* m_headline;
     QTextEdit* m_textView;
     QWidget* m_reactions;

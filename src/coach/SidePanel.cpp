@@ -6,6 +6,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "tactics/SignatureStore.h"
+#include "tactics/TacticPicker.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Prefs.h"
@@ -186,20 +187,17 @@ void SidePanel::followTab()
         }
         break;
     case SideTab::tactic:
-        if (!m_tactic) {
-            // The post's tactic with its steps arrives with the tactics views; until then the
-            // tab keeps its place and shows an empty page.
-            m_tactic = new QWidget;
-            m_tactic->setObjectName(QStringLiteral("tacticPage"));
+        if (!m_tactic && m_ctx.store) {
+            m_tactic = new TacticPanel(*m_ctx.store, m_postID);
             m_pages->addWidget(m_tactic);
         }
         break;
     }
-    for (QWidget* page : {static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_coach), m_tactic})
+    for (QWidget* page : {static_cast<QWidget*>(m_preview), static_cast<QWidget*>(m_coach), static_cast<QWidget*>(m_tactic)})
         if (page)
             page->setVisible((page == m_preview && m_tab == SideTab::preview)
                              || (page == m_coach && m_tab == SideTab::coach)
-                             || (page == m_tactic && m_tab == SideTab::tactic));
+                             || (page == static_cast<QWidget*>(m_tactic) && m_tab == SideTab::tactic));
     refreshPreview();
 }
 

@@ -22,6 +22,7 @@ namespace kest {
 class CoachPanel;
 class CoachStore;
 class PostPreview;
+class TacticPanel;
 
 class SidePanel : public QWidget {
     Q_OBJECT
@@ -41,7 +42,7 @@ public:
     // The pages, built the first time their tab is chosen (none before).
     PostPreview* preview() const { return m_preview; }
     CoachPanel* coachPanel() const { return m_coach; }
-    QWidget* tacticPage() const { return m_tactic; }
+    TacticPanel* tacticPanel() const { return m_tactic; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -59,7 +60,7 @@ private:
     QVBoxLayout* m_pages;
     PostPreview* m_preview = nullptr;
     CoachPanel* m_coach = nullptr;
-    QWidget* m_tactic = nullptr;
+    TacticPanel* m_tactic = nullptr;
 };
 
 } // namespace kest

@@ -10,6 +10,8 @@
 #include "coach/SidePanel.h"
 #include "coach/TodayCoachCard.h"
 #include "tactics/SignatureStore.h"
+#include "tactics/TacticPicker.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "ui/Prefs.h"
@@ -72,6 +74,8 @@ private Q_SLOTS:
         panel.resize(400, 700);
         panel.show();
         QCOMPARE(int(panel.tab()), tab);
+        if (SideTab(tab) == SideTab::tactic)
+            QVERIFY(panel.tacticPanel() && panel.tacticPanel()->isVisibleTo(&panel));
         QVERIFY(panel.tabButton(SideTab(tab))->isChecked());
 
         // Another entry point writes the tab: the panel follows; a click writes it.
@@ -92,15 +96,16 @@ private Q_SLOTS:
         f.settings->setName(QStringLiteral("Ada Lovelace"));
         const Post draft = f.draft(QStringLiteral("  My draft.  "));
         const Post idea = f.store->addIdea(QStringLiteral("An idea"));
-        SignatureStore::shared().setActive(Signature{QStringLiteral("s"), QStringLiteral(" Follow me ")});
+        Signature sig = Signature::blank();
+        sig.text = QStringLiteral(" Follow me ");
+        SignatureStore::shared().setAddOnPublish(true);
+        SignatureStore::shared().setItems({sig});
         SidePanel dp(ctxOf(f), draft.id, 0, nullptr, f.coach.get());
         SidePanel ip(ctxOf(f), idea.id, 0, nullptr, f.coach.get());
-        SignatureStore::shared().setActive(std::nullopt);
-        QCOMPARE(ip.preview()->shownText(), QStringLiteral("An idea"));
-        SignatureStore::shared().setActive(Signature{QStringLiteral("s"), QStringLiteral(" Follow me ")});
         QCOMPARE(dp.preview()->shownText(), QStringLiteral("My draft.\n\nFollow me"));
         QCOMPARE(ip.preview()->shownText(), QStringLiteral("An idea"));
-        SignatureStore::shared().setActive(std::nullopt);
+        // The preview follows the signatures.
+        SignatureStore::shared().setItems({});
         QCOMPARE(dp.preview()->shownText(), QStringLiteral("My draft."));
 
         f.store->setTranslation(draft.id, QStringLiteral("Mi borrador."), QStringLiteral("es"));
@@ -110,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(dp.preview()->shownText(), QStringLiteral("Mi borrador."));
         dp.setShowTranslation(false);
         QCOMPARE(dp.preview()->shownText(), QStringLiteral("Changed original"));
-        QCOMPARE(dp.findChild<QLabel*>(QStringLiteral("previewName"))->text(), QStringLiteral("Ada Lovelace"));
+        QCOMPARE(dp.findChild<ElidedLabel*>(QStringLiteral("previewName"))->text(), QStringLiteral("Ada Lovelace"));
     }
 
     void renderPanel()

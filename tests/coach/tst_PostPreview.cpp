@@ -139,7 +139,7 @@ private Q_SLOTS:
         p.show();
         QVERIFY(QTest::qWaitForWindowExposed(&p));
         QVERIFY(!p.findChild<ElidedLabel*>("previewHeadline")->isVisible());
-        QCOMPARE(p.findChild<QLabel*>("previewName")->textFormat(), Qt::PlainText);
+        QCOMPARE(p.findChild<ElidedLabel*>("previewName")->shownText(), QStringLiteral("<i>Ada</i>"));
         QVERIFY(p.reactionLabelsShown());
         p.setPost(QStringLiteral("Hello"), "Ada", "Founder", "AL");
         QVERIFY(p.findChild<ElidedLabel*>("previewHeadline")->isVisible());

@@ -825,7 +825,7 @@ void TestEditor::pillsByStatus_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("pills");
-    const QStringList all{"statusPill", "postKindMenu", "focusModeButton", "coachButton", "translateButton"};
+    const QStringList all{"statusPill", "postKindMenu", "tacticsButton", "focusModeButton", "coachButton", "translateButton"};
     QTest::newRow("idea") << "idea" << all;
     QTest::newRow("draft") << "draft" << all;
     QTest::newRow("published") << "published" << QStringList{"statusPill", "postKindMenu"};
