@@ -2,6 +2,8 @@
 
 #include "writing/BottomBar.h"
 #include "writing/FocusModeButton.h"
+#include "writing/FocusMusic.h"
+#include "writing/MusicButton.h"
 #include "store/AppSettings.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
@@ -397,6 +399,7 @@ void EditorScreen::buildPills(const Post& post)
                                           PanelFlag{[this] { return showPreview(); },
                                                     [this](bool show) { setShowPreview(show); }});
         m_pills->addWidget(tactics);
+        m_pills->addWidget(new MusicButton(FocusMusic::shared()));
         m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
     }
     m_pills->addStretch(1);
