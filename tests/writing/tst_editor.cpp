@@ -25,6 +25,7 @@
 #include <QDesktopServices>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -236,6 +237,14 @@ void TestEditor::menuByStatus()
     // The feature pills are not offered on a published post.
     QCOMPARE(s->findChild<QWidget*>("focusModeButton") != nullptr, PostStatus(status) != PostStatus::published);
     QCOMPARE(s->findChild<QWidget*>("tacticsButton") != nullptr, PostStatus(status) != PostStatus::published);
+    QWidget* music = s->findChild<QWidget*>("musicButton");
+    QCOMPARE(music != nullptr, PostStatus(status) != PostStatus::published);
+    if (music) {
+        // The music pill stands between the tactics pill and the focus button.
+        QHBoxLayout* row = s->pillsRow()->row();
+        QCOMPARE(row->indexOf(s->findChild<QWidget*>("tacticsButton")) + 1, row->indexOf(music));
+        QCOMPARE(row->indexOf(music) + 1, row->indexOf(s->findChild<QWidget*>("focusModeButton")));
+    }
 }
 
 void TestEditor::copyTextCopiesTheOriginal()
