@@ -4,6 +4,9 @@
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
 #include "store/Format.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
+#include "tactics/TacticPicker.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -184,6 +187,21 @@ void FocusComposer::buildTopBar()
     connect(&m_musicPlayer, &FocusMusic::playingChanged, this, [this] { QTimer::singleShot(0, this, [this] { fitTopBar(); }); });
     h->addWidget(m_music);
 
+    if (m_ctx.store) {
+        // Its panel is the composer's side panel, kept under its own preference.
+        m_tactics = new TacticsButton(*m_ctx.store, m_postID,
+                                      PanelFlag{[] { return Prefs::shared().get(PrefKeys::focusShowPreview); },
+                                                [](bool show) { Prefs::shared().set(PrefKeys::focusShowPreview, show); }},
+                                      m_bar);
+        m_tactics->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(m_tactics);
+    }
+
+    m_signature = new SignaturePill(SignatureStore::shared(), m_postID, m_bar);
+    m_signature->setFocusPolicy(Qt::NoFocus);
+    m_signature->hide();
+    h->addWidget(m_signature);
+
     m_publish = new ProminentButton(L(QStringLiteral("Publish on LinkedIn")), QStringLiteral("paperplane.fill"),
                                     ProminentButton::Kind::prominent, Brand::blue(), m_bar);
     m_publish->setObjectName(QStringLiteral("focusPublish"));
@@ -319,6 +337,7 @@ void FocusComposer::refresh()
     }
     m_progress->setVisible(progress);
 
+    m_signature->setVisible(stored->status == PostStatus::draft);
     m_publish->setEnabled(shown.status != PostStatus::published && !BottomBar::isBlank(shown.text));
     if (m_chromeVisible && !m_bar->isVisible())
         m_bar->show();

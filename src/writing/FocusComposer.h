@@ -25,6 +25,8 @@ class FocusMusic;
 class MusicButton;
 class PostEditor;
 class PublishConfirmSheet;
+class SignaturePill;
+class TacticsButton;
 struct Post;
 struct TodayStatus;
 
@@ -62,6 +64,8 @@ public:
     QLabel* promptLabel() const { return m_prompt; }
     QLabel* hint() const { return m_hint; }
     MusicButton* musicButton() const { return m_music; }
+    TacticsButton* tacticsButton() const { return m_tactics; }
+    SignaturePill* signaturePill() const { return m_signature; }
     QPushButton* publishButton() const { return m_publish; }
     PublishConfirmSheet* sheet() const;
     void publish();
@@ -105,6 +109,8 @@ private:
     QLabel* m_words = nullptr;
     QProgressBar* m_progress = nullptr;
     MusicButton* m_music = nullptr;
+    TacticsButton* m_tactics = nullptr;
+    SignaturePill* m_signature = nullptr;
     QPushButton* m_publish = nullptr;
     QPointer<PublishConfirmSheet> m_sheet;
 };

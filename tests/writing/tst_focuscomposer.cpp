@@ -11,6 +11,9 @@
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
+#include "tactics/TacticPicker.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -241,6 +244,9 @@ private Q_SLOTS:
         }
         auto c = f.composer(id);
         QCOMPARE(c->publishButton()->isEnabled(), enabled);
+        // The signature is chosen for drafts only; the tactics pill is there for every post.
+        QCOMPARE(c->signaturePill()->isVisibleTo(c.get()), PostStatus(status) == PostStatus::draft);
+        QVERIFY(c->tacticsButton() && c->tacticsButton()->isVisibleTo(c.get()));
         QCOMPARE(c->publishButton()->text(), L(QStringLiteral("Publish on LinkedIn")));
         c->publish(); // nothing happens where the button is off
         QCOMPARE(c->sheet() != nullptr, enabled);
@@ -251,14 +257,22 @@ private Q_SLOTS:
     void publishingFillsTheClipboardOpensLinkedInAndEndsFocusModeOnSave()
     {
         Rig f;
+        // The text leaves with the draft's signature.
+        Signature sig = Signature::blank();
+        sig.text = QStringLiteral("Follow me for more");
+        SignatureStore::shared().setItems({sig});
+        SignatureStore::shared().setAddOnPublish(true);
         const Post d = f.draft(QStringLiteral("A post from focus mode"));
+        const QString final = SignatureStore::shared().finalText(d.text, d.id);
+        QVERIFY(final.startsWith(d.text));
+        QVERIFY(final.endsWith(QStringLiteral("Follow me for more")));
         f.nav.enterFocus(d.id);
         auto c = f.composer(d.id);
         QTest::mouseClick(c->publishButton(), Qt::LeftButton);
-        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("A post from focus mode"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), final);
         QCOMPARE(f.opened.size(), 1);
-        QCOMPARE(QUrlQuery(f.opened.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
-                 QStringLiteral("A post from focus mode"));
+        QCOMPARE(QUrlQuery(f.opened.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), final);
+        SignatureStore::shared().setItems({});
         QPointer<PublishConfirmSheet> sheet = c->sheet();
         QVERIFY(sheet);
         QVERIFY(sheet->isVisible());
