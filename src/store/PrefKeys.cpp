@@ -3,6 +3,7 @@
 #include <QMetaType>
 #include <QSettings>
 
+#include <cmath>
 #include <limits>
 
 namespace kest::Pref {
@@ -83,11 +84,22 @@ QVariantMap read(const QSettings& s, const PrefKey<QVariantMap>& k)
     return v.typeId() == QMetaType::QVariantMap ? v.toMap() : k.fallback;
 }
 
+double read(const QSettings& s, const PrefKey<double>& k)
+{
+    const QVariant v = s.value(k.key());
+    if (!v.isValid())
+        return k.fallback;
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    return ok && std::isfinite(d) ? d : k.fallback;
+}
+
 void write(QSettings& s, const PrefKey<bool>& k, bool v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<int>& k, int v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v) { s.setValue(k.key(), v); }
 void write(QSettings& s, const PrefKey<QVariantMap>& k, const QVariantMap& v) { s.setValue(k.key(), v); }
+void write(QSettings& s, const PrefKey<double>& k, double v) { s.setValue(k.key(), v); }
 
 } // namespace kest::Pref

@@ -49,7 +49,7 @@ inline const PrefKey<bool> coachCardDismissed{"coachCardDismissed", false};
 inline const PrefKey<bool> coachReadyCardDismissed{"coachReadyCardDismissed", false};
 inline const PrefKey<bool> onboardingDone{"onboardingDone", false};
 inline const PrefKey<int> onboardingStartPage{"onboardingStartPage", 0}; // set by hand only: 1 to 8 open that page
-inline const PrefKey<bool> focusShowPreview{"focusShowPreview", false};
+inline const PrefKey<bool> focusShowPreview{"focusShowPreview", true};
 inline const PrefKey<bool> focusMusicOn{"focusMusicOn", false};
 inline const PrefKey<QByteArray> mainWindowGeometry{"KestrinMain/geometry", {}};
 inline const PrefKey<QString> lastRunVersion{"lastRunVersion", {}};
@@ -74,6 +74,9 @@ inline const PrefKey<QByteArray> signatures{"signatures", {}};
 inline const PrefKey<bool> signatureOn{"signatureOn", true};
 inline const PrefKey<QVariantMap> signatureChoices{"signatureChoices", {}};
 inline const PrefKey<QByteArray> signaturesUnreadable{"signatures.unreadable", {}};
+// Focus music: the volume (0 to 1) and the id of the track played last (none: the first one).
+inline const PrefKey<double> musicVolume{"musicVolume", 0.6};
+inline const PrefKey<QString> musicTrack{"musicTrack", {}};
 } // namespace PrefKeys
 
 // Reading and writing one entry. Settings files hand simple values back as text, and a
@@ -90,12 +93,15 @@ QByteArray read(const QSettings& s, const PrefKey<QByteArray>& k);
 // else (a number, a map, a list holding other things) reads as the default.
 QStringList read(const QSettings& s, const PrefKey<QStringList>& k);
 QVariantMap read(const QSettings& s, const PrefKey<QVariantMap>& k);
+// A number; anything that is not a finite number reads as the default.
+double read(const QSettings& s, const PrefKey<double>& k);
 void write(QSettings& s, const PrefKey<bool>& k, bool v);
 void write(QSettings& s, const PrefKey<int>& k, int v);
 void write(QSettings& s, const PrefKey<QString>& k, const QString& v);
 void write(QSettings& s, const PrefKey<QByteArray>& k, const QByteArray& v);
 void write(QSettings& s, const PrefKey<QStringList>& k, const QStringList& v);
 void write(QSettings& s, const PrefKey<QVariantMap>& k, const QVariantMap& v);
+void write(QSettings& s, const PrefKey<double>& k, double v);
 } // namespace Pref
 
 } // namespace kest

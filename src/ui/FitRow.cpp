@@ -40,13 +40,20 @@ void FitRow::addSpacing(int px) { m_row->addSpacing(px); }
 int FitRow::contentWidth(bool compact)
 {
     const bool was = m_compact;
+    if (m_fullSpacing < 0)
+        m_fullSpacing = m_row->spacing();
     applyCompact(m_content, compact);
+    m_row->setSpacing(compact ? compactSpacing() : m_fullSpacing);
     m_row->invalidate();
     const int w = m_row->sizeHint().width();
     applyCompact(m_content, was);
+    m_row->setSpacing(was ? compactSpacing() : m_fullSpacing);
     m_row->invalidate();
     return w;
 }
+
+// The compact form also draws its controls closer together.
+int FitRow::compactSpacing() const { return qMax(2, m_fullSpacing / 2); }
 
 QSize FitRow::sizeHint() const
 {
@@ -97,6 +104,7 @@ void FitRow::refit()
     if (compact != m_compact) {
         m_compact = compact;
         applyCompact(m_content, compact);
+        m_row->setSpacing(compact ? compactSpacing() : m_fullSpacing);
         Q_EMIT compactChanged(compact);
     }
     setFixedHeight(m_row->sizeHint().height());

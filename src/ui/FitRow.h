@@ -37,7 +37,9 @@ private:
     void refit();
     QWidget* m_content;
     QHBoxLayout* m_row;
+    int compactSpacing() const;
     bool m_compact = false;
+    int m_fullSpacing = -1;
     bool m_fitting = false;
     bool m_settling = false; // layout requests our own measuring caused are still on their way
     int m_fitCount = 0;

@@ -87,6 +87,7 @@ void Navigator::enterFocus(const QUuid& postID)
         return;
     if (!w->isFullScreen()) {
         m_enteredFullScreen = true;
+        m_wasMaximized = w->isMaximized();
         w->showFullScreen();
     }
 }
@@ -99,9 +100,17 @@ void Navigator::exitFocus()
     m_focusPost.reset();
     if (changed)
         Q_EMIT focusPostChanged();
+    // Only full screen that focus mode turned on is turned off, and only while the window is
+    // still in it: a user who left full screen by hand (and maybe maximised) keeps that window.
     if (m_enteredFullScreen) {
-        if (QWidget* w = targetWindow())
-            w->showNormal();
+        QWidget* w = targetWindow();
+        if (w && w->isFullScreen()) {
+            // Back to the window as it was: showFullScreen() dropped the maximised state.
+            if (m_wasMaximized)
+                w->showMaximized();
+            else
+                w->showNormal();
+        }
     }
     m_enteredFullScreen = false;
 }

@@ -56,6 +56,7 @@ private:
     QHash<Section, QUuid> m_selection;
     std::optional<QUuid> m_focusPost;
     bool m_enteredFullScreen = false;
+    bool m_wasMaximized = false; // the window's state when focus mode put it in full screen
 };
 
 inline size_t qHash(Navigator::Section s, size_t seed = 0) noexcept { return ::qHash(int(s), seed); }

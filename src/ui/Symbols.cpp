@@ -103,6 +103,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("hand.point.right.fill"), {0xe913}}, // touch_app
         {QStringLiteral("hand.raised.fill"), {0xe925}}, // pan_tool
         {QStringLiteral("hand.thumbsup"), {0xe8dc}}, // thumb_up
+        {QStringLiteral("headphones"), {0xf01f}}, // headphones
         {QStringLiteral("leaf.fill"), {0xea35}}, // eco
         {QStringLiteral("list.number"), {0xe242}}, // format_list_numbered
         {QStringLiteral("lock.fill"), {0xe897}}, // lock
@@ -111,6 +112,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("number.circle.fill"), {0xe400}}, // looks_one
         {QStringLiteral("pause.circle.fill"), {0xe035}}, // pause_circle_filled
         {QStringLiteral("pencil.and.list.clipboard"), {0xe85d}}, // assignment
+        {QStringLiteral("pianokeys"), {0xe521}}, // piano
         {QStringLiteral("pencil.and.outline"), {0xe22b}}, // border_color
         {QStringLiteral("pencil.slash"), {0xe950}}, // edit_off
         {QStringLiteral("person.2"), {0xe7ef}}, // group

@@ -8,6 +8,8 @@
 #include "coach/TranslateButton.h"
 #include "coach/TranslationStore.h"
 #include "strategy/PostKindMenu.h"
+#include "writing/FocusMusic.h"
+#include "writing/MusicButton.h"
 #include "store/AppSettings.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
@@ -395,12 +397,26 @@ void EditorScreen::updateSidePanel()
         m_side->setMaximumWidth(540);
         m_side->setShowTranslation(m_textIsTranslation);
         m_split->addWidget(m_side);
+        m_split->setStretchFactor(0, 1);
         m_split->setStretchFactor(1, 0);
-        const int total = qMax(m_split->width(), 700);
-        m_split->setSizes({total - 400, 400});
+        sizeSidePanel();
+        // Before the first layout the splitter's width is not yet real: size again once it is.
+        if (m_split->width() < 100)
+            QTimer::singleShot(0, this, [this] { sizeSidePanel(); });
     }
     if (m_side)
         m_side->setVisible(show);
+}
+
+// The panel starts 400 wide, narrower (down to its 280 minimum) when the pane beside it would
+// otherwise be too narrow for its pills; the writing pane takes what the window gains.
+void EditorScreen::sizeSidePanel()
+{
+    if (!m_side)
+        return;
+    const int total = qMax(m_split->width(), 700);
+    const int side = qBound(280, total - 440, 400);
+    m_split->setSizes({total - side, side});
 }
 
 void EditorScreen::buildPills(const Post& post)
@@ -428,6 +444,7 @@ void EditorScreen::buildPills(const Post& post)
                                           PanelFlag{[this] { return showPreview(); },
                                                     [this](bool show) { setShowPreview(show); }});
         m_pills->addWidget(tactics);
+        m_pills->addWidget(new MusicButton(FocusMusic::shared()));
         m_pills->addWidget(new FocusModeButton(m_ctx.nav, m_postID));
         m_pills->addWidget(new CoachButton(m_ctx, m_postID, [this] { setShowPreview(true); }));
         m_pills->addWidget(new TranslateButton(m_ctx, m_postID, [this] { setShowTranslation(true); }));

@@ -87,6 +87,7 @@ private:
     AppContext m_ctx;
     QUuid m_postID;
     EditorController* m_controller;
+    void sizeSidePanel();
     bool m_showTranslation = false;
     bool m_copied = false;
     QTimer* m_copiedReset = nullptr;

@@ -1,74 +1,468 @@
 #include "writing/FocusComposer.h"
 
+#include "writing/BottomBar.h"
+#include "writing/FocusMusic.h"
+#include "writing/MusicButton.h"
+#include "store/Format.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
+#include "tactics/TacticPicker.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
+#include "ui/Brand.h"
+#include "ui/CompactAware.h"
 #include "ui/EditorController.h"
+#include "ui/Fonts.h"
+#include "ui/LinkedIn.h"
 #include "ui/Navigator.h"
+#include "ui/PlainText.h"
 #include "ui/PostEditor.h"
+#include "ui/Prefs.h"
+#include "ui/ProminentButton.h"
+#include "ui/PublishConfirmSheet.h"
 #include "ui/Symbols.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGraphicsOpacityEffect>
+#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <climits>
+
 namespace kest {
+namespace {
+constexpr int columnWidth = 760;
+constexpr int promptWidth = 680;
+
+// The top bar: a translucent strip in the window colour over the top of the text column.
+class TopBar : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        // The composer paints the text colour edge to edge; the bar keeps the window's own.
+        QColor c = QApplication::palette(this).color(QPalette::Window);
+        c.setAlphaF(0.6);
+        p.fillRect(rect(), c);
+    }
+};
+} // namespace
 
 FocusComposer::FocusComposer(const AppContext& ctx, const QUuid& postID, QWidget* parent)
-    : QWidget(parent), m_ctx(ctx), m_postID(postID)
+    : FocusComposer(ctx, postID, FocusMusic::shared(), parent)
 {
-    auto* col = new QVBoxLayout(this);
-    col->setContentsMargins(16, 12, 16, 12);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    m_exit = new QPushButton(L(QStringLiteral("Exit focus")), this);
-    m_exit->setToolTip(L(QStringLiteral("Exit focus (Esc)")));
-    m_exit->setIcon(Symbols::icon(QStringLiteral("xmark"), palette().color(QPalette::ButtonText)));
-    m_exit->setCursor(Qt::PointingHandCursor);
-    bar->addWidget(m_exit);
-    col->addLayout(bar);
+}
 
-    m_editor = new PostEditor(18, QSize(40, 24), this);
-    m_controller = new EditorController(this);
-    m_controller->setTextView(m_editor);
-    m_controller->installShortcuts(this);
-    col->addWidget(m_editor, 1);
-
-    auto leave = [this] {
-        if (m_ctx.nav)
-            m_ctx.nav->exitFocus();
-    };
-    connect(m_exit, &QPushButton::clicked, this, leave);
-    m_editor->setOnEscape(leave);
-    connect(m_editor, &PostEditor::textEdited, this, [this](const QString& text) {
-        if (m_ctx.store)
-            m_ctx.store->updateText(m_postID, text);
-    });
+FocusComposer::FocusComposer(const AppContext& ctx, const QUuid& postID, FocusMusic& music, QWidget* parent)
+    : QWidget(parent), m_ctx(ctx), m_postID(postID), m_musicPlayer(music), m_controller(new EditorController(this))
+{
+    setObjectName(QStringLiteral("focusComposer"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base)); // the text's own background, edge to edge
+    setPalette(pal);
+    build();
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &FocusComposer::refresh);
+    // The pointer is followed anywhere over the composer, whichever child is under it.
+    qApp->installEventFilter(this);
     refresh();
-    m_editor->moveCursor(QTextCursor::End); // carry on where the text ends
+}
+
+FocusComposer::~FocusComposer() { qApp->removeEventFilter(this); }
+
+void FocusComposer::build()
+{
+    m_content = new QWidget(this);
+    auto* row = new QHBoxLayout(m_content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+
+    auto* column = new QWidget(m_content);
+    column->setObjectName(QStringLiteral("writingColumn"));
+    column->setMaximumWidth(columnWidth);
+    m_column = new QVBoxLayout(column);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    m_column->addSpacing(bandHeight);
+
+    // The prompt the post started from: a narrower measure than the text, at its left edge.
+    auto* promptRow = new QWidget(column);
+    auto* pr = new QHBoxLayout(promptRow);
+    pr->setContentsMargins(40, 0, 40, 0);
+    pr->setSpacing(0);
+    m_prompt = PlainText::newLabel({}, promptRow);
+    m_prompt->setObjectName(QStringLiteral("focusPrompt"));
+    QFont serif = Fonts::serif(14, QFont::Medium);
+    serif.setItalic(true);
+    m_prompt->setFont(serif);
+    m_prompt->setWordWrap(true);
+    m_prompt->setMaximumWidth(promptWidth);
+    m_prompt->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QPalette pal = m_prompt->palette();
+    pal.setColor(QPalette::WindowText, Colors::tertiary(this));
+    m_prompt->setPalette(pal);
+    pr->addWidget(m_prompt, 1);
+    pr->addStretch(0);
+    promptRow->hide();
+    m_column->addWidget(promptRow);
+
+    m_editorHost = new QWidget(column);
+    auto* host = new QVBoxLayout(m_editorHost);
+    host->setContentsMargins(0, 0, 0, 0);
+    m_column->addWidget(m_editorHost, 1);
+    rebuildEditor();
+
+    row->addStretch(1);
+    row->addWidget(column, 1000);
+    row->addStretch(1);
+
+    buildTopBar();
+    m_controller->installShortcuts(this);
+}
+
+void FocusComposer::buildTopBar()
+{
+    m_bar = new TopBar(this);
+    m_bar->setObjectName(QStringLiteral("focusTopBar"));
+    auto* h = new QHBoxLayout(m_bar);
+    h->setContentsMargins(24, 14, 24, 14);
+    h->setSpacing(12);
+    const QFont barFont = Fonts::ui(12.5);
+    const QColor secondary = Colors::secondary(this);
+
+    m_exit = new QToolButton(m_bar);
+    m_exit->setObjectName(QStringLiteral("exitFocus"));
+    m_exit->setAutoRaise(true);
+    m_exit->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_exit->setText(L(QStringLiteral("Exit focus")));
+    m_exit->setToolTip(L(QStringLiteral("Exit focus (Esc)")));
+    m_exit->setFont(barFont);
+    m_exit->setIconSize(QSize(14, 14));
+    m_exit->setIcon(Symbols::icon(QStringLiteral("arrow.down.right.and.arrow.up.left"), secondary, 14));
+    m_exit->setCursor(Qt::PointingHandCursor);
+    m_exit->setFocusPolicy(Qt::NoFocus);
+    QPalette pal = m_exit->palette();
+    pal.setColor(QPalette::ButtonText, secondary);
+    m_exit->setPalette(pal);
+    connect(m_exit, &QToolButton::clicked, this, &FocusComposer::leave);
+    h->addWidget(m_exit);
+    h->addStretch(1);
+
+    m_words = PlainText::newLabel({}, m_bar);
+    m_words->setObjectName(QStringLiteral("focusWordCount"));
+    m_words->setFont(barFont);
+    pal = m_words->palette();
+    pal.setColor(QPalette::WindowText, secondary);
+    m_words->setPalette(pal);
+    h->addWidget(m_words);
+
+    m_progress = new QProgressBar(m_bar);
+    m_progress->setObjectName(QStringLiteral("focusGoalProgress"));
+    m_progress->setFixedSize(90, 6);
+    m_progress->setTextVisible(false);
+    m_progress->setStyleSheet(QStringLiteral("QProgressBar{border:none;border-radius:3px;background:rgba(127,127,127,0.2);}"
+                                             "QProgressBar::chunk{border-radius:3px;background:%1;}")
+                                  .arg(Brand::blue().name()));
+    m_progress->hide();
+    h->addWidget(m_progress);
+    h->addStretch(1);
+
+    m_music = new MusicButton(m_musicPlayer, m_bar);
+    m_music->setFocusPolicy(Qt::NoFocus);
+    // Its title changes with the track, which can make the bar too wide or let it widen again.
+    connect(&m_musicPlayer, &FocusMusic::playingChanged, this, [this] { QTimer::singleShot(0, this, [this] { fitTopBar(); }); });
+    h->addWidget(m_music);
+
+    if (m_ctx.store) {
+        // Its panel is the composer's side panel, kept under its own preference.
+        m_tactics = new TacticsButton(*m_ctx.store, m_postID,
+                                      PanelFlag{[] { return Prefs::shared().get(PrefKeys::focusShowPreview); },
+                                                [](bool show) { Prefs::shared().set(PrefKeys::focusShowPreview, show); }},
+                                      m_bar);
+        m_tactics->setFocusPolicy(Qt::NoFocus);
+        h->addWidget(m_tactics);
+    }
+
+    m_signature = new SignaturePill(SignatureStore::shared(), m_postID, m_bar);
+    m_signature->setFocusPolicy(Qt::NoFocus);
+    m_signature->hide();
+    h->addWidget(m_signature);
+
+    m_publish = new ProminentButton(L(QStringLiteral("Publish on LinkedIn")), QStringLiteral("paperplane.fill"),
+                                    ProminentButton::Kind::prominent, Brand::blue(), m_bar);
+    m_publish->setObjectName(QStringLiteral("focusPublish"));
+    m_publish->setFocusPolicy(Qt::NoFocus);
+    connect(m_publish, &QPushButton::clicked, this, &FocusComposer::publish);
+    h->addWidget(m_publish);
+
+    m_barOpacity = new QGraphicsOpacityEffect(m_bar);
+    m_barOpacity->setOpacity(1.0);
+    m_bar->setGraphicsEffect(m_barOpacity);
+    m_barFade = new QPropertyAnimation(m_barOpacity, "opacity", this);
+    m_barFade->setDuration(fadeMs);
+    m_barFade->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_barFade, &QPropertyAnimation::finished, this, [this] {
+        // A bar faded out takes no clicks: what lies under it is the text column's top band.
+        if (!m_chromeVisible)
+            m_bar->hide();
+    });
+    m_bar->raise();
+}
+
+void FocusComposer::rebuildEditor()
+{
+    // The post's text and its translation are two texts with their own undo history, so a
+    // switch between them builds a fresh text view.
+    if (m_editor) {
+        m_editor->hide();
+        m_editor->setParent(nullptr);
+        m_editor->deleteLater();
+    }
+    m_editorIsTranslation = isTranslationDisplayed();
+    m_editor = new PostEditor(19, QSize(40, 24), m_editorHost);
+    m_editor->setObjectName(m_editorIsTranslation ? QStringLiteral("translation") : QStringLiteral("original"));
+    m_editor->setFrameShape(QFrame::NoFrame);
+    m_editor->setMouseTracking(true);
+    m_editor->viewport()->setMouseTracking(true);
+    m_editor->setOnEscape([this] { leave(); });
+    m_editorHost->layout()->addWidget(m_editor);
+    m_controller->setTextView(m_editor);
+    connect(m_editor, &PostEditor::textEdited, this, &FocusComposer::onTextEdited);
+    if (const auto post = displayedPost())
+        m_editor->setText(post->text);
+
+    m_hint = PlainText::newLabel(L(QStringLiteral("Start with a hook. The first line is all most people read.")), m_editor);
+    m_hint->setObjectName(QStringLiteral("focusHint"));
+    m_hint->setFont(Fonts::ui(19));
+    QPalette pal = m_hint->palette();
+    pal.setColor(QPalette::WindowText, Colors::tertiary(this));
+    m_hint->setPalette(pal);
+    m_hint->setAttribute(Qt::WA_TransparentForMouseEvents); // clicks reach the text below
+    m_hint->move(45, 24);
+    m_hint->adjustSize();
+    if (m_appeared) {
+        m_editor->setFocus(Qt::OtherFocusReason);
+        m_editor->moveCursor(QTextCursor::End);
+    }
+}
+
+std::optional<Post> FocusComposer::displayedPost() const
+{
+    if (!m_ctx.store)
+        return std::nullopt;
+    auto post = m_ctx.store->post(m_postID);
+    if (post && m_showTranslation && post->translation)
+        post->text = *post->translation;
+    return post;
+}
+
+bool FocusComposer::isTranslationDisplayed() const
+{
+    if (!m_ctx.store)
+        return false;
+    const auto post = m_ctx.store->post(m_postID);
+    return post && m_showTranslation && post->translation.has_value();
+}
+
+void FocusComposer::setShowTranslation(bool show)
+{
+    if (show == m_showTranslation)
+        return;
+    m_showTranslation = show;
+    refresh();
+}
+
+bool FocusComposer::showsGoalProgress(const TodayStatus& s)
+{
+    return s.goalMode == GoalMode::writeDaily && s.wordsToday < s.wordGoal && !s.publishedToday;
 }
 
 void FocusComposer::refresh()
 {
+    const auto stored = m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
+    if (!stored) {
+        // Nothing to show and nothing to type Esc into: rather than trap the user in an empty
+        // full-screen window, focus mode ends once the current event has been handled.
+        m_content->hide();
+        m_bar->hide();
+        if (!m_leaving && m_ctx.nav) {
+            m_leaving = true;
+            QPointer<Navigator> nav(m_ctx.nav);
+            const QUuid id = m_postID;
+            QTimer::singleShot(0, nav, [nav, id] {
+                if (nav && nav->focusPost() == id)
+                    nav->exitFocus();
+            });
+        }
+        return;
+    }
+    m_content->show();
+    if (isTranslationDisplayed() != m_editorIsTranslation)
+        rebuildEditor();
+    const Post shown = *displayedPost();
+
+    const bool hasPrompt = stored->prompt.has_value() && !stored->prompt->isEmpty();
+    if (hasPrompt && m_prompt->text() != *stored->prompt)
+        m_prompt->setText(*stored->prompt);
+    m_prompt->parentWidget()->setVisible(hasPrompt);
+
+    if (m_editor->text() != shown.text)
+        m_editor->setText(shown.text);
+    // The hint is about the post's own text, also while the translation is edited.
+    m_hint->setVisible(stored->text.isEmpty());
+
+    const QString count = format(L(QStringLiteral("%d words")), Post::words(shown.text));
+    if (m_words->text() != count)
+        m_words->setText(count);
+
+    const TodayStatus status = m_ctx.store->status();
+    const bool progress = showsGoalProgress(status);
+    if (progress) {
+        m_progress->setMaximum(int(std::clamp<qint64>(status.wordGoal, 1, INT_MAX)));
+        m_progress->setValue(int(std::clamp<qint64>(status.wordsToday, 0, m_progress->maximum())));
+    }
+    m_progress->setVisible(progress);
+
+    m_signature->setVisible(stored->status == PostStatus::draft);
+    m_publish->setEnabled(shown.status != PostStatus::published && !BottomBar::isBlank(shown.text));
+    if (m_chromeVisible && !m_bar->isVisible())
+        m_bar->show();
+}
+
+void FocusComposer::onTextEdited(const QString& text)
+{
     if (!m_ctx.store)
         return;
     const auto post = m_ctx.store->post(m_postID);
-    m_editor->setReadOnly(!post);
-    if (post)
-        m_editor->setText(post->text);
+    if (!post)
+        return;
+    if (m_editorIsTranslation)
+        m_ctx.store->setTranslation(m_postID, text, post->translationLang.value_or(QStringLiteral("en")));
+    else
+        m_ctx.store->updateText(m_postID, text);
+    setChromeVisible(false);
 }
 
-void FocusComposer::keyPressEvent(QKeyEvent* e)
+void FocusComposer::setChromeVisible(bool visible)
 {
-    if (e->key() == Qt::Key_Escape) {
-        if (m_ctx.nav)
-            m_ctx.nav->exitFocus();
-        e->accept();
+    if (visible == m_chromeVisible)
         return;
+    m_chromeVisible = visible;
+    m_barFade->stop();
+    if (visible)
+        m_bar->show();
+    m_barFade->setStartValue(m_barOpacity->opacity());
+    m_barFade->setEndValue(visible ? 1.0 : 0.0);
+    if (isVisible()) {
+        m_barFade->start();
+    } else {
+        m_barOpacity->setOpacity(visible ? 1.0 : 0.0);
+        m_bar->setVisible(visible);
     }
-    QWidget::keyPressEvent(e);
+}
+
+void FocusComposer::publish()
+{
+    const auto post = displayedPost();
+    if (!post || post->status == PostStatus::published || BottomBar::isBlank(post->text) || m_sheet || !m_ctx.store
+        || !m_ctx.settings)
+        return;
+    const QString final = BottomBar::finalText(*post);
+    QGuiApplication::clipboard()->setText(final);
+    const bool opened = LinkedIn::openComposer(final);
+    // Saving the sheet publishes and opens the post in its list, which ends focus mode;
+    // cancelling it leaves focus mode on.
+    m_sheet = new PublishConfirmSheet(*m_ctx.store, m_ctx.nav, *m_ctx.settings, m_postID, false,
+                                      opened ? PublishConfirmSheet::Intro::composerOpened
+                                             : PublishConfirmSheet::Intro::composerFailed,
+                                      this);
+    m_sheet->open();
+}
+
+PublishConfirmSheet* FocusComposer::sheet() const { return m_sheet; }
+
+void FocusComposer::leave()
+{
+    if (m_ctx.nav)
+        m_ctx.nav->exitFocus();
+}
+
+bool FocusComposer::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::MouseMove && !m_chromeVisible && watched->isWidgetType()) {
+        auto* w = static_cast<QWidget*>(watched);
+        if (w == this || isAncestorOf(w)) {
+            const auto* me = static_cast<QMouseEvent*>(e);
+            if (mapFromGlobal(me->globalPosition().toPoint()).y() < revealBand)
+                setChromeVisible(true);
+        }
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void FocusComposer::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    // Mouse moves without a button pressed reach the filter only from tracking widgets.
+    setMouseTracking(true);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->setMouseTracking(true);
+    if (m_appeared)
+        return;
+    m_appeared = true;
+    if (Prefs::shared().get(PrefKeys::focusMusicOn) && !m_musicPlayer.isPlaying())
+        m_musicPlayer.play(m_musicPlayer.lastTrack());
+    if (m_editor && m_content->isVisible()) {
+        m_editor->setFocus(Qt::OtherFocusReason);
+        m_editor->moveCursor(QTextCursor::End); // carry on where the text ends
+    }
+}
+
+void FocusComposer::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    m_content->setGeometry(rect());
+    fitTopBar();
+}
+
+void FocusComposer::fitTopBar()
+{
+    if (!m_bar)
+        return;
+    // Pills drop their titles when the full bar does not fit the width.
+    applyCompact(m_bar, false);
+    const bool fits = m_bar->sizeHint().width() <= width();
+    if (!fits)
+        applyCompact(m_bar, true);
+    m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
+    m_bar->raise();
+}
+
+void FocusComposer::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange) {
+        // The text background follows the theme.
+        QPalette pal = palette();
+        if (pal.color(QPalette::Window) != pal.color(QPalette::Base)) {
+            pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+            setPalette(pal);
+        }
+    }
 }
 
 } // namespace kest

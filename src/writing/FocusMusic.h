@@ -1,22 +1,115 @@
 #pragma once
-// The music of focus mode. Until its player and tracks exist it never plays; what focus mode
-// needs of it already holds: leaving focus mode remembers whether music was on and stops it.
+// Focus music: one of five calm loops, faded in and out, with the volume and the last track
+// remembered. One player serves the whole application; leaving focus mode remembers whether
+// music was on and stops it.
+//
+// Nothing runs while nothing sounds: a player exists from play() until its fade-out ends, and
+// the only timer is the fade's own animation.
+#include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QVariantAnimation;
 
 namespace kest {
+
+class Prefs;
+
+// One loaded track on its way to the speakers. The application's sink is Qt Multimedia; tests
+// hand in their own, so they need no sound card.
+class MusicSink {
+public:
+    virtual ~MusicSink() = default;
+    // Loads the file; false when it cannot be played (and then nothing else happens).
+    virtual bool open(const QString& path) = 0;
+    // Starts playing from the beginning, looping forever.
+    virtual void play() = 0;
+    virtual void stop() = 0;
+    virtual void setVolume(float volume) = 0;
+    // Called when the file turns out to be unplayable after open() accepted it.
+    std::function<void()> onFailed;
+};
 
 class FocusMusic : public QObject {
     Q_OBJECT
 public:
+    struct Track {
+        QString id;    // the file's name without ".wav", and the stored track id
+        QString title; // English; shown through L()
+        QString icon;  // symbol name
+    };
+    using SinkFactory = std::function<std::unique_ptr<MusicSink>()>;
+
+    static constexpr int fadeInMs = 1200;
+    static constexpr int fadeOutMs = 600;
+    static constexpr int stopAfterMs = 650; // the player really stops here, once the fade is done
+    static constexpr double defaultVolume = 0.6;
+
     static FocusMusic& shared();
-    bool isPlaying() const { return false; }
-    void stop(bool fade = true);
+    // Every track of the application, in display order, whether its file exists or not.
+    static const QList<Track>& builtInTracks();
+    // Where the build puts the loops: share/kestrin/music beside the executable's bin/.
+    static QString installedFolder();
+    // The sink that plays through Qt Multimedia.
+    static std::unique_ptr<MusicSink> mediaSink();
+
+    // A player over the loops in `folder`, with its settings in `prefs`; `sinks` makes the
+    // object that plays one track.
+    FocusMusic(Prefs& prefs, const QString& folder, SinkFactory sinks, QObject* parent = nullptr);
+    ~FocusMusic() override;
+
+    // The built-in tracks whose file is there, listed once, on first use.
+    const QList<Track>& tracks() const;
+    QString pathOf(const QString& id) const;
+
+    std::optional<QString> playing() const { return m_playing; }
+    bool isPlaying() const { return m_playing.has_value(); }
+    // The localised title of the playing track; none when nothing plays.
+    std::optional<QString> playingTitle() const;
+    // The stored last track, else the first available one, else "music_lofi".
+    QString lastTrack() const;
+
+    float volume() const { return m_volume; }
+    // Applied at once (no fade) and stored; clamped to 0..1.
+    void setVolume(double volume);
+
+    // Starts the track with a fade-in, replacing whatever plays (that stops at once). A track
+    // whose file is missing or cannot be opened changes nothing.
+    void play(const QString& id);
+    // Fades the current track out; it stops once the fade is over unless another track was
+    // started meanwhile.
+    void stop();
     // Focus mode is ending: remember whether music played, so the next focus session can
     // start it again, then stop it.
     void focusEnding();
 
+    // The sink that still sounds (also while it fades out), none when silent.
+    MusicSink* sink() const;
+    // The fade that is changing its volume, none when the volume holds still.
+    QVariantAnimation* fade() const;
+
 Q_SIGNALS:
     void playingChanged();
+    void volumeChanged(float volume);
+
+private:
+    struct Voice;
+    void drop();
+    void onVoiceFailed(quint64 serial);
+
+    Prefs& m_prefs;
+    QString m_folder;
+    SinkFactory m_sinks;
+    mutable std::optional<QList<Track>> m_tracks;
+    std::optional<QString> m_playing;
+    float m_volume;
+    std::unique_ptr<Voice> m_voice;
+    quint64 m_serial = 0;
 };
 
 } // namespace kest

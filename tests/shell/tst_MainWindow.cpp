@@ -249,12 +249,10 @@ private Q_SLOTS:
         QCOMPARE(f.view->currentWidget(), f.view->splitPage());
         flushDeletes();
 
-        // A post that is gone: the button still leaves.
+        // A post that is gone: nothing to write in and nothing to leave with, so focus mode
+        // ends by itself rather than trap the user in an empty full-screen window.
         f.nav.enterFocus(QUuid::createUuid());
-        composer = qobject_cast<FocusComposer*>(f.view->focusComposer());
-        QVERIFY(composer && composer->editor()->isReadOnly());
-        QTest::mouseClick(composer->exitButton(), Qt::LeftButton);
-        QVERIFY(!f.nav.focusPost());
+        QTRY_VERIFY(!f.nav.focusPost());
         QCOMPARE(f.view->currentWidget(), f.view->splitPage());
     }
 

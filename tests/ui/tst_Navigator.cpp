@@ -113,9 +113,72 @@ private Q_SLOTS:
         nav.window = &window;
         nav.enterFocus(QUuid::createUuid());
         QVERIFY(nav.enteredFullScreen());
+        QVERIFY(window.isFullScreen());
         nav.exitFocus();
         QVERIFY(!nav.enteredFullScreen());
         QVERIFY(!nav.focusPost());
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!window.isMaximized());
+    }
+
+    void aWindowAlreadyFullScreenStaysSo()
+    {
+        Navigator nav;
+        QWidget window;
+        window.showFullScreen();
+        nav.window = &window;
+        nav.enterFocus(QUuid::createUuid());
+        QVERIFY(!nav.enteredFullScreen());
+        nav.exitFocus();
+        QVERIFY(window.isFullScreen());
+    }
+
+    void aMaximisedWindowComesBackMaximised()
+    {
+        Navigator nav;
+        QWidget window;
+        window.showMaximized();
+        nav.window = &window;
+        nav.enterFocus(QUuid::createUuid());
+        QVERIFY(window.isFullScreen());
+        nav.exitFocus();
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(window.isMaximized());
+    }
+
+    void leavingAfterTheUserLeftFullScreenTouchesNothing()
+    {
+        Navigator nav;
+        QWidget window;
+        window.resize(400, 300);
+        window.show();
+        nav.window = &window;
+        nav.enterFocus(QUuid::createUuid());
+        QVERIFY(nav.enteredFullScreen());
+        // The user leaves full screen by hand and maximises the window.
+        window.showMaximized();
+        QVERIFY(!window.isFullScreen());
+        nav.exitFocus();
+        QVERIFY(window.isMaximized());
+        QVERIFY(!window.isFullScreen());
+        QVERIFY(!nav.enteredFullScreen());
+    }
+
+    void leavingWithoutAWindowStillClearsTheFlag()
+    {
+        Navigator nav;
+        auto* window = new QWidget;
+        window->resize(400, 300);
+        window->show();
+        nav.window = window;
+        nav.enterFocus(QUuid::createUuid());
+        QVERIFY(nav.enteredFullScreen());
+        delete window; // the main window is gone, and no other window is open
+        QSignalSpy ending(&nav, &Navigator::focusEnding);
+        nav.exitFocus();
+        QVERIFY(!nav.enteredFullScreen());
+        QVERIFY(!nav.focusPost());
+        QCOMPARE(ending.count(), 1);
     }
 };
 

@@ -34,6 +34,7 @@
 #include <QDesktopServices>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -250,6 +251,14 @@ void TestEditor::menuByStatus()
     // The feature pills are not offered on a published post.
     QCOMPARE(s->findChild<QWidget*>("focusModeButton") != nullptr, PostStatus(status) != PostStatus::published);
     QCOMPARE(s->findChild<QWidget*>("tacticsButton") != nullptr, PostStatus(status) != PostStatus::published);
+    QWidget* music = s->findChild<QWidget*>("musicButton");
+    QCOMPARE(music != nullptr, PostStatus(status) != PostStatus::published);
+    if (music) {
+        // The music pill stands between the tactics pill and the focus button.
+        QHBoxLayout* row = s->pillsRow()->row();
+        QCOMPARE(row->indexOf(s->findChild<QWidget*>("tacticsButton")) + 1, row->indexOf(music));
+        QCOMPARE(row->indexOf(music) + 1, row->indexOf(s->findChild<QWidget*>("focusModeButton")));
+    }
 }
 
 void TestEditor::copyTextCopiesTheOriginal()
@@ -825,7 +834,7 @@ void TestEditor::pillsByStatus_data()
 {
     QTest::addColumn<QString>("status");
     QTest::addColumn<QStringList>("pills");
-    const QStringList all{"statusPill", "postKindMenu", "tacticsButton", "focusModeButton", "coachButton", "translateButton"};
+    const QStringList all{"statusPill", "postKindMenu", "tacticsButton", "musicButton", "focusModeButton", "coachButton", "translateButton"};
     QTest::newRow("idea") << "idea" << all;
     QTest::newRow("draft") << "draft" << all;
     QTest::newRow("published") << "published" << QStringList{"statusPill", "postKindMenu"};

@@ -2,6 +2,7 @@
 // numbers so the build needs no recordings and every build gives the same bytes.
 //
 //   kestrin-soundgen NAME OUT.wav    writes one sound
+//   kestrin-soundgen --music DIR     writes every focus-music loop into DIR, as NAME.wav
 //   kestrin-soundgen --list          names every sound, one a line
 //
 // A sound is a list of notes; a note is a set of partials (sine waves) that start together,
@@ -9,6 +10,8 @@
 // sounds whose notes wrap around the end, so the file can be played end to start without a
 // click. Only integer arithmetic and the C library's sin/exp are used, so results do not
 // depend on the compiler's floating-point flags beyond those functions.
+#include "music.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -52,6 +55,17 @@ const std::vector<Sound>& sounds()
 {
     static const std::vector<Sound> all{chime()};
     return all;
+}
+
+bool writeFile(const std::string& path, const std::string& bytes)
+{
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    bool ok = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (f && std::fclose(f) != 0)
+        ok = false;
+    if (!ok)
+        std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return ok;
 }
 
 std::vector<double> render(const Sound& s)
@@ -135,12 +149,24 @@ int main(int argc, char** argv)
     if (argc == 2 && std::strcmp(argv[1], "--list") == 0) {
         for (const Sound& s : sounds())
             std::printf("%s\n", s.name);
+        for (const std::string& m : music::names())
+            std::printf("%s\n", m.c_str());
+        return 0;
+    }
+    // The loops are made in one run, so the build starts the tool once for all of them.
+    if (argc == 3 && std::strcmp(argv[1], "--music") == 0) {
+        for (const std::string& m : music::names())
+            if (!writeFile(std::string(argv[2]) + "/" + m + ".wav", music::wav(music::render(m))))
+                return 1;
         return 0;
     }
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s NAME OUT.wav | --list\n", argv[0]);
+        std::fprintf(stderr, "usage: %s NAME OUT.wav | --music DIR | --list\n", argv[0]);
         return 2;
     }
+    for (const std::string& m : music::names())
+        if (m == argv[1])
+            return writeFile(argv[2], music::wav(music::render(m))) ? 0 : 1;
     for (const Sound& s : sounds()) {
         if (std::strcmp(s.name, argv[1]) != 0)
             continue;
