@@ -2666,6 +2666,8 @@
     <message>
         <source>the new copy came out short</source>
         <translation>die neue Kopie ist unvollständig</translation>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Die Antwort des Coaches konnte nicht gelesen werden. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The request timed out.</source>

@@ -2666,6 +2666,8 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la copia nueva quedó incompleta</translation>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>No se pudo leer la respuesta del coach. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The request timed out.</source>

@@ -2666,6 +2666,8 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la nouvelle copie est incomplète</translation>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Impossible de lire la réponse du coach. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The request timed out.</source>

@@ -2666,6 +2666,8 @@
     <message>
         <source>the new copy came out short</source>
         <translation>a nova cópia ficou incompleta</translation>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Não foi possível ler a resposta do coach. Tente de novo.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
