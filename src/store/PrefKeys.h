@@ -43,6 +43,7 @@ inline const PrefKey<QString> aiOpenAIModel{"aiOpenAIModel", {}};
 // Views and the application.
 inline const PrefKey<bool> showPreview{"showPreview", true};
 inline const PrefKey<bool> strategyCardDismissed{"strategyCardDismissed", false};
+inline const PrefKey<bool> strategyAIHintDismissed{"strategyAIHintDismissed", false};
 inline const PrefKey<QString> sideTab{"sideTab", QStringLiteral("preview")};
 inline const PrefKey<bool> onboardingDone{"onboardingDone", false};
 inline const PrefKey<int> onboardingStartPage{"onboardingStartPage", 0}; // set by hand only: 1 to 8 open that page
