@@ -184,7 +184,7 @@ void StrategyResult::rebuildHeader()
     h->addLayout(v, 1);
     auto* right = new QVBoxLayout;
     right->setSpacing(8);
-    auto* edit = new QPushButton(L(QStringLiteral("Edit answers")), panel);
+    auto* edit = new ProminentButton(L(QStringLiteral("Edit answers")), {}, ProminentButton::Kind::bordered, {}, panel);
     edit->setObjectName(QStringLiteral("editAnswers"));
     connect(edit, &QPushButton::clicked, this, [this] {
         if (m_onEdit)
@@ -216,7 +216,7 @@ QWidget* StrategyResult::makeMixCard()
     m_mixSubtitle->setWordWrap(true);
     titles->addWidget(m_mixSubtitle);
     top->addLayout(titles, 1);
-    m_adjust = new QPushButton(card);
+    m_adjust = new ProminentButton({}, {}, ProminentButton::Kind::bordered, {}, card);
     m_adjust->setObjectName(QStringLiteral("adjust"));
     connect(m_adjust, &QPushButton::clicked, this, [this] { setAdjusting(!m_adjusting); });
     top->addWidget(m_adjust, 0, Qt::AlignVCenter);
@@ -406,7 +406,7 @@ QWidget* StrategyResult::makeAddPillarCard()
     m_newPillar->setObjectName(QStringLiteral("newPillar"));
     m_newPillar->setPlaceholderText(L(QStringLiteral("e.g. Lessons from my clients")));
     card->content()->addWidget(m_newPillar);
-    m_addPillarButton = new QPushButton(L(QStringLiteral("Add")), card);
+    m_addPillarButton = new ProminentButton(L(QStringLiteral("Add")), {}, ProminentButton::Kind::bordered, {}, card);
     m_addPillarButton->setObjectName(QStringLiteral("addPillar"));
     m_addPillarButton->setEnabled(false);
     card->content()->addWidget(m_addPillarButton, 0, Qt::AlignLeft);
@@ -512,13 +512,17 @@ void StrategyResult::showGuide()
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(new StrategyGuide);
+        // Room for the scroll bar, so it never covers the text.
+        auto* inner = new QWidget;
+        auto* iv = new QVBoxLayout(inner);
+        iv->setContentsMargins(0, 0, 14, 0);
+        iv->addWidget(new StrategyGuide(inner));
+        scroll->setWidget(inner);
         v->addWidget(scroll, 1);
         auto* row = new QHBoxLayout;
         row->addStretch(1);
-        auto* done = new QPushButton(L(QStringLiteral("Done")), m_guide);
+        auto* done = new ProminentButton(L(QStringLiteral("Done")), {}, ProminentButton::Kind::prominent, Brand::blue(), m_guide);
         done->setDefault(true);
-        done->setMinimumHeight(32);
         connect(done, &QPushButton::clicked, m_guide, &QDialog::accept);
         row->addWidget(done);
         v->addLayout(row);

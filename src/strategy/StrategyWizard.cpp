@@ -203,6 +203,7 @@ QWidget* StrategyWizard::makeHeader()
     h->addWidget(m_mascot, 0, Qt::AlignVCenter);
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
+    v->addStretch(1);
     QFont titleFont = Fonts::ui(26, QFont::Bold);
     v->addWidget(look::wrapped(L(QStringLiteral("Your LinkedIn strategy")), titleFont, w));
     QLabel* intro = look::secondary(
@@ -212,6 +213,7 @@ QWidget* StrategyWizard::makeHeader()
         Fonts::style(TextStyle::body), w);
     intro->setWordWrap(true);
     v->addWidget(intro);
+    v->addStretch(1);
     h->addLayout(v, 1);
     return w;
 }
@@ -232,9 +234,15 @@ QWidget* StrategyWizard::makeGuideCard()
     m_guideToggle->setStyleSheet(QStringLiteral("QToolButton{border:none;text-align:left;padding:0;}"));
     look::setTextColor(m_guideToggle, Brand::blue());
     connect(m_guideToggle, &QToolButton::clicked, this, [this] { setGuideOpen(!m_showGuide); });
+    m_guideArrow = new QToolButton(card);
+    m_guideArrow->setObjectName(QStringLiteral("guideArrow"));
+    m_guideArrow->setAutoRaise(true);
+    m_guideArrow->setFocusPolicy(Qt::NoFocus);
+    connect(m_guideArrow, &QToolButton::clicked, this, [this] { setGuideOpen(!m_showGuide); });
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->addWidget(m_guideToggle, 1);
+    row->addWidget(m_guideArrow);
     card->content()->addLayout(row);
     m_guideBody = new QWidget(card);
     auto* gv = new QVBoxLayout(m_guideBody);
@@ -248,8 +256,7 @@ void StrategyWizard::setGuideOpen(bool open)
 {
     m_showGuide = open;
     m_guideBody->setVisible(open);
-    m_guideToggle->setArrowType(Qt::NoArrow);
-    m_guideToggle->setText((open ? QStringLiteral("▾  ") : QStringLiteral("▸  ")) + L(QStringLiteral("How your strategy works")));
+    m_guideArrow->setArrowType(open ? Qt::DownArrow : Qt::RightArrow);
 }
 
 QWidget* StrategyWizard::makeQuestion(const QString& label, const QString& placeholder, GrowingTextEdit** out)
@@ -353,9 +360,8 @@ void StrategyWizard::refreshActions()
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
     auto cancelButton = [this](QWidget* parent) {
-        auto* b = new QPushButton(L(QStringLiteral("Cancel")), parent);
+        auto* b = new ProminentButton(L(QStringLiteral("Cancel")), {}, ProminentButton::Kind::bordered, {}, parent);
         b->setObjectName(QStringLiteral("cancel"));
-        b->setMinimumHeight(32);
         connect(b, &QPushButton::clicked, this, [this] {
             if (m_onDone)
                 m_onDone();
@@ -371,7 +377,7 @@ void StrategyWizard::refreshActions()
         t->setWordWrap(true);
         t->setObjectName(QStringLiteral("buildingText"));
         row->addWidget(t, 1);
-        auto* stopButton = new QPushButton(L(QStringLiteral("Stop")), m_actions);
+        auto* stopButton = new ProminentButton(L(QStringLiteral("Stop")), {}, ProminentButton::Kind::bordered, {}, m_actions);
         stopButton->setObjectName(QStringLiteral("stop"));
         connect(stopButton, &QPushButton::clicked, this, &StrategyWizard::stop);
         row->addWidget(stopButton);
@@ -399,9 +405,9 @@ void StrategyWizard::refreshActions()
         row->addStretch(1);
         auto* right = new QVBoxLayout;
         right->setSpacing(4);
-        auto* b = new QPushButton(L(QStringLiteral("Use the mix without AI")), m_actions);
+        auto* b = new ProminentButton(L(QStringLiteral("Use the mix without AI")), {}, ProminentButton::Kind::bordered, {},
+                                      m_actions);
         b->setObjectName(QStringLiteral("buildPlain"));
-        b->setMinimumHeight(32);
         b->setEnabled(m_goal.has_value());
         connect(b, &QPushButton::clicked, this, [this] { build(false); });
         right->addWidget(b, 0, Qt::AlignRight);

@@ -60,6 +60,7 @@ private:
 
     MascotView* m_mascot = nullptr;
     QToolButton* m_guideToggle = nullptr;
+    QToolButton* m_guideArrow = nullptr;
     QWidget* m_guideBody = nullptr;
     QList<QAbstractButton*> m_goalCards;
     GrowingTextEdit* m_audience = nullptr;

@@ -91,7 +91,7 @@ class TestStrategyResult : public QObject {
     std::unique_ptr<StrategyResult> result()
     {
         auto r = std::make_unique<StrategyResult>(f->ctx(), [this] { ++edits; });
-        r->resize(1000, 1600);
+        r->resize(1000, 1100);
         r->show();
         return r;
     }
@@ -375,7 +375,7 @@ private Q_SLOTS:
         const QString suffix = dark ? QStringLiteral("-dark") : QStringLiteral("-light");
         {
             StrategyWizard first(f->ctx(), std::nullopt, {});
-            first.resize(1000, 1500);
+            first.resize(1000, 1400);
             first.show();
             render(&first, QStringLiteral("wizard-first") + suffix);
         }
@@ -384,21 +384,19 @@ private Q_SLOTS:
             never.failure = Reply::Failure::neverAnswer;
             ai->queueJson(never);
             StrategyWizard building(f->ctx(), sampleStrategy(f->now), {});
-            building.resize(1000, 1500);
+            building.resize(1000, 1900);
             building.show();
             building.build(true);
-            building.findChild<QScrollArea*>("scroll")->ensureVisible(0, 5000);
             render(&building, QStringLiteral("wizard-building") + suffix);
             building.stop();
         }
         ai->setReady(false);
         {
             StrategyWizard pitch(f->ctx(), std::nullopt, {});
-            pitch.resize(1000, 1500);
+            pitch.resize(1000, 2100);
             pitch.show();
             pitch.setGoal(BrandGoal::clients);
             QTRY_VERIFY(pitch.findChild<QWidget*>("pitch"));
-            pitch.findChild<QScrollArea*>("scroll")->ensureVisible(0, 5000);
             render(&pitch, QStringLiteral("wizard-pitch") + suffix);
         }
         ai->setReady(true);
