@@ -2709,6 +2709,10 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>Kestrin erreicht den Server nicht. Prüf deine Internetverbindung.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>Dein Ziel hat sich geändert? Bearbeite deine Antworten jederzeit und erstelle einen neuen Plan.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

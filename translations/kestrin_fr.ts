@@ -2709,6 +2709,10 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>Kestrin ne parvient pas à joindre le serveur. Vérifiez votre connexion internet.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>Votre objectif a changé ? Modifiez vos réponses à tout moment et créez un nouveau plan.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>
