@@ -2,6 +2,7 @@
 
 #include "store/Format.h"
 #include "strategy/StrategyLook.h"
+#include "ui/Brand.h"
 #include "ui/Fonts.h"
 
 #include <QGridLayout>
@@ -44,7 +45,7 @@ MixChart::MixChart(const Strategy& strategy, const MixActual& actual, QWidget* p
         h->addWidget(look::label(title(k), f, name), 1);
         grid->addWidget(name, row, 0);
 
-        auto* bar = new MixBar(look::kindColor(k), this);
+        auto* bar = new MixBar(kindColor(k), this);
         bar->setObjectName(QStringLiteral("bar_") + rawValue(k));
         grid->addWidget(bar, row, 1);
         m_bars << bar;

@@ -149,7 +149,7 @@ NextUpLine::NextUpLine(KestStore& store, const MixActual& actual, QWidget* paren
 void NextUpLine::setActual(const MixActual& actual)
 {
     const PostKind k = m_store.nextKind();
-    m_icon->setPixmap(Symbols::pixmap(QStringLiteral("arrow.right.circle.fill"), 16, look::kindColor(k)));
+    m_icon->setPixmap(Symbols::pixmap(QStringLiteral("arrow.right.circle.fill"), 16, kindColor(k)));
     m_next->setText(format(L(QStringLiteral("Next up: a %@ post.")), emoji(k) + u' ' + title(k)));
     const qint64 target = m_store.data().strategy ? m_store.data().strategy->target(k) : 0;
     m_at->setText(format(L(QStringLiteral("You're at %d%%, target %d%%.")), actual.share(k), target));

@@ -4,6 +4,7 @@
 #include "store/Loc.h"
 #include "store/Strategy.h"
 #include "strategy/StrategyLook.h"
+#include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/aisetup/SymbolLabel.h"
@@ -97,7 +98,7 @@ StrategyGuide::StrategyGuide(QWidget* parent) : QWidget(parent)
         row->addWidget(look::label(emoji(k), Fonts::ui(12.5), box), 0, Qt::AlignTop);
         QLabel* t = look::label(title(k), Fonts::ui(12.5, QFont::DemiBold), box);
         t->setObjectName(QStringLiteral("kind_") + rawValue(k));
-        look::setTextColor(t, look::kindColor(k));
+        look::setTextColor(t, kindColor(k));
         row->addWidget(t, 0, Qt::AlignTop);
         QLabel* sub = look::secondary(subtitle(k), Fonts::ui(12.5), box);
         sub->setWordWrap(true);

@@ -12,22 +12,6 @@
 
 namespace kest::look {
 
-QColor kindColor(PostKind kind)
-{
-    const QString ref = color(kind);
-    if (ref == QLatin1String("Brand.flame"))
-        return Brand::flame();
-    if (ref == QLatin1String("Brand.blue"))
-        return Brand::blue();
-    if (ref == QLatin1String("Brand.mint"))
-        return Brand::mint();
-    if (ref == QLatin1String("Brand.gold"))
-        return Brand::gold();
-    if (ref == QLatin1String("Brand.sky"))
-        return Brand::sky();
-    return colorFromHex(ref.startsWith(u'#') ? ref.mid(1) : ref);
-}
-
 QColor withAlpha(QColor c, qreal alpha)
 {
     c.setAlphaF(float(alpha));

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the strategy views share: the kinds' colours, labels in one call, and the
+// Small pieces the strategy views share: labels in one call, toned labels, and the
 // numbered step heading.
 #include "store/Strategy.h"
 
@@ -11,7 +11,6 @@ class QVBoxLayout;
 
 namespace kest::look {
 
-QColor kindColor(PostKind kind);
 QColor withAlpha(QColor c, qreal alpha);
 
 // A plain-text label (never rich text: it may show stored or AI text).
