@@ -21,6 +21,7 @@
 #include "ui/Symbols.h"
 #include "ui/aisetup/SymbolLabel.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -310,6 +311,17 @@ void StrategyResult::rebuildAICard()
 
 void StrategyResult::rebuildPillars()
 {
+    // Someone typing an idea keeps typing when an answer rebuilds the cards.
+    QString typingIn;
+    int cursor = 0;
+    if (auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        field && field->objectName() == QLatin1String("addIdeaField")) {
+        for (QWidget* card : std::as_const(m_pillarCards))
+            if (card->isAncestorOf(field)) {
+                typingIn = card->property("pillarID").toString();
+                cursor = field->cursorPosition();
+            }
+    }
     for (QWidget* w : std::as_const(m_pillarCards))
         retire(w);
     m_pillarCards.clear();
@@ -323,6 +335,12 @@ void StrategyResult::rebuildPillars()
         ++i;
     }
     m_grid->addWidget(m_addPillarCard, i / 2, i % 2, Qt::AlignTop);
+    for (QWidget* card : std::as_const(m_pillarCards))
+        if (!typingIn.isEmpty() && card->property("pillarID").toString() == typingIn)
+            if (auto* field = card->findChild<QLineEdit*>(QStringLiteral("addIdeaField")); field && field->isVisibleTo(card)) {
+                field->setFocus(Qt::OtherFocusReason);
+                field->setCursorPosition(cursor);
+            }
     // Fields of pillars that are gone need no state.
     for (auto it = m_addStates.begin(); it != m_addStates.end();)
         it = m_strategy.pillar(it.key()) ? std::next(it) : m_addStates.erase(it);

@@ -231,9 +231,18 @@ private Q_SLOTS:
     {
         f->store->saveStrategy(sampleStrategy(f->now));
         auto r = result();
+        // Someone typing an idea for P goes on typing when Q's answer rebuilds the cards.
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r.get()));
+        QTest::mouseClick(cardOf(r.get(), "P")->findChild<QToolButton*>("addIdea"), Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Half"));
         ai->queueJson(ReadyAI::jsonAnswer(genIdeas({QStringLiteral("Fresh one"), QStringLiteral("Fresh two")})));
         r->more(f->store->data().strategy->pillars[1]);
         QTRY_VERIFY(r->loadingPillar().isEmpty());
+        auto* typing = cardOf(r.get(), "P")->findChild<QLineEdit*>("addIdeaField");
+        QVERIFY(typing->isVisibleTo(r.get()));
+        QCOMPARE(typing->text(), QStringLiteral("Half"));
+        QTRY_VERIFY(typing->hasFocus());
         const Strategy s = *f->store->data().strategy;
         QCOMPARE(s.ideas.size(), 7);
         QCOMPARE(s.ideas.last().text, QStringLiteral("Fresh two"));
