@@ -128,7 +128,12 @@ StrategyResult::StrategyResult(const AppContext& ctx, std::function<void()> onEd
 
     refresh();
     connect(m_ctx.store, &KestStore::changed, this, &StrategyResult::onStoreChanged);
+    // The AI says changed at every step of a model download; only readiness matters here.
+    m_aiReady = AI::shared()->isReady();
     connect(AI::shared(), &AI::changed, this, [this] {
+        if (AI::shared()->isReady() == m_aiReady)
+            return;
+        m_aiReady = !m_aiReady;
         rebuildAICard();
         rebuildPillars();
     });

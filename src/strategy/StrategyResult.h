@@ -66,6 +66,7 @@ private:
     QString m_loadingPillar;
     QString m_error;
     bool m_generating = false;
+    bool m_aiReady = false;
     quint64 m_generateJob = 0;
     quint64 m_moreJob = 0;
     QHash<QString, AddIdeaState> m_addStates;

@@ -178,7 +178,11 @@ StrategyWizard::StrategyWizard(const AppContext& ctx, const std::optional<Strate
         m_goalCards[k]->setChecked(m_goal && allBrandGoals()[k] == *m_goal);
     setGuideOpen(m_showGuide);
     refreshActions();
-    connect(AI::shared(), &AI::changed, this, &StrategyWizard::refreshActions);
+    // The AI says changed at every step of a model download; only readiness changes the form.
+    connect(AI::shared(), &AI::changed, this, [this] {
+        if (AI::shared()->isReady() != m_aiReady)
+            refreshActions();
+    });
 }
 
 StrategyWizard::~StrategyWizard() = default;
@@ -286,7 +290,8 @@ void StrategyWizard::setGoal(BrandGoal goal)
     m_goal = goal;
     for (int k = 0; k < m_goalCards.size(); ++k)
         m_goalCards[k]->setChecked(allBrandGoals()[k] == goal);
-    refreshActions();
+    if (m_buildButton)
+        m_buildButton->setEnabled(true);
 }
 
 void StrategyWizard::setBuilding(bool building)
@@ -354,6 +359,8 @@ void StrategyWizard::refreshActions()
         m_actions->setParent(nullptr);
         m_actions->deleteLater();
     }
+    m_aiReady = AI::shared()->isReady();
+    m_buildButton = nullptr;
     m_actions = new QWidget(this);
     m_actions->setObjectName(QStringLiteral("actions"));
     auto* v = new QVBoxLayout(m_actions);
@@ -382,7 +389,7 @@ void StrategyWizard::refreshActions()
         connect(stopButton, &QPushButton::clicked, this, &StrategyWizard::stop);
         row->addWidget(stopButton);
         v->addLayout(row);
-    } else if (AI::shared()->isReady()) {
+    } else if (m_aiReady) {
         auto* row = new QHBoxLayout;
         if (m_existing)
             row->addWidget(cancelButton(m_actions));
@@ -391,6 +398,7 @@ void StrategyWizard::refreshActions()
                                       ProminentButton::Kind::prominent, Brand::blue(), m_actions);
         b->setObjectName(QStringLiteral("buildAI"));
         b->setEnabled(m_goal.has_value());
+        m_buildButton = b;
         connect(b, &QPushButton::clicked, this, [this] { build(true); });
         row->addWidget(b);
         v->addLayout(row);
@@ -409,6 +417,7 @@ void StrategyWizard::refreshActions()
                                       m_actions);
         b->setObjectName(QStringLiteral("buildPlain"));
         b->setEnabled(m_goal.has_value());
+        m_buildButton = b;
         connect(b, &QPushButton::clicked, this, [this] { build(false); });
         right->addWidget(b, 0, Qt::AlignRight);
         right->addWidget(look::secondary(L(QStringLiteral("You can generate your pillars and ideas later.")),

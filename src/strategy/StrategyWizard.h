@@ -5,13 +5,14 @@
 #include "store/Strategy.h"
 #include "ui/AppContext.h"
 
+#include <QPointer>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 #include <optional>
 
 class QAbstractButton;
 class QLabel;
-class QPushButton;
 class QToolButton;
 class QVBoxLayout;
 
@@ -56,6 +57,7 @@ private:
     bool m_building = false;
     QString m_error;
     bool m_showGuide = false;
+    bool m_aiReady = false;
     quint64 m_job = 0;
 
     MascotView* m_mascot = nullptr;
@@ -69,6 +71,7 @@ private:
     SymbolLabel* m_errorLine = nullptr;
     QVBoxLayout* m_actionsHost = nullptr;
     QWidget* m_actions = nullptr;
+    QPointer<QPushButton> m_buildButton; // the one build button the actions show, if any
 };
 
 } // namespace kest

@@ -88,8 +88,17 @@ private Q_SLOTS:
         QVERIFY(!button(*w, "buildAI"));
         QVERIFY(w->findChild<QWidget*>("pitch")->isVisibleTo(w.get()));
         QVERIFY(!button(*w, "buildPlain")->isEnabled());
+        // A download's progress leaves the pitch (and the card in it) alone.
+        QPointer<QWidget> pitch = w->findChild<QWidget*>("pitch");
+        QSignalSpy changed(ai->ai.get(), &AI::changed);
+        ai->engine.setState(EngineState::downloading(0.4));
+        QVERIFY(changed.wait());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pitch);
         w->setGoal(BrandGoal::audience);
         QVERIFY(button(*w, "buildPlain")->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(pitch); // choosing a goal does not rebuild it either
     }
 
     void mixRule_data()
