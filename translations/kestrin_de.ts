@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>die neue Kopie ist unvollständig</translation>
-        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
-        <translation>Die Antwort des Coaches konnte nicht gelesen werden. Versuch es noch einmal.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2712,6 +2710,10 @@
     <message>
         <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
         <translation>Dein Ziel hat sich geändert? Bearbeite deine Antworten jederzeit und erstelle einen neuen Plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Die Antwort des Coaches konnte nicht gelesen werden. Versuch es noch einmal.</translation>
     </message>
 </context>
 <context>

@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la copia nueva quedó incompleta</translation>
-        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
-        <translation>No se pudo leer la respuesta del coach. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2712,6 +2710,10 @@
     <message>
         <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
         <translation>¿Cambió tu objetivo? Edita tus respuestas cuando quieras y crea un nuevo plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>No se pudo leer la respuesta del coach. Inténtalo de nuevo.</translation>
     </message>
 </context>
 <context>

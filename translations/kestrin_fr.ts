@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>la nouvelle copie est incomplète</translation>
-        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
-        <translation>Impossible de lire la réponse du coach. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2712,6 +2710,10 @@
     <message>
         <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
         <translation>Votre objectif a changé ? Modifiez vos réponses à tout moment et créez un nouveau plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Impossible de lire la réponse du coach. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>

@@ -2666,8 +2666,6 @@
     <message>
         <source>the new copy came out short</source>
         <translation>a nova cópia ficou incompleta</translation>
-        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
-        <translation>Não foi possível ler a resposta do coach. Tente de novo.</translation>
     </message>
     <message>
         <source>The request timed out.</source>
@@ -2712,6 +2710,10 @@
     <message>
         <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
         <translation>Sua meta mudou? Edite suas respostas quando quiser e crie um novo plano.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Não foi possível ler a resposta do coach. Tente de novo.</translation>
     </message>
 </context>
 <context>
