@@ -65,7 +65,7 @@ IdeaRow::IdeaRow(KestStore& store, Navigator& nav, const StrategyIdea& idea, QWi
 
     QFont f = Fonts::ui(13);
     f.setStrikeOut(idea.used);
-    auto* text = new look::ToneLabel(idea.text, f, idea.used ? 0.55 : 1.0, this);
+    auto* text = new ToneLabel(idea.text, f, idea.used ? ToneLabel::Tone::secondary : ToneLabel::Tone::primary, this);
     text->setObjectName(QStringLiteral("ideaText"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

@@ -1,6 +1,7 @@
 #include "strategy/StrategyGuide.h"
 
 #include "ai/AI.h"
+#include "coach/CoachActivateCard.h"
 #include "store/Loc.h"
 #include "store/Strategy.h"
 #include "strategy/StrategyLook.h"
@@ -149,6 +150,9 @@ CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent) : QWi
     text->setWordWrap(true);
     text->setObjectName(QStringLiteral("pitchText"));
     v->addWidget(text);
+    auto* card = new CoachActivateCard(true, host);
+    card->setObjectName(QStringLiteral("activateCard"));
+    v->addWidget(card);
 }
 
 } // namespace kest

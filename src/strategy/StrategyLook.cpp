@@ -41,46 +41,18 @@ void setTextColor(QWidget* w, const QColor& c)
     w->setPalette(pal);
 }
 
-ToneLabel::ToneLabel(const QString& text, const QFont& font, qreal opacity, QWidget* parent)
-    : QLabel(text, parent), m_opacity(opacity)
-{
-    setTextFormat(Qt::PlainText);
-    setFont(font);
-    restyle();
-}
-
-void ToneLabel::setFixedColor(const QColor& c)
-{
-    m_fixed = c;
-    restyle();
-}
-
-void ToneLabel::changeEvent(QEvent* e)
-{
-    QLabel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::ParentChange)
-        restyle();
-}
-
-void ToneLabel::restyle()
-{
-    if (m_restyling)
-        return;
-    m_restyling = true;
-    // The tone is taken from the parent's text colour: our own was set by us.
-    const QWidget* from = parentWidget() ? parentWidget() : this;
-    setTextColor(this, m_fixed.isValid() ? m_fixed : Colors::primaryAt(from, m_opacity));
-    m_restyling = false;
-}
-
 ToneLabel* secondary(const QString& text, const QFont& font, QWidget* parent)
 {
-    return new ToneLabel(text, font, 0.55, parent);
+    auto* l = new ToneLabel(text, font, ToneLabel::Tone::secondary, parent);
+    l->setWordWrap(false); // one line unless the caller asks for more
+    return l;
 }
 
 ToneLabel* tertiary(const QString& text, const QFont& font, QWidget* parent)
 {
-    return new ToneLabel(text, font, 0.30, parent);
+    auto* l = new ToneLabel(text, font, ToneLabel::Tone::tertiary, parent);
+    l->setWordWrap(false);
+    return l;
 }
 
 QLabel* symbol(const QString& name, int px, const QColor& color, QWidget* parent)

@@ -2,6 +2,7 @@
 // Small pieces the strategy views share: labels in one call, toned labels, and the
 // numbered step heading.
 #include "store/Strategy.h"
+#include "ui/ToneLabel.h"
 
 #include <QColor>
 #include <QFont>
@@ -18,22 +19,7 @@ QLabel* label(const QString& text, const QFont& font, QWidget* parent = nullptr)
 QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget* w, const QColor& c);
 
-// A plain-text label drawn in the primary text colour at an opacity (secondary 0.55, tertiary
-// 0.30), or in a fixed colour; it follows light and dark.
-class ToneLabel : public QLabel {
-public:
-    ToneLabel(const QString& text, const QFont& font, qreal opacity, QWidget* parent = nullptr);
-    void setFixedColor(const QColor& c);
-
-protected:
-    void changeEvent(QEvent* e) override;
-
-private:
-    void restyle();
-    qreal m_opacity;
-    QColor m_fixed;
-    bool m_restyling = false;
-};
+// Plain-text labels in the palette's secondary and tertiary tones, on one line.
 ToneLabel* secondary(const QString& text, const QFont& font, QWidget* parent = nullptr);
 ToneLabel* tertiary(const QString& text, const QFont& font, QWidget* parent = nullptr);
 

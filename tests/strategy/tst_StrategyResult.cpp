@@ -429,6 +429,13 @@ private Q_SLOTS:
             auto r = result();
             render(r.get(), QStringLiteral("result-no-positioning") + suffix);
         }
+        ai->setReady(false);
+        {
+            auto r = result();
+            QTRY_VERIFY(r->findChild<QWidget*>("pitch"));
+            render(r.get(), QStringLiteral("result-pitch") + suffix);
+        }
+        ai->setReady(true);
         QApplication::setPalette(old);
     }
 };
