@@ -3,6 +3,7 @@
 // between wizard and result. Renders the pages to PNG, light and dark.
 #include "StrategyTestKit.h"
 #include "ai/CoachEngine.h"
+#include "coach/CoachActivateCard.h"
 #include "strategy/IdeaRow.h"
 #include "strategy/StrategyGuide.h"
 #include "strategy/StrategyJobs.h"
@@ -365,6 +366,8 @@ private Q_SLOTS:
         // The pitch without a headline has no card around it.
         CoachStrategyPitch bare(false);
         QVERIFY(!bare.findChild<QWidget*>("pitchCard"));
+        QVERIFY(bare.findChild<QLabel*>("pitchText"));
+        QVERIFY(bare.findChild<CoachActivateCard*>()->isCompact());
         CoachStrategyPitch boxed(true);
         QVERIFY(boxed.findChild<QWidget*>("pitchCard"));
     }
