@@ -2707,6 +2707,14 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>Kestrin erreicht den Server nicht. Prüf deine Internetverbindung.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>Dein Ziel hat sich geändert? Bearbeite deine Antworten jederzeit und erstelle einen neuen Plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Die Antwort des Coaches konnte nicht gelesen werden. Versuch es noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

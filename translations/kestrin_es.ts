@@ -2707,6 +2707,14 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>Kestrin no puede conectar con el servidor. Revisa tu conexión a internet.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>¿Cambió tu objetivo? Edita tus respuestas cuando quieras y crea un nuevo plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>No se pudo leer la respuesta del coach. Inténtalo de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

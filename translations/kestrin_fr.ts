@@ -2707,6 +2707,14 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>Kestrin ne parvient pas à joindre le serveur. Vérifiez votre connexion internet.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>Votre objectif a changé ? Modifiez vos réponses à tout moment et créez un nouveau plan.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Impossible de lire la réponse du coach. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2707,6 +2707,14 @@
         <source>Kestrin can&apos;t reach the server. Check your internet connection.</source>
         <translation>O Kestrin não consegue acessar o servidor. Verifique sua conexão com a internet.</translation>
     </message>
+    <message>
+        <source>Your goal changed? Edit your answers anytime and build a new plan.</source>
+        <translation>Sua meta mudou? Edite suas respostas quando quiser e crie um novo plano.</translation>
+    </message>
+    <message>
+        <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
+        <translation>Não foi possível ler a resposta do coach. Tente de novo.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -8,6 +8,7 @@
 
 #include "tactics/TacticsScreen.h"
 #include "writing/PostsScreen.h"
+#include "strategy/StrategyScreen.h"
 #include "today/TodayScreen.h"
 #include "store/Loc.h"
 #include "store/Post.h"
@@ -76,7 +77,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::coach: return new CoachScreen(ctx, parent);
     case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::tactics: return new TacticsScreen(ctx, parent);
-    case S::strategy:
+    case S::strategy: return new StrategyScreen(ctx, parent);
     case S::secondBrain:
     case S::progress:
     case S::settings: return comingPage(section, parent);

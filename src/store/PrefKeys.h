@@ -43,6 +43,7 @@ inline const PrefKey<QString> aiOpenAIModel{"aiOpenAIModel", {}};
 // Views and the application.
 inline const PrefKey<bool> showPreview{"showPreview", true};
 inline const PrefKey<bool> strategyCardDismissed{"strategyCardDismissed", false};
+inline const PrefKey<bool> strategyAIHintDismissed{"strategyAIHintDismissed", false};
 inline const PrefKey<QString> sideTab{"sideTab", QStringLiteral("preview")};
 // The coach's two Today banners, each hidden for good once the user closes it.
 inline const PrefKey<bool> coachCardDismissed{"coachCardDismissed", false};

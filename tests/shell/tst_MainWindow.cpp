@@ -7,6 +7,7 @@
 #include "shell/SidebarHeader.h"
 #include "shell/SidebarModel.h"
 #include "tactics/TacticsScreen.h"
+#include "strategy/StrategyScreen.h"
 #include "today/TodayScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
@@ -82,6 +83,8 @@ struct Fixture {
             return feedback->title();
         if (auto* tactics = qobject_cast<TacticsScreen*>(view->currentScreen()))
             return tactics->windowTitle();
+        if (qobject_cast<StrategyScreen*>(view->currentScreen()))
+            return Route::of(Navigator::Section::strategy).title();
         auto* p = qobject_cast<ComingPage*>(view->currentScreen());
         if (p)
             return p->title();

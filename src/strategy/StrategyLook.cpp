@@ -1,0 +1,130 @@
+#include "strategy/StrategyLook.h"
+
+#include "ui/Brand.h"
+#include "ui/Fonts.h"
+#include "ui/Symbols.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace kest::look {
+
+QColor withAlpha(QColor c, qreal alpha)
+{
+    c.setAlphaF(float(alpha));
+    return c;
+}
+
+QLabel* label(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    return l;
+}
+
+QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent)
+{
+    QLabel* l = label(text, font, parent);
+    l->setWordWrap(true);
+    return l;
+}
+
+void setTextColor(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    pal.setColor(QPalette::ButtonText, c);
+    w->setPalette(pal);
+}
+
+ToneLabel* secondary(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* l = new ToneLabel(text, font, ToneLabel::Tone::secondary, parent);
+    l->setWordWrap(false); // one line unless the caller asks for more
+    return l;
+}
+
+ToneLabel* tertiary(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* l = new ToneLabel(text, font, ToneLabel::Tone::tertiary, parent);
+    l->setWordWrap(false);
+    return l;
+}
+
+QLabel* symbol(const QString& name, int px, const QColor& color, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setPixmap(Symbols::pixmap(name, px, color));
+    l->setFixedSize(px, px);
+    return l;
+}
+
+namespace {
+class StepBadge : public QWidget {
+public:
+    StepBadge(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(24, 24); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Brand::blue());
+        p.drawEllipse(rect());
+        QFont f = Fonts::ui(13, QFont::Bold);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
+    }
+
+private:
+    int m_n;
+};
+} // namespace
+
+QVBoxLayout* scrollColumn(QWidget* host, int maxWidth, int spacing)
+{
+    auto* outer = new QVBoxLayout(host);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(host);
+    scroll->setObjectName(QStringLiteral("scroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    auto* centre = new QHBoxLayout(page);
+    centre->setContentsMargins(0, 0, 0, 0);
+    centre->setSpacing(0);
+    auto* column = new QWidget;
+    column->setMaximumWidth(maxWidth);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    centre->addStretch(1);
+    centre->addWidget(column, 1000);
+    centre->addStretch(1);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(28, 28, 28, 28);
+    v->setSpacing(spacing);
+    v->setAlignment(Qt::AlignTop);
+    scroll->setWidget(page);
+    return v;
+}
+
+QWidget* stepHeading(int number, const QString& title, QWidget* parent)
+{
+    auto* w = new QWidget(parent);
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    h->addWidget(new StepBadge(number, w), 0, Qt::AlignVCenter);
+    QLabel* t = label(title, Fonts::ui(17, QFont::Bold), w);
+    h->addWidget(t, 1, Qt::AlignVCenter);
+    return w;
+}
+
+} // namespace kest::look
