@@ -1,5 +1,6 @@
 #include "shell/Route.h"
 
+#include "brain/SecondBrainScreen.h"
 #include "coach/CoachScreen.h"
 #include "feedback/FeedbackScreen.h"
 #include "shell/ComingPage.h"
@@ -76,8 +77,8 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::coach: return new CoachScreen(ctx, parent);
     case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::tactics: return new TacticsScreen(ctx, parent);
+    case S::secondBrain: return new SecondBrainScreen(ctx, parent);
     case S::strategy:
-    case S::secondBrain:
     case S::progress:
     case S::settings: return comingPage(section, parent);
     }
