@@ -259,6 +259,8 @@ void DraftSheet::rebuildQuestions()
         field->setObjectName(QStringLiteral("answer%1").arg(i));
         field->setPlaceholderText(L(QStringLiteral("Your answer")));
         field->setPlainText(answers.value(i));
+        field->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid palette(mid); border-radius: 6px; "
+                                            "background: palette(base); padding: 2px; }"));
         connect(field, &QPlainTextEdit::textChanged, this,
                 [this, i, field] { m_controller->setAnswer(i, field->toPlainText()); });
         connect(field, &GrowingTextEdit::submitted, this, &DraftSheet::submitDefault);

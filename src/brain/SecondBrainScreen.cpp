@@ -429,8 +429,10 @@ QWidget* SecondBrainScreen::draftCard()
     if (!strategy) {
         auto* link = new QHBoxLayout;
         link->setSpacing(6);
-        link->addWidget(new ToneLabel(L(QStringLiteral("Build your strategy so drafts also push toward your goal.")),
-                                      Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, c));
+        auto* why = new ToneLabel(L(QStringLiteral("Build your strategy so drafts also push toward your goal.")),
+                                  Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, c);
+        why->setWordWrap(false);
+        link->addWidget(why);
         auto* b = new QToolButton(c);
         b->setObjectName(QStringLiteral("buildStrategy"));
         b->setText(L(QStringLiteral("Build my strategy")));
