@@ -542,6 +542,7 @@ QWidget* SecondBrainScreen::voiceCard(const SecondBrain& b, qint64 newPostCount)
     auto* learned = new ToneLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, c);
     PlainText::label(learned);
     learned->setObjectName(QStringLiteral("learnedFrom"));
+    learned->setWordWrap(false);
     learned->setText(format(L(QStringLiteral("Learned from %d posts · %@")), b.builtFrom,
                             QLocale::system().toString(b.updated.date(), QLocale::ShortFormat)));
     top->addWidget(learned);
