@@ -1,5 +1,6 @@
 #include "shell/Route.h"
 
+#include "brain/SecondBrainScreen.h"
 #include "coach/CoachScreen.h"
 #include "feedback/FeedbackScreen.h"
 #include "shell/ComingPage.h"
@@ -78,7 +79,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::feedback: return new FeedbackScreen(ctx, parent);
     case S::tactics: return new TacticsScreen(ctx, parent);
     case S::strategy: return new StrategyScreen(ctx, parent);
-    case S::secondBrain:
+    case S::secondBrain: return new SecondBrainScreen(ctx, parent);
     case S::progress:
     case S::settings: return comingPage(section, parent);
     }

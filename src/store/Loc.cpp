@@ -81,6 +81,27 @@ QString nativeName(Lang lang)
     return QStringLiteral("English");
 }
 
+QString englishName(Lang lang)
+{
+    switch (lang) {
+    case Lang::en: return QStringLiteral("English");
+    case Lang::es: return QStringLiteral("Spanish");
+    case Lang::pt: return QStringLiteral("Portuguese");
+    case Lang::fr: return QStringLiteral("French");
+    case Lang::de: return QStringLiteral("German");
+    }
+    return QStringLiteral("English");
+}
+
+std::optional<Lang> langFromLearned(const QString& text)
+{
+    const QString lower = text.toLower();
+    for (Lang l : allLangs())
+        if (lower.contains(englishName(l).toLower()) || lower.contains(nativeName(l).toLower()))
+            return l;
+    return std::nullopt;
+}
+
 QLocale localeFor(Lang lang) { return QLocale(rawValue(lang)); }
 
 Lang langFromPreferred(const QStringList& preferred)

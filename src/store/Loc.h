@@ -15,6 +15,10 @@ const QList<Lang>& allLangs();
 QString rawValue(Lang lang);
 std::optional<Lang> langFromRaw(const QString& raw); // exact, case-sensitive
 QString nativeName(Lang lang);                       // never translated
+QString englishName(Lang lang);                      // never translated: it goes to the AI
+// The language a learned profile names ("Spanish", "Brazilian Portuguese", "Deutsch"): the
+// first language, in allLangs() order, whose English or own name the text contains, ignoring case.
+std::optional<Lang> langFromLearned(const QString& text);
 QLocale localeFor(Lang lang);
 // The first preferred identifier whose first two characters name one of ours; else en.
 Lang langFromPreferred(const QStringList& preferred);

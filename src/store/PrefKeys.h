@@ -54,6 +54,8 @@ inline const PrefKey<bool> focusShowPreview{"focusShowPreview", true};
 inline const PrefKey<bool> focusMusicOn{"focusMusicOn", false};
 inline const PrefKey<QByteArray> mainWindowGeometry{"KestrinMain/geometry", {}};
 inline const PrefKey<QString> lastRunVersion{"lastRunVersion", {}};
+// The raw value of the last language chosen for a guided draft; empty until one is chosen.
+inline const PrefKey<QString> secondBrainLanguage{"secondBrainLanguage", {}};
 
 // Updates and feedback.
 inline const PrefKey<QString> updateFeedOverride{"updateFeedOverride", {}}; // read by ".test" builds only
