@@ -3,6 +3,7 @@
 #include "brain/SecondBrainScreen.h"
 #include "coach/CoachScreen.h"
 #include "feedback/FeedbackScreen.h"
+#include "progress/StatsScreen.h"
 #include "shell/ComingPage.h"
 
 #include <QVBoxLayout>
@@ -80,7 +81,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::tactics: return new TacticsScreen(ctx, parent);
     case S::strategy: return new StrategyScreen(ctx, parent);
     case S::secondBrain: return new SecondBrainScreen(ctx, parent);
-    case S::progress:
+    case S::progress: return new StatsScreen(ctx, parent);
     case S::settings: return comingPage(section, parent);
     }
     return new TodayScreen(ctx, parent);

@@ -121,6 +121,8 @@ public:
     qint64 currentStreak() const;
     qint64 weekStreak() const;
     DateInterval weekInterval() const;
+    // The day weeks start on, for the weekly goal and every grid of weeks.
+    Qt::DayOfWeek firstDayOfWeek() const;
     qint64 publishesThisWeek() const;
     TodayStatus status() const;
     Levels::Info levelInfo() const { return Levels::info(m_data.xp); }
@@ -217,7 +219,6 @@ private:
     void markIdeaUsed(const QString& ideaID);
     void applyPublishDate(Post& p, const QDateTime& date, bool scheduled) const;
     void emitReward(const Reward& r);
-    Qt::DayOfWeek firstDayOfWeek() const;
 
     AppSettings& m_settings;
     Clock m_clock;

@@ -131,6 +131,7 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("trash"), {0xe872}}, // delete
         {QStringLiteral("tray.full.fill"), {0xe156}}, // inbox
         {QStringLiteral("trophy.fill"), {0xea23}}, // emoji_events
+        {QStringLiteral("snowflake"), {0xeb3b}}, // ac_unit
         {QStringLiteral("wand.and.stars"), {0xe663}}, // auto_fix_high
         {QStringLiteral("wifi.slash"), {0xe648}}, // wifi_off
         // Editor toolbar.
