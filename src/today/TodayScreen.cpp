@@ -1,5 +1,6 @@
 #include "today/TodayScreen.h"
 
+#include "progress/CalendarCard.h"
 #include "today/TodayPostCard.h"
 #include "coach/TodayCoachCard.h"
 #include "store/AppSettings.h"
@@ -87,25 +88,6 @@ QWidget* makeCoachCard(const AppContext& ctx) { return new TodayCoachCard(ctx); 
 
 // Stand-in for the month calendar, which belongs to a feature still to come: it keeps its place
 // in the right-hand column with the month it will show.
-
-QWidget* makeCalendarCard(const AppContext& ctx)
-{
-    auto* card = new Card(18);
-    card->setObjectName(QStringLiteral("calendarCard"));
-    auto* h = new QHBoxLayout;
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
-    auto* icon = new QLabel;
-    icon->setPixmap(Symbols::pixmap(QStringLiteral("calendar"), 15, Brand::blue(), card->devicePixelRatioF()));
-    h->addWidget(icon);
-    const QDate today = ctx.store ? ctx.store->now().toLocalTime().date() : QDate::currentDate();
-    auto* month = new QLabel(Loc::locale().standaloneMonthName(today.month()) + u' ' + QString::number(today.year()));
-    month->setFont(Fonts::style(TextStyle::headline));
-    h->addWidget(month);
-    h->addStretch(1);
-    card->content()->addLayout(h);
-    return card;
-}
 
 } // namespace
 
@@ -270,8 +252,7 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
     rv->setSpacing(18);
-    if (QWidget* calendar = makeCalendarCard(m_ctx))
-        rv->addWidget(calendar);
+    rv->addWidget(new CalendarCard(m_ctx));
     rv->addWidget(buildInbox());
     rv->addStretch(1);
     below->addWidget(right, 0, Qt::AlignTop);

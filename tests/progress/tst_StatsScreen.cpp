@@ -1,6 +1,7 @@
 // The progress screen over a real data file: the heatmap's rules, its grid of weeks, the
 // tiles per goal mode, the level card's ladder, and renders to look at.
 #include "IsolatedSettings.h"
+#include "ProgressFixture.h"
 #include "progress/Heatmap.h"
 #include "progress/StatsScreen.h"
 #include "store/AppSettings.h"
@@ -24,45 +25,7 @@ using namespace kest;
 
 namespace {
 
-const QDateTime kNow(QDate(2026, 3, 11), QTime(15, 0)); // a Wednesday
-
-Post published(const QDate& day, int n = 0)
-{
-    Post p;
-    p.id = QUuid::createUuid();
-    p.text = QStringLiteral("post %1").arg(n);
-    p.status = PostStatus::published;
-    p.created = QDateTime(day, QTime(9, 0));
-    p.updated = p.created;
-    p.published = QDateTime(day, QTime(10, n));
-    return p;
-}
-
-// A store over a data file written beforehand, with the clock held at kNow.
-struct Fixture {
-    QTemporaryDir dir;
-    QSettings qsettings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
-    AppSettings settings{&qsettings};
-    Navigator nav;
-    std::unique_ptr<KestStore> store;
-
-    explicit Fixture(KestData data = {}, Qt::DayOfWeek weekStart = Qt::Monday)
-    {
-        settings.setWordGoal(100);
-        data.lastProcessedDay = Day::key(kNow.date().addDays(-1)); // no rollover at start
-        QDir().mkpath(dir.path());
-        QFile f(dir.filePath(QStringLiteral("data.json")));
-        if (f.open(QIODevice::WriteOnly))
-            f.write(encodeData(data));
-        f.close();
-        KestStore::Options o;
-        o.dataDir = dir.path();
-        o.clock = [] { return kNow; };
-        o.weekStart = [weekStart] { return weekStart; };
-        store = std::make_unique<KestStore>(settings, o);
-    }
-    AppContext ctx() { return AppContext{store.get(), &settings, &nav, nullptr}; }
-};
+using namespace kest::test;
 
 QString key(int daysBack) { return Day::key(kNow.date().addDays(-daysBack)); }
 

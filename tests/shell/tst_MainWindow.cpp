@@ -9,6 +9,7 @@
 #include "tactics/TacticsScreen.h"
 #include "strategy/StrategyScreen.h"
 #include "today/TodayScreen.h"
+#include "progress/StatsScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
@@ -85,6 +86,8 @@ struct Fixture {
             return tactics->windowTitle();
         if (qobject_cast<StrategyScreen*>(view->currentScreen()))
             return Route::of(Navigator::Section::strategy).title();
+        if (auto* stats = qobject_cast<StatsScreen*>(view->currentScreen()))
+            return stats->title();
         auto* p = qobject_cast<ComingPage*>(view->currentScreen());
         if (p)
             return p->title();
