@@ -4,7 +4,7 @@
 #include "coach/CoachScreen.h"
 #include "feedback/FeedbackScreen.h"
 #include "progress/StatsScreen.h"
-#include "shell/ComingPage.h"
+#include "settings/SettingsScreen.h"
 
 #include <QVBoxLayout>
 
@@ -57,17 +57,6 @@ QString Route::groupTitleKey(Group group)
     return {};
 }
 
-namespace {
-
-// The page of a route whose screen is not built yet.
-ComingPage* comingPage(Navigator::Section section, QWidget* parent)
-{
-    const Route& r = Route::of(section);
-    return new ComingPage(r.labelKey, r.symbol, parent);
-}
-
-} // namespace
-
 QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QWidget* parent)
 {
     using S = Navigator::Section;
@@ -82,7 +71,7 @@ QWidget* Route::makeScreen(Navigator::Section section, const AppContext& ctx, QW
     case S::strategy: return new StrategyScreen(ctx, parent);
     case S::secondBrain: return new SecondBrainScreen(ctx, parent);
     case S::progress: return new StatsScreen(ctx, parent);
-    case S::settings: return comingPage(section, parent);
+    case S::settings: return new SettingsScreen(ctx, parent);
     }
     return new TodayScreen(ctx, parent);
 }

@@ -73,7 +73,8 @@ Outcome<Job, Result> await(Job* job)
     bool done = false;
     QObject::connect(job, &Job::finished, job, [&](const Result& r) { o.result = r; done = true; });
     QObject::connect(job, &Job::failed, job, [&](const CoachError& e) { o.error = e; done = true; });
-    QTest::qWaitFor([&] { return done; }, 10000);
+    // A job that never ends leaves both fields empty, which every caller checks.
+    (void)QTest::qWaitFor([&] { return done; }, 10000);
     delete job;
     return o;
 }

@@ -17,7 +17,6 @@
 #include "ui/Navigator.h"
 #include "ui/PostEditor.h"
 #include "writing/FocusComposer.h"
-#include "shell/ComingPage.h"
 #include "companions/UpdateBanner.h"
 
 #include <QAction>
@@ -88,9 +87,6 @@ struct Fixture {
             return Route::of(Navigator::Section::strategy).title();
         if (auto* stats = qobject_cast<StatsScreen*>(view->currentScreen()))
             return stats->title();
-        auto* p = qobject_cast<ComingPage*>(view->currentScreen());
-        if (p)
-            return p->title();
         return view->currentScreen() ? view->currentScreen()->accessibleName() : QString();
     }
 };

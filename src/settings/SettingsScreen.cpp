@@ -1,0 +1,440 @@
+#include "settings/SettingsScreen.h"
+
+#include "ai/AI.h"
+#include "ai/CoachEngine.h"
+#include "companions/BubbleController.h"
+#include "companions/Reminders.h"
+#include "companions/UpdateCenter.h"
+#include "companions/UpdateSettings.h"
+#include "onboarding/GoalPicker.h"
+#include "onboarding/OnboardingWindow.h"
+#include "onboarding/VoicePicker.h"
+#include "platform/LaunchAtLogin.h"
+#include "store/AppSettings.h"
+#include "tactics/SignatureStore.h"
+#include "tactics/SignatureViews.h"
+#include "ui/Brand.h"
+#include "ui/Card.h"
+#include "ui/Fonts.h"
+#include "ui/MakerCard.h"
+#include "ui/Symbols.h"
+#include "ui/ToggleSwitch.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimeEdit>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace kest {
+
+namespace {
+
+std::function<void(const QString&)>& folderRevealer()
+{
+    static std::function<void(const QString&)> reveal;
+    return reveal;
+}
+
+// Shows the folder selected in its enclosing folder: through the desktop's file manager when
+// one answers on the session bus, else by opening the enclosing folder.
+void revealFolder(const QString& path)
+{
+    if (folderRevealer()) {
+        folderRevealer()(path);
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(path);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    const QString service = QStringLiteral("org.freedesktop.FileManager1");
+    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value()) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
+                                                          service, QStringLiteral("ShowItems"));
+        call << QStringList{url.toString()} << QString();
+        bus.call(call, QDBus::NoBlock);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+}
+
+QString flag(Lang lang)
+{
+    switch (lang) {
+    case Lang::en: return QStringLiteral("🇺🇸");
+    case Lang::es: return QStringLiteral("🇪🇸");
+    case Lang::pt: return QStringLiteral("🇧🇷");
+    case Lang::fr: return QStringLiteral("🇫🇷");
+    case Lang::de: return QStringLiteral("🇩🇪");
+    }
+    return {};
+}
+
+void setTextColor(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
+QLabel* plain(const QString& s, const QFont& f)
+{
+    auto* l = new QLabel(s);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(f);
+    return l;
+}
+
+// A labelled row: the label on the left, the control on the right.
+QWidget* row(const QString& label, QWidget* control)
+{
+    auto* w = new QWidget;
+    auto* h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 2, 0, 2);
+    h->addWidget(plain(label, Fonts::style(TextStyle::body)));
+    h->addStretch(1);
+    h->addWidget(control);
+    return w;
+}
+
+} // namespace
+
+SettingsScreen::SettingsScreen(const AppContext& ctx, QWidget* parent) : QWidget(parent), m_ctx(ctx)
+{
+    setObjectName(QStringLiteral("settingsScreen"));
+    setAccessibleName(title());
+    m_login.isEnabled = [] { return LaunchAtLogin::isEnabled(); };
+    m_login.set = [](bool on) { return LaunchAtLogin::set(on); };
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("settingsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    v->addWidget(scroll);
+    build();
+    if (m_ctx.settings)
+        connect(m_ctx.settings, &AppSettings::changed, this, &SettingsScreen::refresh);
+}
+
+QString SettingsScreen::title() const { return L(QStringLiteral("Settings")); }
+
+void SettingsScreen::setLogin(Login login)
+{
+    m_login = std::move(login);
+    refresh();
+}
+
+void SettingsScreen::setFolderRevealer(std::function<void(const QString&)> reveal)
+{
+    folderRevealer() = std::move(reveal);
+}
+
+QString SettingsScreen::versionLine(bool localProvider)
+{
+    QString line = QStringLiteral("Kestrin ") + QCoreApplication::applicationVersion();
+    if (localProvider)
+        line += QStringLiteral(" · ") + L(QStringLiteral("Your drafts stay on this computer."));
+    return line;
+}
+
+QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QString& footer)
+{
+    auto* box = new QWidget;
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    if (!header.isEmpty()) {
+        QFont f = Fonts::style(TextStyle::headline);
+        auto* h = plain(header, f);
+        h->setContentsMargins(4, 0, 0, 0);
+        v->addWidget(h);
+    }
+    auto* card = new Card(14);
+    card->content()->addWidget(body);
+    v->addWidget(card);
+    if (!footer.isEmpty()) {
+        auto* foot = plain(footer, Fonts::style(TextStyle::caption));
+        foot->setWordWrap(true);
+        foot->setContentsMargins(4, 0, 4, 0);
+        setTextColor(foot, Colors::secondary(foot));
+        v->addWidget(foot);
+    }
+    return box;
+}
+
+QWidget* SettingsScreen::timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name)
+{
+    auto* edit = new QTimeEdit;
+    edit->setObjectName(name);
+    edit->setDisplayFormat(Loc::locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
+    edit->setTime(asTimeToday(minutes, QDateTime::currentDateTime()).time());
+    connect(edit, &QTimeEdit::timeChanged, this, [this, set](const QTime& t) {
+        if (!m_refreshing)
+            set(minutesOf(t));
+    });
+    return row(label, edit);
+}
+
+QWidget* SettingsScreen::notificationsRow()
+{
+    auto* right = new QWidget;
+    auto* h = new QHBoxLayout(right);
+    h->setContentsMargins(0, 0, 0, 0);
+    m_notifOn = new QWidget;
+    m_notifOn->setObjectName(QStringLiteral("notificationsOn"));
+    auto* onRow = new QHBoxLayout(m_notifOn);
+    onRow->setContentsMargins(0, 0, 0, 0);
+    onRow->setSpacing(4);
+    auto* icon = new QLabel;
+    icon->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.circle.fill"), 14, Brand::mint(), devicePixelRatioF()));
+    onRow->addWidget(icon);
+    auto* on = plain(L(QStringLiteral("On")), Fonts::style(TextStyle::body));
+    setTextColor(on, Brand::mint());
+    onRow->addWidget(on);
+    h->addWidget(m_notifOn);
+    auto* ask = new QPushButton(L(QStringLiteral("Allow notifications")));
+    ask->setObjectName(QStringLiteral("allowNotifications"));
+    m_notifAsk = ask;
+    connect(ask, &QPushButton::clicked, this, [this] {
+        QPointer<SettingsScreen> self(this);
+        Reminders::requestAuthorization([self] {
+            if (self)
+                self->refreshNotifications();
+        });
+    });
+    h->addWidget(ask);
+    showNotificationState(false); // until the first answer
+    return row(L(QStringLiteral("Notifications")), right);
+}
+
+void SettingsScreen::showNotificationState(bool on)
+{
+    if (m_notifOn)
+        m_notifOn->setVisible(on);
+    if (m_notifAsk)
+        m_notifAsk->setVisible(!on);
+}
+
+void SettingsScreen::refreshNotifications()
+{
+    QPointer<SettingsScreen> self(this);
+    Reminders::authorizationStatus([self](Reminders::Authorization status) {
+        if (self)
+            self->showNotificationState(status == Reminders::Authorization::authorized);
+    });
+}
+
+void SettingsScreen::build()
+{
+    m_builtFor = Loc::lang();
+    AppSettings* s = m_ctx.settings;
+    auto* scroll = findChild<QScrollArea*>(QStringLiteral("settingsScroll"));
+    auto* page = new QWidget;
+    auto* outer = new QHBoxLayout(page);
+    outer->setContentsMargins(28, 24, 28, 28);
+    outer->addStretch(1);
+    auto* column = new QWidget;
+    column->setMaximumWidth(720);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto* v = new QVBoxLayout(column);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(20);
+    outer->addWidget(column, 1000);
+    outer->addStretch(1);
+
+    if (s) {
+        // Language: flags and names as each language calls itself, the same in every language.
+        m_language = new QComboBox;
+        m_language->setObjectName(QStringLiteral("language"));
+        for (Lang lang : allLangs())
+            m_language->addItem(flag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
+        connect(m_language, &QComboBox::activated, this, [this](int index) {
+            m_ctx.settings->setLanguage(Lang(m_language->itemData(index).toInt()));
+        });
+        v->addWidget(section(L(QStringLiteral("Language")), row(L(QStringLiteral("Language")), m_language)));
+
+        auto* voice = VoicePicker::forSettings(*s, 2);
+        voice->setContentsMargins(0, 4, 0, 4);
+        v->addWidget(section(L(QStringLiteral("Your voice")), voice,
+                             L(QStringLiteral("The AI coach judges your drafts against this voice. You can change it "
+                                              "for a single draft in the coach panel."))));
+
+        v->addWidget(section(L(QStringLiteral("Goal")), new GoalPicker(*s, false)));
+
+        auto* reminders = new QWidget;
+        auto* rv = new QVBoxLayout(reminders);
+        rv->setContentsMargins(0, 0, 0, 0);
+        rv->addWidget(timeRow(L(QStringLiteral("Morning prompt")), s->morningMinutes(),
+                              [s](int m) { s->setMorningMinutes(m); }, QStringLiteral("morning")));
+        rv->addWidget(timeRow(L(QStringLiteral("Streak-at-risk alert")), s->eveningMinutes(),
+                              [s](int m) { s->setEveningMinutes(m); }, QStringLiteral("evening")));
+        rv->addWidget(notificationsRow());
+        v->addWidget(section(L(QStringLiteral("Reminders")), reminders));
+
+        auto* bubble = new QWidget;
+        auto* bv = new QVBoxLayout(bubble);
+        bv->setContentsMargins(0, 0, 0, 0);
+        m_bubbleOn = new ToggleSwitch;
+        m_bubbleOn->setObjectName(QStringLiteral("bubbleEnabled"));
+        connect(m_bubbleOn, &ToggleSwitch::toggled, this, [this](bool on) {
+            if (!m_refreshing)
+                m_ctx.settings->setBubbleEnabled(on);
+        });
+        bv->addWidget(row(L(QStringLiteral("Show the bubble until I hit my goal")), m_bubbleOn));
+        bv->addWidget(timeRow(L(QStringLiteral("Bubble appears after")), s->bubbleMinutes(),
+                              [s](int m) { s->setBubbleMinutes(m); }, QStringLiteral("bubbleTime")));
+        m_hideShare = new ToggleSwitch;
+        m_hideShare->setObjectName(QStringLiteral("hideFromScreenShare"));
+        connect(m_hideShare, &ToggleSwitch::toggled, this, [this](bool on) {
+            if (!m_refreshing)
+                m_ctx.settings->setHideFromScreenShare(on);
+        });
+        bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
+        auto* buttons = new QHBoxLayout;
+        auto* preview = new QPushButton(L(QStringLiteral("Show bubble now")));
+        preview->setObjectName(QStringLiteral("showBubble"));
+        connect(preview, &QPushButton::clicked, this, [this] {
+            if (m_ctx.bubble)
+                m_ctx.bubble->preview();
+        });
+        auto* reset = new QPushButton(L(QStringLiteral("Reset bubble position")));
+        reset->setObjectName(QStringLiteral("resetBubble"));
+        connect(reset, &QPushButton::clicked, this, [this] {
+            if (m_ctx.bubble)
+                m_ctx.bubble->resetPosition();
+        });
+        buttons->addWidget(preview);
+        buttons->addWidget(reset);
+        buttons->addStretch(1);
+        bv->addLayout(buttons);
+        v->addWidget(section(L(QStringLiteral("Bubble")), bubble,
+                             L(QStringLiteral("A paper plane that floats over every app until today's goal is done. "
+                                              "You can snooze it twice a day."))));
+
+        auto* signatures = new SignatureEditor(SignatureStore::shared(), false);
+        signatures->setContentsMargins(0, 4, 0, 4);
+        v->addWidget(section({}, signatures));
+
+        auto* feed = new QWidget;
+        auto* fl = new QFormLayout(feed);
+        fl->setContentsMargins(0, 0, 0, 0);
+        m_name = new QLineEdit;
+        m_name->setObjectName(QStringLiteral("profileName"));
+        connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_ctx.settings->setName(t); });
+        m_headline = new QLineEdit;
+        m_headline->setObjectName(QStringLiteral("profileHeadline"));
+        connect(m_headline, &QLineEdit::textEdited, this,
+                [this](const QString& t) { m_ctx.settings->setHeadline(t); });
+        fl->addRow(plain(L(QStringLiteral("Your name")), Fonts::style(TextStyle::body)), m_name);
+        fl->addRow(plain(L(QStringLiteral("Your headline")), Fonts::style(TextStyle::body)), m_headline);
+        v->addWidget(section(L(QStringLiteral("Feed preview")), feed));
+
+        auto* general = new QWidget;
+        auto* gv = new QVBoxLayout(general);
+        gv->setContentsMargins(0, 0, 0, 0);
+        m_loginSwitch = new ToggleSwitch;
+        m_loginSwitch->setObjectName(QStringLiteral("launchAtLogin"));
+        connect(m_loginSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+            if (m_refreshing)
+                return;
+            m_login.set(on);
+            // The switch shows what really holds, so a refused change is not shown as done.
+            const bool real = m_login.isEnabled();
+            if (real != on) {
+                m_refreshing = true;
+                m_loginSwitch->setChecked(real);
+                m_refreshing = false;
+            }
+        });
+        gv->addWidget(row(L(QStringLiteral("Open Kestrin at login")), m_loginSwitch));
+        auto* tour = new QPushButton(L(QStringLiteral("Show welcome tour")));
+        tour->setObjectName(QStringLiteral("welcomeTour"));
+        connect(tour, &QPushButton::clicked, this, [] { OnboardingWindow::shared().show(); });
+        auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
+        licenses->setObjectName(QStringLiteral("licenses"));
+        connect(licenses, &QPushButton::clicked, this, [] {
+            const QString folder = CoachEngine::shared()->licensesFolder();
+            if (!folder.isEmpty() && QFileInfo(folder).isDir())
+                revealFolder(folder);
+        });
+        auto* gb = new QHBoxLayout;
+        gb->addWidget(tour);
+        gb->addWidget(licenses);
+        gb->addStretch(1);
+        gv->addLayout(gb);
+        v->addWidget(section(L(QStringLiteral("General")), general));
+
+        v->addWidget(section(L(QStringLiteral("Updates")), new UpdateSettings(UpdateCenter::shared())));
+
+        auto* about = new QWidget;
+        auto* av = new QVBoxLayout(about);
+        av->setContentsMargins(0, 4, 0, 4);
+        av->addWidget(new MakerCard(false, 48));
+        m_version = plain({}, Fonts::style(TextStyle::caption));
+        m_version->setObjectName(QStringLiteral("versionLine"));
+        setTextColor(m_version, Colors::secondary(m_version));
+        av->addWidget(m_version);
+        v->addWidget(section(L(QStringLiteral("About")), about));
+        if (AI* ai = AI::shared())
+            connect(ai, &AI::changed, this, &SettingsScreen::refresh, Qt::UniqueConnection);
+    }
+    v->addStretch(1);
+    delete scroll->takeWidget();
+    scroll->setWidget(page);
+    m_page = page;
+    refresh();
+}
+
+void SettingsScreen::refresh()
+{
+    AppSettings* s = m_ctx.settings;
+    if (!s)
+        return;
+    if (Loc::lang() != m_builtFor) {
+        // Every text of the form follows the new language; the language menu keeps its names.
+        build();
+        return;
+    }
+    m_refreshing = true;
+    m_language->setCurrentIndex(m_language->findData(int(s->language())));
+    m_bubbleOn->setChecked(s->bubbleEnabled());
+    m_hideShare->setChecked(s->hideFromScreenShare());
+    if (m_name->text() != s->name())
+        m_name->setText(s->name());
+    if (m_headline->text() != s->headline())
+        m_headline->setText(s->headline());
+    const QDateTime now = QDateTime::currentDateTime();
+    m_morning = findChild<QTimeEdit*>(QStringLiteral("morning"));
+    m_evening = findChild<QTimeEdit*>(QStringLiteral("evening"));
+    m_bubbleTime = findChild<QTimeEdit*>(QStringLiteral("bubbleTime"));
+    m_morning->setTime(asTimeToday(s->morningMinutes(), now).time());
+    m_evening->setTime(asTimeToday(s->eveningMinutes(), now).time());
+    m_bubbleTime->setTime(asTimeToday(s->bubbleMinutes(), now).time());
+    m_loginSwitch->setChecked(m_login.isEnabled());
+    const AI* ai = AI::shared();
+    m_version->setText(versionLine(ai && ai->provider() == AIProvider::local));
+    m_refreshing = false;
+}
+
+void SettingsScreen::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    refreshNotifications();
+}
+
+} // namespace kest

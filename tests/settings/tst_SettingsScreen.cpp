@@ -1,0 +1,160 @@
+// The settings form over real settings in a private folder: time rows, two screens in step,
+// the language switch, launch at login after a refused change, and the about line.
+#include "IsolatedSettings.h"
+#include "settings/SettingsScreen.h"
+#include "store/AppSettings.h"
+#include "store/Loc.h"
+#include "ui/Fonts.h"
+#include "ui/Navigator.h"
+#include "ui/ToggleSwitch.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStyleFactory>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+
+using namespace kest;
+
+namespace {
+
+QString outputDir()
+{
+    QString d = qEnvironmentVariable("KESTRIN_TEST_OUTPUT");
+    if (d.isEmpty())
+        d = QDir::temp().filePath(QStringLiteral("kestrin-test-output"));
+    QDir().mkpath(d);
+    return d;
+}
+
+struct Fixture {
+    QTemporaryDir dir;
+    QSettings qsettings{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
+    AppSettings settings{&qsettings};
+    Navigator nav;
+    AppContext ctx() { return AppContext{nullptr, &settings, &nav, nullptr}; }
+};
+
+} // namespace
+
+class TestSettingsScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        test::isolateSettings();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        Fonts::install();
+    }
+    void cleanup() { Loc::setLang(Lang::en); }
+
+    void timeRows()
+    {
+        Fixture f;
+        f.settings.setMorningMinutes(540);
+        SettingsScreen s(f.ctx());
+        auto* morning = s.findChild<QTimeEdit*>(QStringLiteral("morning"));
+        QCOMPARE(morning->time(), QTime(9, 0));
+        morning->setTime(QTime(7, 5, 42)); // seconds are dropped
+        QCOMPARE(f.settings.morningMinutes(), 425);
+        QCOMPARE(SettingsScreen::minutesOf(QTime(23, 59, 59)), 1439);
+    }
+
+    void twoScreensStayInStep()
+    {
+        Fixture f;
+        SettingsScreen a(f.ctx());
+        SettingsScreen b(f.ctx());
+        a.findChild<ToggleSwitch*>(QStringLiteral("bubbleEnabled"))->click();
+        QCOMPARE(f.settings.bubbleEnabled(), false);
+        QCOMPARE(b.findChild<ToggleSwitch*>(QStringLiteral("bubbleEnabled"))->isChecked(), false);
+        QTest::keyClicks(a.findChild<QLineEdit*>(QStringLiteral("profileName")), QStringLiteral("Ada"));
+        QCOMPARE(f.settings.name(), QStringLiteral("Ada"));
+        QCOMPARE(b.findChild<QLineEdit*>(QStringLiteral("profileName"))->text(), QStringLiteral("Ada"));
+        a.findChild<QTimeEdit*>(QStringLiteral("evening"))->setTime(QTime(21, 15));
+        QCOMPARE(b.findChild<QTimeEdit*>(QStringLiteral("evening"))->time(), QTime(21, 15));
+    }
+
+    // German relabels the form; the language menu keeps each language's own name.
+    void languageSwitch()
+    {
+        Fixture f;
+        SettingsScreen s(f.ctx());
+        auto* menu = s.findChild<QComboBox*>(QStringLiteral("language"));
+        const QStringList before = [&] {
+            QStringList l;
+            for (int i = 0; i < menu->count(); ++i)
+                l << menu->itemText(i);
+            return l;
+        }();
+        QVERIFY(before.contains(QStringLiteral("🇩🇪  Deutsch")));
+        menu->setCurrentIndex(menu->findData(int(Lang::de)));
+        Q_EMIT menu->activated(menu->currentIndex());
+        QCOMPARE(f.settings.language(), Lang::de);
+        auto* tour = s.findChild<QPushButton*>(QStringLiteral("welcomeTour"));
+        QCOMPARE(tour->text(), L(QStringLiteral("Show welcome tour")));
+        QVERIFY(tour->text() != QStringLiteral("Show welcome tour"));
+        menu = s.findChild<QComboBox*>(QStringLiteral("language"));
+        for (int i = 0; i < menu->count(); ++i)
+            QCOMPARE(menu->itemText(i), before.at(i));
+        QCOMPARE(menu->currentData().toInt(), int(Lang::de));
+    }
+
+    // A refused change is not shown as done: the switch shows what really holds.
+    void loginSwitchShowsTheRealState()
+    {
+        Fixture f;
+        SettingsScreen s(f.ctx());
+        bool enabled = false;
+        s.setLogin({[&] { return enabled; }, [](bool) { return false; }});
+        auto* sw = s.findChild<ToggleSwitch*>(QStringLiteral("launchAtLogin"));
+        QVERIFY(!sw->isChecked());
+        sw->click();
+        QVERIFY(!sw->isChecked());
+        s.setLogin({[&] { return enabled; }, [&](bool on) { enabled = on; return true; }});
+        sw->click();
+        QVERIFY(sw->isChecked());
+        QVERIFY(enabled);
+    }
+
+    void aboutLine()
+    {
+        QCoreApplication::setApplicationVersion(QStringLiteral("1.2.3"));
+        QCOMPARE(SettingsScreen::versionLine(false), QStringLiteral("Kestrin 1.2.3"));
+        QCOMPARE(SettingsScreen::versionLine(true), QStringLiteral("Kestrin 1.2.3 · Your drafts stay on this computer."));
+        Loc::setLang(Lang::de);
+        QVERIFY(SettingsScreen::versionLine(true).startsWith(QStringLiteral("Kestrin 1.2.3 · ")));
+    }
+
+    // Until the notification service answers, the row offers to allow notifications.
+    void notificationsRowBeforeAnAnswer()
+    {
+        Fixture f;
+        SettingsScreen s(f.ctx());
+        QVERIFY(s.findChild<QPushButton*>(QStringLiteral("allowNotifications"))->isVisibleTo(&s));
+        QVERIFY(!s.findChild<QWidget*>(QStringLiteral("notificationsOn"))->isVisibleTo(&s));
+    }
+
+    void renders()
+    {
+        for (Lang lang : {Lang::en, Lang::de}) {
+            Fixture f;
+            f.settings.setLanguage(lang);
+            SettingsScreen s(f.ctx());
+            s.resize(900, 2600);
+            s.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&s));
+            QVERIFY(s.grab().save(outputDir() + QStringLiteral("/settings-") + rawValue(lang) + QStringLiteral(".png")));
+        }
+    }
+};
+
+QTEST_MAIN(TestSettingsScreen)
+#include "tst_SettingsScreen.moc"
