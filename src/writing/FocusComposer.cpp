@@ -1,3 +1,7 @@
+#include "coach/CoachButton.h"
+#include "coach/DraftTabs.h"
+#include "coach/SidePanel.h"
+#include "coach/TranslateButton.h"
 #include "writing/FocusComposer.h"
 
 #include "writing/BottomBar.h"
@@ -120,6 +124,10 @@ void FocusComposer::build()
     promptRow->hide();
     m_column->addWidget(promptRow);
 
+    m_tabs = new DraftTabs(m_ctx, m_postID, column);
+    connect(m_tabs, &DraftTabs::showTranslationRequested, this, &FocusComposer::setShowTranslation);
+    m_column->addWidget(m_tabs);
+
     m_editorHost = new QWidget(column);
     auto* host = new QVBoxLayout(m_editorHost);
     host->setContentsMargins(0, 0, 0, 0);
@@ -129,6 +137,23 @@ void FocusComposer::build()
     row->addStretch(1);
     row->addWidget(column, 1000);
     row->addStretch(1);
+
+    // The same side panel as the editor's, under focus mode's own preference; it keeps room
+    // above its tabs for the top bar.
+    m_side = new SidePanel(m_ctx, m_postID, 52, m_content);
+    m_side->setMinimumWidth(280);
+    m_side->setMaximumWidth(540);
+    m_side->setFixedWidth(400);
+    row->addWidget(m_side);
+    m_side->setVisible(Prefs::shared().get(PrefKeys::focusShowPreview));
+    connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
+        if (PrefKeys::focusShowPreview.is(key)) {
+            const bool show = Prefs::shared().get(PrefKeys::focusShowPreview);
+            m_side->setVisible(show);
+            if (m_previewToggle)
+                m_previewToggle->setChecked(show);
+        }
+    });
 
     buildTopBar();
     m_controller->installShortcuts(this);
@@ -196,6 +221,24 @@ void FocusComposer::buildTopBar()
         m_tactics->setFocusPolicy(Qt::NoFocus);
         h->addWidget(m_tactics);
     }
+
+    auto* coach = new CoachButton(m_ctx, m_postID, [] { Prefs::shared().set(PrefKeys::focusShowPreview, true); }, m_bar);
+    coach->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(coach);
+    auto* translate = new TranslateButton(m_ctx, m_postID, [this] { setShowTranslation(true); }, m_bar);
+    translate->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(translate);
+    m_previewToggle = new QToolButton(m_bar);
+    m_previewToggle->setObjectName(QStringLiteral("focusPreviewToggle"));
+    m_previewToggle->setCheckable(true);
+    m_previewToggle->setAutoRaise(true);
+    m_previewToggle->setFocusPolicy(Qt::NoFocus);
+    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
+    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), Colors::label(this), 16));
+    m_previewToggle->setChecked(Prefs::shared().get(PrefKeys::focusShowPreview));
+    connect(m_previewToggle, &QToolButton::toggled, this,
+            [](bool on) { Prefs::shared().set(PrefKeys::focusShowPreview, on); });
+    h->addWidget(m_previewToggle);
 
     m_signature = new SignaturePill(SignatureStore::shared(), m_postID, m_bar);
     m_signature->setFocusPolicy(Qt::NoFocus);
@@ -283,6 +326,10 @@ void FocusComposer::setShowTranslation(bool show)
     if (show == m_showTranslation)
         return;
     m_showTranslation = show;
+    if (m_tabs)
+        m_tabs->setShowTranslation(show);
+    if (m_side)
+        m_side->setShowTranslation(show);
     refresh();
 }
 

@@ -20,6 +20,9 @@ class QVBoxLayout;
 
 namespace kest {
 
+class DraftTabs;
+class SidePanel;
+
 class EditorController;
 class FocusMusic;
 class MusicButton;
@@ -103,6 +106,9 @@ private:
     QLabel* m_hint = nullptr;
 
     QWidget* m_bar = nullptr;
+    DraftTabs* m_tabs = nullptr;
+    SidePanel* m_side = nullptr;
+    QToolButton* m_previewToggle = nullptr;
     QGraphicsOpacityEffect* m_barOpacity = nullptr;
     QPropertyAnimation* m_barFade = nullptr;
     QToolButton* m_exit = nullptr;

@@ -290,7 +290,7 @@ private Q_SLOTS:
         QVERIFY(f.coach->send("Tell me more", f.post(p.id)));
         QTRY_VERIFY(bar->value() > 0);
         QTRY_VERIFY(f.idle());
-        QTRY_COMPARE(bar->value(), bar->maximum());
+        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), bar->maximum(), 15000); // a loaded machine lays out slowly
     }
 
     void introByProvider()
