@@ -6,6 +6,7 @@
 #include "store/UnicodeStyle.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <limits>
 
@@ -194,7 +195,7 @@ QJsonObject Post::toJson() const
     }
     putBool("ready", ready);
     if (coach)
-        o.insert(QLatin1String("coach"), coach->toJson());
+        o.insert(QLatin1String("coach"), coach.toJson());
     if (kind)
         o.insert(QLatin1String("kind"), rawValue(*kind));
     putText("pillar", pillar);
@@ -204,7 +205,93 @@ QJsonObject Post::toJson() const
     return o;
 }
 
-std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error)
+namespace {
+// The text of the object member `key` ("coach") in an object's JSON text, when the key is
+// written plainly and once; empty otherwise (the caller then writes the value out itself).
+QByteArray memberText(QByteArrayView t, QByteArrayView key)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto ws = [&] {
+        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+            ++i;
+    };
+    auto string = [&]() -> bool { // at a quote; leaves i after the closing one
+        for (++i; i < n; ++i) {
+            if (t[i] == '\\')
+                ++i;
+            else if (t[i] == '"')
+                return ++i, true;
+        }
+        return false;
+    };
+    auto value = [&]() -> bool {
+        ws();
+        if (i >= n)
+            return false;
+        if (t[i] == '"')
+            return string();
+        if (t[i] == '{' || t[i] == '[') {
+            int depth = 0;
+            while (i < n) {
+                const char c = t[i];
+                if (c == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                if (c == '{' || c == '[')
+                    ++depth;
+                else if ((c == '}' || c == ']') && --depth == 0)
+                    return ++i, true;
+                ++i;
+            }
+            return false;
+        }
+        while (i < n && t[i] != ',' && t[i] != '}' && t[i] != ']')
+            ++i;
+        return true;
+    };
+    ws();
+    if (i >= n || t[i] != '{')
+        return {};
+    ++i;
+    QByteArray found;
+    int seen = 0;
+    for (;;) {
+        ws();
+        if (i >= n || t[i] != '"')
+            return {};
+        const qsizetype keyBegin = i;
+        if (!string())
+            return {};
+        const QByteArrayView k = t.sliced(keyBegin + 1, i - keyBegin - 2);
+        ws();
+        if (i >= n || t[i] != ':')
+            return {};
+        ++i;
+        ws();
+        const qsizetype valueBegin = i;
+        if (!value())
+            return {};
+        if (k == key) {
+            ++seen;
+            found = t.sliced(valueBegin, i - valueBegin).toByteArray();
+        } else if (k.contains('\\')) {
+            return {}; // an escaped key might spell it too
+        }
+        ws();
+        if (i < n && t[i] == ',') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    return seen == 1 ? found : QByteArray();
+}
+} // namespace
+
+std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteArrayView text)
 {
     try {
         Post p;
@@ -242,16 +329,22 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error)
         }
         p.ready = optBool(o, QLatin1String("ready"));
         if (!absent(o, QLatin1String("coach"))) {
-            QString err;
-            std::optional<SavedCoach> c;
-            try {
-                c = SavedCoach::fromJson(asObject(o.value(QLatin1String("coach"))), &err);
-            } catch (const DecodeError& e) {
-                err = e.message;
-            }
-            if (!c)
+            const QJsonValue v = o.value(QLatin1String("coach"));
+            // Checked in full now, made into a record only when the review is opened.
+            if (!v.isObject() || !SavedCoach::isValidJson(v.toObject())) {
+                // The full reading names what is wrong.
+                QString err = QStringLiteral(": not a review");
+                try {
+                    SavedCoach::fromJson(asObject(v), &err);
+                } catch (const DecodeError& e) {
+                    err = e.message;
+                }
                 fail(QStringLiteral("coach.") + err);
-            p.coach = c;
+            }
+            QByteArray json = text.isEmpty() ? QByteArray() : memberText(text, "coach");
+            if (json.isEmpty())
+                json = QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+            p.coach = StoredCoach::fromCheckedJson(std::move(json));
         }
         if (const auto k = optString(o, QLatin1String("kind"))) {
             p.kind = postKindFromRaw(*k);
