@@ -1,6 +1,7 @@
 #include "store/Post.h"
 
 #include "store/DataCodec.h"
+#include "store/EditCounter.h"
 #include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "store/UnicodeStyle.h"
@@ -64,7 +65,7 @@ char32_t firstScalar(QStringView s)
 
 // Calls f(cluster) for every grapheme cluster of s, until f returns false.
 template<typename F>
-void forEachGrapheme(const QString& s, F f)
+void forEachGrapheme(QStringView s, F f)
 {
     Graphemes::forEach(s, f);
 }
@@ -85,9 +86,76 @@ QString trimHorizontal(const QString& s)
 }
 
 namespace {
-// Counts words, stopping once `limit` are seen.
-qint64 countWords(const QString& text, qint64 limit)
+// Whether a character may join the white space before it into one cluster (a combining or
+// spacing mark, a joiner, a variation selector, a skin tone).
+bool mayExtend(char32_t c)
 {
+    if (c < 0x300)
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x0E33 || c == 0x0EB3;
+    }
+}
+
+// Whether a character may join the white space after it (a prepended mark).
+bool mayPrepend(char32_t c)
+{
+    return c >= 0x600 && (QChar::category(c) == QChar::Other_Format || c == 0x0D4E || (c >= 0x11000 && c <= 0x11FFF));
+}
+
+// The count by code points. It equals the count by clusters whenever every white-space or
+// line-break character is a cluster of its own, which only a mark, joiner or selector right
+// after one (or a prepended mark right before) can undo: such texts give none and take the
+// cluster walk. Typing and start-up count many texts; this is several times faster.
+std::optional<qint64> countWordsByCodePoints(QStringView text, qint64 limit)
+{
+    const qsizetype n = text.size();
+    const QChar* u = text.constData();
+    auto at = [&](qsizetype i, qsizetype* len) -> char32_t {
+        if (u[i].isHighSurrogate() && i + 1 < n && u[i + 1].isLowSurrogate()) {
+            *len = 2;
+            return QChar::surrogateToUcs4(u[i], u[i + 1]);
+        }
+        *len = 1;
+        return u[i].unicode();
+    };
+    qint64 count = 0;
+    bool inWord = false;
+    char32_t previous = 0;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype len;
+        const char32_t c = at(i, &len);
+        if (isWhiteSpace(c) || isLineBreak(c)) {
+            if (mayPrepend(previous))
+                return std::nullopt;
+            if (i + len < n) {
+                qsizetype nextLen;
+                if (mayExtend(at(i + len, &nextLen)))
+                    return std::nullopt;
+            }
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            if (++count >= limit)
+                return count;
+        }
+        previous = c;
+        i += len;
+    }
+    return count;
+}
+
+// Counts words, stopping once `limit` are seen.
+qint64 countWords(QStringView text, qint64 limit)
+{
+    if (const auto quick = countWordsByCodePoints(text, limit))
+        return *quick;
     qint64 count = 0;
     bool inWord = false;
     forEachGrapheme(text, [&](QStringView cluster) {
@@ -106,7 +174,9 @@ qint64 countWords(const QString& text, qint64 limit)
 
 qint64 Post::words(const QString& text)
 {
-    return countWords(text, std::numeric_limits<qint64>::max());
+    // The editor, its bars and the list row count the draft after every keystroke.
+    thread_local EditCounter counter([](QStringView t) { return countWords(t, std::numeric_limits<qint64>::max()); });
+    return counter(text);
 }
 
 bool Post::hasWords(const QString& text, qint64 n)
