@@ -1,9 +1,10 @@
 #pragma once
 // A count over a text (its words, its characters) that is usually asked for again right after
-// a small edit: typing. It remembers the last text and its count and, for a text that differs
-// from it in one stretch, recounts only that stretch out to the nearest points where the count
-// splits, so a keystroke costs the same in a long draft as in a short one. Exact: anything
-// else is counted in full.
+// a small edit: typing. It remembers the last few texts and their counts and, for a text that
+// differs from one of them in one stretch, recounts only that stretch out to the nearest points
+// where the count splits, so a keystroke costs the same in a long draft as in a short one (the
+// list beside the editor counts its other rows in between). Exact: anything else is counted in
+// full.
 #include <QString>
 #include <QStringView>
 
@@ -23,9 +24,15 @@ public:
     static bool splitsAt(QStringView text, qsizetype k);
 
 private:
+    struct Entry {
+        QString text;
+        qint64 value = 0;
+    };
+    static constexpr int kept = 4;
+    void remember(const QString& text, qint64 value, int replacing);
+
     Count m_count;
-    QString m_text;
-    qint64 m_value = 0;
+    Entry m_entries[kept]; // most recent first
 };
 
 } // namespace kest
