@@ -240,8 +240,16 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     xdotool({QStringLiteral("windowunmap"), window});
     r.idleUnmapped = idleFor(pid, idleSeconds);
     xdotool({QStringLiteral("windowmap"), window});
+    for (int i = 0; i < 500 && mainWindow().isEmpty(); ++i)
+        QThread::msleep(10);
     QThread::sleep(1);
-    requestClose(window);
+    // Closed: asked until the window is gone (a request right after mapping may go unseen).
+    for (int i = 0; i < 20 && !mainWindow().isEmpty(); ++i) {
+        requestClose(window);
+        QThread::msleep(250);
+    }
+    if (!mainWindow().isEmpty())
+        std::fprintf(stderr, "note: the window did not close\n");
     r.idleClosed = idleFor(pid, idleSeconds);
     // Launching it again shows the window; then the settings route (Ctrl+,).
     QProcess again;
