@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <mutex>
+
 namespace kest {
 
 using namespace codec;
@@ -186,6 +188,20 @@ bool SavedCoach::isValidJson(const QJsonObject& o)
 
 // --- StoredCoach ------------------------------------------------------------------------------
 
+struct StoredCoach::Text {
+    QByteArray json;
+    mutable std::once_flag made;
+    mutable std::optional<SavedCoach> record;
+
+    const std::optional<SavedCoach>& review() const
+    {
+        // Checked when it was read, so it reads again; should it not, the post has no review
+        // rather than a made-up one.
+        std::call_once(made, [this] { record = SavedCoach::fromJson(QJsonDocument::fromJson(json).object()); });
+        return record;
+    }
+};
+
 StoredCoach::StoredCoach(const SavedCoach& coach) : m_record(std::make_shared<const SavedCoach>(coach)) {}
 
 StoredCoach::StoredCoach(const std::optional<SavedCoach>& coach)
@@ -197,36 +213,48 @@ StoredCoach::StoredCoach(const std::optional<SavedCoach>& coach)
 StoredCoach StoredCoach::fromCheckedJson(QByteArray json)
 {
     StoredCoach c;
-    c.m_json = std::move(json);
+    auto text = std::make_shared<Text>();
+    text->json = std::move(json);
+    c.m_text = std::move(text);
     return c;
 }
-
-QByteArray StoredCoach::json() const { return m_json; }
 
 std::optional<SavedCoach> StoredCoach::get() const
 {
     if (m_record)
         return *m_record;
-    if (m_json.isEmpty())
-        return std::nullopt;
-    // Checked when it was read, so it reads again; should it not, the post has no review
-    // rather than a made-up one.
-    return SavedCoach::fromJson(QJsonDocument::fromJson(json()).object());
+    if (m_text)
+        return m_text->review();
+    return std::nullopt;
+}
+
+const SavedCoach& StoredCoach::operator*() const
+{
+    static const SavedCoach none;
+    if (m_record)
+        return *m_record;
+    if (m_text && m_text->review())
+        return *m_text->review();
+    return none;
 }
 
 QJsonObject StoredCoach::toJson() const
 {
     if (m_record)
         return m_record->toJson();
-    return QJsonDocument::fromJson(json()).object();
+    if (m_text)
+        return QJsonDocument::fromJson(m_text->json).object();
+    return {};
 }
 
 bool StoredCoach::operator==(const StoredCoach& other) const
 {
-    if (m_record == other.m_record && m_json == other.m_json)
+    if (m_record == other.m_record && m_text == other.m_text)
         return true; // the same one, or both absent
     if (has_value() != other.has_value())
         return false;
+    if (m_text && other.m_text && m_text->json == other.m_text->json)
+        return true;
     return get() == other.get();
 }
 

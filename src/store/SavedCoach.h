@@ -67,21 +67,24 @@ public:
     // `json`: the text of an object that SavedCoach::isValidJson accepts.
     static StoredCoach fromCheckedJson(QByteArray json);
 
-    bool has_value() const { return m_record || !m_json.isEmpty(); }
+    bool has_value() const { return m_record || m_text; }
     explicit operator bool() const { return has_value(); }
-    std::optional<SavedCoach> get() const; // made from the text on every call
+    std::optional<SavedCoach> get() const;
     SavedCoach value() const { return get().value(); }
-    SavedCoach operator*() const { return value(); }
-    bool isText() const { return !m_json.isEmpty(); }
+    // The review, made from the text on first use and kept with it (copies share it).
+    const SavedCoach& operator*() const;
+    const SavedCoach* operator->() const { return &**this; }
+    bool isText() const { return m_text != nullptr; }
     QJsonObject toJson() const;
 
     bool operator==(const StoredCoach& other) const;
     bool operator==(const std::optional<SavedCoach>& other) const { return get() == other; }
+    bool operator==(const SavedCoach& other) const { return get() == other; }
 
 private:
-    QByteArray json() const;
+    struct Text;
     std::shared_ptr<const SavedCoach> m_record;
-    QByteArray m_json;
+    std::shared_ptr<const Text> m_text;
 };
 
 } // namespace kest

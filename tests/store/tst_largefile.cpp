@@ -133,6 +133,11 @@ private Q_SLOTS:
             QCOMPARE(p.coach.isText(), eager.has_value()); // not made until asked for
             QCOMPARE(p.coach.get(), eager);
             QVERIFY(p.coach == eager);
+            if (eager) {
+                QCOMPARE(*p.coach, *eager); // made once, then kept with the text
+                QCOMPARE(p.coach->messages, eager->messages);
+                QCOMPARE(&*p.coach, &*Post(p).coach); // copies share it
+            }
             // Written back, the same review again.
             const DecodedData again = decodeData(QJsonDocument(d.data->toJson()).toJson(QJsonDocument::Compact));
             QVERIFY(again.data);
