@@ -92,6 +92,7 @@ void prepare(Folders& f, int posts)
     }
 }
 
+// The largest visible window named Kestrin: the main window, not a bubble or a panel.
 QString mainWindow()
 {
     QProcess x;
@@ -100,10 +101,44 @@ QString mainWindow()
     x.waitForFinished();
     if (x.exitCode() != 0)
         return {};
-    return QString::fromLatin1(x.readAllStandardOutput().trimmed().split('\n').value(0));
+    QString best;
+    qint64 bestArea = -1;
+    for (const QByteArray& id : x.readAllStandardOutput().trimmed().split('\n')) {
+        QProcess g;
+        g.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)});
+        g.waitForFinished();
+        qint64 w = 0, h = 0;
+        for (const QByteArray& line : g.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("WIDTH="))
+                w = line.mid(6).toLongLong();
+            else if (line.startsWith("HEIGHT="))
+                h = line.mid(7).toLongLong();
+        }
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = QString::fromLatin1(id);
+        }
+    }
+    return best;
 }
 
-bool mainWindowShown() { return !mainWindow().isEmpty(); }
+bool mainWindowShown()
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("Kestrin")});
+    x.waitForFinished();
+    return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool windowVisible(const QString& id)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("Kestrin")});
+    x.waitForFinished();
+    return x.readAllStandardOutput().split('\n').contains(id.toLatin1());
+}
 
 void xdotool(const QStringList& args)
 {
@@ -240,15 +275,15 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     xdotool({QStringLiteral("windowunmap"), window});
     r.idleUnmapped = idleFor(pid, idleSeconds);
     xdotool({QStringLiteral("windowmap"), window});
-    for (int i = 0; i < 500 && mainWindow().isEmpty(); ++i)
+    for (int i = 0; i < 500 && !windowVisible(window); ++i)
         QThread::msleep(10);
     QThread::sleep(1);
     // Closed: asked until the window is gone (a request right after mapping may go unseen).
-    for (int i = 0; i < 20 && !mainWindow().isEmpty(); ++i) {
+    for (int i = 0; i < 20 && windowVisible(window); ++i) {
         requestClose(window);
         QThread::msleep(250);
     }
-    if (!mainWindow().isEmpty())
+    if (windowVisible(window))
         std::fprintf(stderr, "note: the window did not close\n");
     r.idleClosed = idleFor(pid, idleSeconds);
     // Launching it again shows the window; then the settings route (Ctrl+,).
