@@ -1,6 +1,7 @@
-// Types 3,000 characters (with styled letters) into the draft editor of the Compose list
-// offscreen, through the store's round trip, the counters and the list row, and reports the
-// time per keystroke.
+// Typing in the draft editor of the Compose list, offscreen, through the store's round trip,
+// the counters and the list row. First side by side: keystrokes at the end of an empty draft
+// and of a draft of 3,000 characters, in alternating rounds, as the main thread's CPU time per
+// keystroke (the machine may be shared). Then 3,000 characters typed from empty, first 300 against last 300.
 #include "writing/EditorScreen.h"
 #include "writing/PostsScreen.h"
 #include "store/AppSettings.h"
@@ -16,8 +17,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace kest;
@@ -49,6 +52,63 @@ int main(int argc, char** argv)
     if (!editor)
         return 1;
     PostEditor* view = editor->textView();
+    view->setFocus();
+
+    const auto cpuMs = [] {
+        timespec ts;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts); // the keystroke's own work, on this thread
+        return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+    };
+    // A draft of 3,000 characters: lines of words with a styled word now and then.
+    QString long3000;
+    for (int i = 0; long3000.size() < 3000; ++i)
+        long3000 += (i % 11 == 10 ? QStringLiteral("𝗯𝗼𝗹𝗱") : QStringLiteral("words")) + (i % 10 == 9 ? u'\n' : u' ');
+    long3000.truncate(3000);
+    const Post empty = store.newDraft();
+    const Post full = store.newDraft(long3000);
+    const auto round = [&](const Post& p, const QString& initial, int keys) {
+        // The long draft ends its last line, so typing starts a paragraph in both.
+        store.replaceText(p.id, initial.isEmpty() ? initial : initial + u'\n');
+        nav.setSelected(Navigator::Section::drafts, p.id);
+        QCoreApplication::processEvents();
+        // The editor of the last round goes now, as it would in the running application.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto* ed = qobject_cast<EditorScreen*>(screen.detail());
+        PostEditor* v = ed->textView();
+        v->setFocus();
+        v->moveCursor(QTextCursor::End);
+        QCoreApplication::processEvents();
+        const double before = cpuMs();
+        // Lines of about 60 characters, as posts are written: a keystroke lays out its own
+        // paragraph, so both drafts get paragraphs of the same length.
+        for (int i = 0; i < keys; ++i) {
+            if (i % 60 == 59)
+                QTest::keyClick(v, Qt::Key_Return);
+            else
+                QTest::keyClick(v, i % 6 == 5 ? ' ' : char('a' + i % 26));
+        }
+        return (cpuMs() - before) / keys;
+    };
+    std::vector<double> shortRounds, longRounds;
+    round(empty, QString(), 50); // warm up
+    round(full, long3000, 50);
+    for (int r = 0; r < 7; ++r) {
+        shortRounds.push_back(round(empty, QString(), 200));
+        longRounds.push_back(round(full, long3000, 200));
+    }
+    std::sort(shortRounds.begin(), shortRounds.end());
+    std::sort(longRounds.begin(), longRounds.end());
+    const double ms = shortRounds[shortRounds.size() / 2], ml = longRounds[longRounds.size() / 2];
+    std::printf("keystroke CPU, empty draft:        median %.3f ms (rounds %.3f-%.3f)\n", ms, shortRounds.front(), shortRounds.back());
+    std::printf("keystroke CPU, 3,000-character draft: median %.3f ms (rounds %.3f-%.3f), %.2fx the empty draft\n",
+                ml, longRounds.front(), longRounds.back(), ml / ms);
+
+    store.replaceText(draft.id, QString());
+    nav.setSelected(Navigator::Section::drafts, draft.id);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    editor = qobject_cast<EditorScreen*>(screen.detail());
+    view = editor->textView();
     view->setFocus();
 
     // Plain words with a styled word now and then, and line breaks, as posts are written.

@@ -1,6 +1,9 @@
 // Start-up and idle cost of the kestrin executable, with an empty data folder and with a
 // 10,000-post data file. Runs kestrin as a child on private XDG folders, needs an X display
-// (run it under xvfb-run) and xdotool to see the main window appear.
+// (run it under xvfb-run) and xdotool to see the main window appear. Starts alternate between
+// the two folders; idle is the CPU time of all the process's threads (from the scheduler, in
+// nanoseconds) per minute, with the window on Today, unmapped (what minimising does), closed
+// (hidden, as to the tray) and on another route.
 //   xvfb-run -a bench_startup <path to kestrin> [posts] [idle seconds]
 //   bench_startup --prepare <folder> [posts]   (only writes the XDG folders, for profiling)
 #include "store/DataCodec.h"
@@ -13,10 +16,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QDirIterator>
 #include <QThread>
 #include <algorithm>
+#include <cstring>
+#include <utility>
 #include <cstdio>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 using namespace kest;
 
@@ -85,6 +92,36 @@ void prepare(Folders& f, int posts)
     }
 }
 
+// The largest visible window named Kestrin: the main window, not a bubble or a panel.
+QString mainWindow()
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("Kestrin")});
+    x.waitForFinished();
+    if (x.exitCode() != 0)
+        return {};
+    QString best;
+    qint64 bestArea = -1;
+    for (const QByteArray& id : x.readAllStandardOutput().trimmed().split('\n')) {
+        QProcess g;
+        g.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)});
+        g.waitForFinished();
+        qint64 w = 0, h = 0;
+        for (const QByteArray& line : g.readAllStandardOutput().split('\n')) {
+            if (line.startsWith("WIDTH="))
+                w = line.mid(6).toLongLong();
+            else if (line.startsWith("HEIGHT="))
+                h = line.mid(7).toLongLong();
+        }
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = QString::fromLatin1(id);
+        }
+    }
+    return best;
+}
+
 bool mainWindowShown()
 {
     QProcess x;
@@ -92,6 +129,46 @@ bool mainWindowShown()
                                         QStringLiteral("--name"), QStringLiteral("Kestrin")});
     x.waitForFinished();
     return x.exitCode() == 0 && !x.readAllStandardOutput().trimmed().isEmpty();
+}
+
+bool windowVisible(const QString& id)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                        QStringLiteral("--name"), QStringLiteral("Kestrin")});
+    x.waitForFinished();
+    return x.readAllStandardOutput().split('\n').contains(id.toLatin1());
+}
+
+void xdotool(const QStringList& args)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), args);
+    x.waitForFinished();
+}
+
+// What the close button does: the window manager's request to close, which the application
+// answers by hiding the window.
+void requestClose(const QString& window)
+{
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    auto atom = [c](const char* name) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = window.toUInt();
+    e.type = atom("WM_PROTOCOLS");
+    e.data.data32[0] = atom("WM_DELETE_WINDOW");
+    e.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, e.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
+    xcb_flush(c);
+    xcb_disconnect(c);
 }
 
 QProcessEnvironment environment(const Folders& f)
@@ -130,14 +207,22 @@ void stop(QProcess& p)
     }
 }
 
-double cpuSeconds(qint64 pid)
+// CPU time of every thread of the process so far, in milliseconds, as the scheduler counts it.
+double cpuMs(qint64 pid, int* threads = nullptr)
 {
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    f.open(QIODevice::ReadOnly);
-    const QByteArray s = f.readAll();
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    double ns = 0;
+    int n = 0;
+    QDirIterator it(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        QFile f(it.next() + QStringLiteral("/schedstat"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        ns += f.readAll().split(' ').value(0).toDouble();
+        ++n;
+    }
+    if (threads)
+        *threads = n;
+    return ns / 1e6;
 }
 
 double rssMB(qint64 pid)
@@ -151,37 +236,73 @@ double rssMB(qint64 pid)
 }
 
 struct Result {
-    double startMs = 0;
-    double idleCpuMsPerMinute = 0;
+    QList<double> starts;
+    double idleToday = 0, idleUnmapped = 0, idleClosed = 0, idleOtherRoute = 0;
     double rss = 0;
+    double median() const
+    {
+        QList<double> s = starts;
+        std::sort(s.begin(), s.end());
+        return s.value(s.size() / 2);
+    }
 };
 
-Result measure(const QString& exe, int posts, int idleSeconds)
+// CPU per minute over `seconds`, after a short settling.
+double idleFor(qint64 pid, int seconds)
 {
-    Folders f;
-    prepare(f, posts);
-    QList<double> starts;
-    for (int i = 0; i < 5; ++i) {
-        QProcess p;
-        starts << startOnce(p, exe, f);
-        stop(p);
-    }
-    std::sort(starts.begin(), starts.end());
-    Result r;
-    r.startMs = starts.at(starts.size() / 2);
+    QThread::sleep(3);
+    int before = 0, after = 0;
+    const double a = cpuMs(pid, &before);
+    QThread::sleep(seconds);
+    const double b = cpuMs(pid, &after);
+    if (before != after)
+        std::fprintf(stderr, "note: %d threads became %d while measuring\n", before, after);
+    return (b - a) * 60.0 / seconds;
+}
 
+void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSeconds)
+{
     QProcess p;
     startOnce(p, exe, f);
     // Let start-up work settle, including the background threads that wind down 30 s after
     // their last job (their exit frees a large heap), so what follows is the steady state.
     QThread::sleep(40);
-    const double before = cpuSeconds(p.processId());
-    QThread::sleep(idleSeconds);
-    const double after = cpuSeconds(p.processId());
-    r.idleCpuMsPerMinute = (after - before) * 1000.0 * 60.0 / idleSeconds;
-    r.rss = rssMB(p.processId());
+    const qint64 pid = p.processId();
+    const QString window = mainWindow();
+    r.idleToday = idleFor(pid, idleSeconds);
+    r.rss = rssMB(pid);
+    // Minimised: without a window manager the nearest is an unmapped window.
+    xdotool({QStringLiteral("windowunmap"), window});
+    r.idleUnmapped = idleFor(pid, idleSeconds);
+    xdotool({QStringLiteral("windowmap"), window});
+    for (int i = 0; i < 500 && !windowVisible(window); ++i)
+        QThread::msleep(10);
+    QThread::sleep(1);
+    // Closed: asked until the window is gone (a request right after mapping may go unseen).
+    for (int i = 0; i < 20 && windowVisible(window); ++i) {
+        requestClose(window);
+        QThread::msleep(250);
+    }
+    if (windowVisible(window))
+        std::fprintf(stderr, "note: the window did not close\n");
+    r.idleClosed = idleFor(pid, idleSeconds);
+    // Launching it again shows the window; then the settings route (Ctrl+,).
+    QProcess again;
+    again.setProcessEnvironment(environment(f));
+    again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    again.start(exe, {});
+    again.waitForFinished(30000);
+    for (int i = 0; i < 500 && mainWindow().isEmpty(); ++i)
+        QThread::msleep(10);
+    xdotool({QStringLiteral("key"), QStringLiteral("--window"), mainWindow(), QStringLiteral("ctrl+comma")});
+    r.idleOtherRoute = idleFor(pid, idleSeconds);
     stop(p);
-    return r;
+}
+
+QString range(const QList<double>& v)
+{
+    const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+    return QStringLiteral("%1-%2").arg(*lo, 0, 'f', 1).arg(*hi, 0, 'f', 1);
 }
 
 } // namespace
@@ -204,14 +325,27 @@ int main(int argc, char** argv)
     const int posts = args.size() > 2 ? args.at(2).toInt() : 10000;
     const int idle = args.size() > 3 ? args.at(3).toInt() : 60;
 
-    const Result empty = measure(exe, 0, idle);
-    const Result large = measure(exe, posts, idle);
-    std::printf("start to main window, empty data:     %8.1f ms\n", empty.startMs);
-    std::printf("start to main window, %5d posts:     %8.1f ms (%.2fx)\n", posts, large.startMs,
-                large.startMs / empty.startMs);
-    std::printf("idle CPU, empty data:                 %8.1f ms per minute\n", empty.idleCpuMsPerMinute);
-    std::printf("idle CPU, %5d posts:                 %8.1f ms per minute\n", posts, large.idleCpuMsPerMinute);
-    std::printf("resident memory, empty data:          %8.1f MB\n", empty.rss);
-    std::printf("resident memory, %5d posts:          %8.1f MB\n", posts, large.rss);
+    Folders emptyFolder, largeFolder;
+    prepare(emptyFolder, 0);
+    prepare(largeFolder, posts);
+    Result empty, large;
+    // Alternating, so a change in the machine's load touches both alike.
+    for (int i = 0; i < 7; ++i) {
+        for (auto [r, f] : {std::pair{&empty, &emptyFolder}, std::pair{&large, &largeFolder}}) {
+            QProcess p;
+            r->starts << startOnce(p, exe, *f);
+            stop(p);
+        }
+    }
+    measureIdle(empty, exe, emptyFolder, idle);
+    measureIdle(large, exe, largeFolder, idle);
+
+    std::printf("start to main window, empty data:  median %7.1f ms (runs %s)\n", empty.median(), qPrintable(range(empty.starts)));
+    std::printf("start to main window, %5d posts:  median %7.1f ms (runs %s), %.2fx the empty start\n", posts,
+                large.median(), qPrintable(range(large.starts)), large.median() / empty.median());
+    for (auto [name, r] : {std::pair{"empty data", &empty}, std::pair{"large data", &large}})
+        std::printf("idle CPU, %s: Today shown %6.1f, unmapped %5.1f, closed %5.1f, other route %5.1f ms per minute\n",
+                    name, r->idleToday, r->idleUnmapped, r->idleClosed, r->idleOtherRoute);
+    std::printf("resident memory, empty data: %6.1f MB; %5d posts: %6.1f MB\n", empty.rss, posts, large.rss);
     return 0;
 }

@@ -147,9 +147,6 @@ public:
 
         m_mascot = new MascotView(c.mood(), 130, true, this);
         m_mascot->setObjectName(QStringLiteral("BubbleMascot"));
-        // The bubble may sit on the desktop all day: it bobs in whole-pixel steps from kept
-        // frames, repainting a few times a second instead of thirty.
-        m_mascot->setPixelSteps(true);
         m_mascot->setToolTip(L(QStringLiteral("Open Kestrin")));
         m_mascot->setCursor(Qt::PointingHandCursor);
         m_mascot->installEventFilter(this);

@@ -71,4 +71,24 @@ int minutesNow(const QDateTime& now)
     return t.hour() * 60 + t.minute();
 }
 
+QString Keys::key(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return Day::key(moment);
+    constexpr qint64 weekSecs = 7 * 86400;
+    const qint64 t = moment.toSecsSinceEpoch();
+    const qint64 w = t >= 0 ? t / weekSecs : (t - weekSecs + 1) / weekSecs;
+    auto it = m_weeks.constFind(w);
+    if (it == m_weeks.constEnd()) {
+        const int first = QDateTime::fromSecsSinceEpoch(w * weekSecs).toLocalTime().offsetFromUtc();
+        const int last = QDateTime::fromSecsSinceEpoch((w + 1) * weekSecs - 1).toLocalTime().offsetFromUtc();
+        it = m_weeks.insert(w, Week{first == last, first});
+    }
+    if (!it->steady)
+        return Day::key(moment);
+    const qint64 local = t + it->offset;
+    const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
+    return Day::key(QDate(1970, 1, 1).addDays(days));
+}
+
 } // namespace kest::Day

@@ -3,6 +3,7 @@
 // Stateless and safe from any thread.
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 
 namespace kest::Day {
@@ -17,5 +18,20 @@ QString add(const QString& key, qint64 n, const QDateTime& now = QDateTime::curr
 int minutesNow(const QDateTime& now = QDateTime::currentDateTime());
 // The calendar day of a key; invalid when the key is not exactly "yyyy-MM-dd".
 QDate parse(QStringView key);
+
+// key(moment) for many moments at once: the zone's offset is asked once per week of UTC time
+// and moment by moment only in a week where it changes (zones change at most once a week).
+// Keep one only while the zone cannot change (one pass over the posts).
+class Keys {
+public:
+    QString key(const QDateTime& moment);
+
+private:
+    struct Week {
+        bool steady = false;
+        int offset = 0;
+    };
+    QHash<qint64, Week> m_weeks;
+};
 
 } // namespace kest::Day

@@ -283,7 +283,7 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
             QString err;
             std::optional<Post> p;
             if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
-                p = Post::fromJson(doc.object(), &err);
+                p = Post::fromJson(doc.object(), &err, text);
             if (!p) {
                 ok = false;
                 return;

@@ -365,9 +365,10 @@ const KestStore::Derived& KestStore::derived() const
     d.today = m_today;
     d.offset = offset;
     d.tz = tz;
+    Day::Keys keys;
     for (const Post& p : m_data.posts) {
         if (p.published)
-            d.publishedPerDay[Day::key(*p.published)] += 1;
+            d.publishedPerDay[keys.key(*p.published)] += 1;
         if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
             ++d.voiceSamples;
     }

@@ -1,11 +1,13 @@
 #include "store/Post.h"
 
 #include "store/DataCodec.h"
+#include "store/EditCounter.h"
 #include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "store/UnicodeStyle.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <algorithm>
 #include <limits>
 
@@ -63,7 +65,7 @@ char32_t firstScalar(QStringView s)
 
 // Calls f(cluster) for every grapheme cluster of s, until f returns false.
 template<typename F>
-void forEachGrapheme(const QString& s, F f)
+void forEachGrapheme(QStringView s, F f)
 {
     Graphemes::forEach(s, f);
 }
@@ -84,9 +86,76 @@ QString trimHorizontal(const QString& s)
 }
 
 namespace {
-// Counts words, stopping once `limit` are seen.
-qint64 countWords(const QString& text, qint64 limit)
+// Whether a character may join the white space before it into one cluster (a combining or
+// spacing mark, a joiner, a variation selector, a skin tone).
+bool mayExtend(char32_t c)
 {
+    if (c < 0x300)
+        return false;
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        return (c >= 0x1F3FB && c <= 0x1F3FF) || c == 0x0E33 || c == 0x0EB3;
+    }
+}
+
+// Whether a character may join the white space after it (a prepended mark).
+bool mayPrepend(char32_t c)
+{
+    return c >= 0x600 && (QChar::category(c) == QChar::Other_Format || c == 0x0D4E || (c >= 0x11000 && c <= 0x11FFF));
+}
+
+// The count by code points. It equals the count by clusters whenever every white-space or
+// line-break character is a cluster of its own, which only a mark, joiner or selector right
+// after one (or a prepended mark right before) can undo: such texts give none and take the
+// cluster walk. Typing and start-up count many texts; this is several times faster.
+std::optional<qint64> countWordsByCodePoints(QStringView text, qint64 limit)
+{
+    const qsizetype n = text.size();
+    const QChar* u = text.constData();
+    auto at = [&](qsizetype i, qsizetype* len) -> char32_t {
+        if (u[i].isHighSurrogate() && i + 1 < n && u[i + 1].isLowSurrogate()) {
+            *len = 2;
+            return QChar::surrogateToUcs4(u[i], u[i + 1]);
+        }
+        *len = 1;
+        return u[i].unicode();
+    };
+    qint64 count = 0;
+    bool inWord = false;
+    char32_t previous = 0;
+    for (qsizetype i = 0; i < n;) {
+        qsizetype len;
+        const char32_t c = at(i, &len);
+        if (isWhiteSpace(c) || isLineBreak(c)) {
+            if (mayPrepend(previous))
+                return std::nullopt;
+            if (i + len < n) {
+                qsizetype nextLen;
+                if (mayExtend(at(i + len, &nextLen)))
+                    return std::nullopt;
+            }
+            inWord = false;
+        } else if (!inWord) {
+            inWord = true;
+            if (++count >= limit)
+                return count;
+        }
+        previous = c;
+        i += len;
+    }
+    return count;
+}
+
+// Counts words, stopping once `limit` are seen.
+qint64 countWords(QStringView text, qint64 limit)
+{
+    if (const auto quick = countWordsByCodePoints(text, limit))
+        return *quick;
     qint64 count = 0;
     bool inWord = false;
     forEachGrapheme(text, [&](QStringView cluster) {
@@ -105,7 +174,9 @@ qint64 countWords(const QString& text, qint64 limit)
 
 qint64 Post::words(const QString& text)
 {
-    return countWords(text, std::numeric_limits<qint64>::max());
+    // The editor, its bars and the list row count the draft after every keystroke.
+    thread_local EditCounter counter([](QStringView t) { return countWords(t, std::numeric_limits<qint64>::max()); });
+    return counter(text);
 }
 
 bool Post::hasWords(const QString& text, qint64 n)
@@ -194,7 +265,7 @@ QJsonObject Post::toJson() const
     }
     putBool("ready", ready);
     if (coach)
-        o.insert(QLatin1String("coach"), coach->toJson());
+        o.insert(QLatin1String("coach"), coach.toJson());
     if (kind)
         o.insert(QLatin1String("kind"), rawValue(*kind));
     putText("pillar", pillar);
@@ -204,7 +275,93 @@ QJsonObject Post::toJson() const
     return o;
 }
 
-std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error)
+namespace {
+// The text of the object member `key` ("coach") in an object's JSON text, when the key is
+// written plainly and once; empty otherwise (the caller then writes the value out itself).
+QByteArray memberText(QByteArrayView t, QByteArrayView key)
+{
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto ws = [&] {
+        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+            ++i;
+    };
+    auto string = [&]() -> bool { // at a quote; leaves i after the closing one
+        for (++i; i < n; ++i) {
+            if (t[i] == '\\')
+                ++i;
+            else if (t[i] == '"')
+                return ++i, true;
+        }
+        return false;
+    };
+    auto value = [&]() -> bool {
+        ws();
+        if (i >= n)
+            return false;
+        if (t[i] == '"')
+            return string();
+        if (t[i] == '{' || t[i] == '[') {
+            int depth = 0;
+            while (i < n) {
+                const char c = t[i];
+                if (c == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                if (c == '{' || c == '[')
+                    ++depth;
+                else if ((c == '}' || c == ']') && --depth == 0)
+                    return ++i, true;
+                ++i;
+            }
+            return false;
+        }
+        while (i < n && t[i] != ',' && t[i] != '}' && t[i] != ']')
+            ++i;
+        return true;
+    };
+    ws();
+    if (i >= n || t[i] != '{')
+        return {};
+    ++i;
+    QByteArray found;
+    int seen = 0;
+    for (;;) {
+        ws();
+        if (i >= n || t[i] != '"')
+            return {};
+        const qsizetype keyBegin = i;
+        if (!string())
+            return {};
+        const QByteArrayView k = t.sliced(keyBegin + 1, i - keyBegin - 2);
+        ws();
+        if (i >= n || t[i] != ':')
+            return {};
+        ++i;
+        ws();
+        const qsizetype valueBegin = i;
+        if (!value())
+            return {};
+        if (k == key) {
+            ++seen;
+            found = t.sliced(valueBegin, i - valueBegin).toByteArray();
+        } else if (k.contains('\\')) {
+            return {}; // an escaped key might spell it too
+        }
+        ws();
+        if (i < n && t[i] == ',') {
+            ++i;
+            continue;
+        }
+        break;
+    }
+    return seen == 1 ? found : QByteArray();
+}
+} // namespace
+
+std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteArrayView text)
 {
     try {
         Post p;
@@ -242,16 +399,22 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error)
         }
         p.ready = optBool(o, QLatin1String("ready"));
         if (!absent(o, QLatin1String("coach"))) {
-            QString err;
-            std::optional<SavedCoach> c;
-            try {
-                c = SavedCoach::fromJson(asObject(o.value(QLatin1String("coach"))), &err);
-            } catch (const DecodeError& e) {
-                err = e.message;
-            }
-            if (!c)
+            const QJsonValue v = o.value(QLatin1String("coach"));
+            // Checked in full now, made into a record only when the review is opened.
+            if (!v.isObject() || !SavedCoach::isValidJson(v.toObject())) {
+                // The full reading names what is wrong.
+                QString err = QStringLiteral(": not a review");
+                try {
+                    SavedCoach::fromJson(asObject(v), &err);
+                } catch (const DecodeError& e) {
+                    err = e.message;
+                }
                 fail(QStringLiteral("coach.") + err);
-            p.coach = c;
+            }
+            QByteArray json = text.isEmpty() ? QByteArray() : memberText(text, "coach");
+            if (json.isEmpty())
+                json = QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+            p.coach = StoredCoach::fromCheckedJson(std::move(json));
         }
         if (const auto k = optString(o, QLatin1String("kind"))) {
             p.kind = postKindFromRaw(*k);

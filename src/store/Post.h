@@ -38,7 +38,7 @@ struct Post {
     std::optional<QString> tactic;
     std::optional<QSet<qint64>> tacticSteps;
     std::optional<bool> ready; // a stored false is kept as false
-    std::optional<SavedCoach> coach;
+    StoredCoach coach;
     std::optional<PostKind> kind;
     std::optional<QString> pillar;
     std::optional<bool> kindSuggested;
@@ -65,7 +65,10 @@ struct Post {
 
     bool operator==(const Post&) const = default;
     QJsonObject toJson() const; // optional keys only when present
-    static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr);
+    // `text`, when given, is the JSON text `o` was parsed from: the saved review is then kept
+    // as its own stretch of it instead of being written out again.
+    static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr,
+                                        QByteArrayView text = {});
 };
 
 } // namespace kest

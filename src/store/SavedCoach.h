@@ -1,10 +1,12 @@
 #pragma once
 // The coach's review of a post as stored inside the post.
+#include <QByteArray>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace kest {
@@ -48,6 +50,41 @@ struct SavedCoach {
     bool operator==(const SavedCoach&) const = default;
     QJsonObject toJson() const;
     static std::optional<SavedCoach> fromJson(const QJsonObject& o, QString* error = nullptr);
+    // Exactly when fromJson(o) gives a review, without making one.
+    static bool isValidJson(const QJsonObject& o);
+};
+
+// A post's saved review as the post holds it. One read from the data file stays the compact
+// JSON text it was read from (checked in full then) and becomes a SavedCoach only when asked
+// for: most reviews are never opened in a run, and as text they cost no start-up time and
+// about half the memory.
+class StoredCoach {
+public:
+    StoredCoach() = default;
+    StoredCoach(std::nullopt_t) {}
+    StoredCoach(const SavedCoach& coach);
+    StoredCoach(const std::optional<SavedCoach>& coach);
+    // `json`: the text of an object that SavedCoach::isValidJson accepts.
+    static StoredCoach fromCheckedJson(QByteArray json);
+
+    bool has_value() const { return m_record || m_text; }
+    explicit operator bool() const { return has_value(); }
+    std::optional<SavedCoach> get() const;
+    SavedCoach value() const { return get().value(); }
+    // The review, made from the text on first use and kept with it (copies share it).
+    const SavedCoach& operator*() const;
+    const SavedCoach* operator->() const { return &**this; }
+    bool isText() const { return m_text != nullptr; }
+    QJsonObject toJson() const;
+
+    bool operator==(const StoredCoach& other) const;
+    bool operator==(const std::optional<SavedCoach>& other) const { return get() == other; }
+    bool operator==(const SavedCoach& other) const { return get() == other; }
+
+private:
+    struct Text;
+    std::shared_ptr<const SavedCoach> m_record;
+    std::shared_ptr<const Text> m_text;
 };
 
 } // namespace kest

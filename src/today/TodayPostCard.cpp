@@ -68,13 +68,24 @@ QStringList ClampedLabel::linesAt(int width) const
     return lines;
 }
 
+namespace {
+// More characters than fit on `lines` lines of `width` even at the narrowest glyphs: a longer
+// text is cut there before laying it out (shaping a long post to show a few lines of it is most
+// of what building the card costs), and the cut text still overflows, so it still ends in "…".
+qsizetype enoughFor(int lines, qreal width, const QFontMetricsF& fm)
+{
+    const qreal narrowest = std::max<qreal>(1.0, 0.2 * fm.height());
+    return qsizetype(lines + 1) * (qsizetype(width / narrowest) + 1) + 16;
+}
+} // namespace
+
 QStringList ClampedLabel::layoutLines(int width) const
 {
-    QString text = m_text;
+    const QFontMetricsF fm(font());
+    QString text = m_maxLines > 0 ? m_text.left(enoughFor(m_maxLines, width, fm)) : m_text;
     text.replace(u'\n', QChar::LineSeparator);
     if (text.isEmpty() || width <= 0)
         return {};
-    const QFontMetricsF fm(font());
     QTextLayout layout(text, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -115,9 +126,13 @@ QSize ClampedLabel::sizeHint() const
         m_naturalWidth.reset();
         m_linesFont = font();
     }
-    if (!m_naturalWidth)
-        m_naturalWidth = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(m_text))) + 1;
-    const int w = qMin(*m_naturalWidth, 480);
+    constexpr int widest = 480;
+    if (!m_naturalWidth) {
+        // Only whether it reaches the widest size matters: a few lines' worth is enough.
+        const QFontMetricsF fm(font());
+        m_naturalWidth = int(std::ceil(fm.horizontalAdvance(m_text.left(enoughFor(1, widest, fm))))) + 1;
+    }
+    const int w = qMin(*m_naturalWidth, widest);
     return QSize(w, heightForWidth(w));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/Navigator.h"
+#include "ui/OnScreen.h"
 #include "ui/Symbols.h"
 
 #include <QFontMetricsF>
@@ -272,7 +273,17 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
     m_clockTick = new QTimer(this);
     m_clockTick->setInterval(30 * 1000);
     connect(m_clockTick, &QTimer::timeout, this, &TodayScreen::refreshHero);
-    m_clockTick->start();
+    // The clock only matters to an eye on the screen: off screen nothing ticks, and the
+    // greeting catches up the moment the screen is seen again.
+    auto* onScreen = new OnScreenWatcher(this);
+    connect(onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
+        if (!seen) {
+            m_clockTick->stop();
+            return;
+        }
+        refreshHero();
+        m_clockTick->start();
+    });
     refresh();
 }
 

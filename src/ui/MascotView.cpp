@@ -1,22 +1,25 @@
 #include "ui/MascotView.h"
 
+#include "ui/AnimationTimeline.h"
+#include "ui/OnScreen.h"
+
 #include <QDateTime>
+#include <QEvent>
 #include <QPainter>
 #include <QSvgRenderer>
-#include <QTimer>
-#include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 
 namespace kest {
 
 namespace {
-double secondsSinceReference()
+const QDateTime& referenceDate()
 {
     static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return reference.msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0;
+    return reference;
 }
+double secondsNow() { return referenceDate().msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0; }
+constexpr double period = 3.2;
 } // namespace
 
 MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
@@ -28,32 +31,8 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TranslucentBackground);
     if (m_bob) {
-        m_timer = new QTimer(this);
-        m_timer->setInterval(33); // at most 30 frames a second
-        connect(m_timer, &QTimer::timeout, this, [this] {
-            // A minimised or unmapped window keeps its widgets "visible": there is nothing to
-            // draw for, so tick slowly until it is on screen again.
-            const QWindow* w = window()->windowHandle();
-            const bool onScreen = !window()->isMinimized() && w && w->isExposed();
-            if (!onScreen) {
-                m_timer->setInterval(500);
-                return;
-            }
-            if (m_steps.isEmpty()) {
-                m_timer->setInterval(33);
-                update();
-                return;
-            }
-            // In steps: wake when the mascot next moves by a pixel, not on every frame.
-            const double now = secondsSinceReference();
-            const int step = stepAt(phaseAt(now));
-            if (step != m_shownStep)
-                update();
-            int ms = 20;
-            while (ms < 1600 && stepAt(phaseAt(now + ms / 1000.0)) == step)
-                ms += 10;
-            m_timer->setInterval(ms);
-        });
+        m_watcher = new OnScreenWatcher(this);
+        connect(m_watcher, &OnScreenWatcher::onScreenChanged, this, &MascotView::onScreenChanged);
     }
 }
 
@@ -63,31 +42,13 @@ void MascotView::setMood(Mascot mood)
         return;
     m_mood = mood;
     m_renderer->load(imagePath(mood));
-    m_frame = QPixmap();
-    for (QPixmap& f : m_steps)
-        f = QPixmap();
-    m_shownStep = -1;
+    m_image = QPixmap();
+    m_frames.clear();
     setFixedSize(sizeHint());
     update();
 }
 
-bool MascotView::isBobbing() const { return m_timer && m_timer->isActive(); }
-
-void MascotView::setPixelSteps(bool on)
-{
-    m_steps.clear();
-    m_shownStep = -1;
-    if (on && m_bob)
-        m_steps.resize(qRound(0.05 * m_width) + 1);
-    update();
-}
-
-int MascotView::stepAt(qreal s) const
-{
-    // The rise above the rest position, in whole pixels.
-    const qreal rise = 0.025 * m_width * (1 + s);
-    return std::clamp(qRound(rise), 0, int(m_steps.size()) - 1);
-}
+bool MascotView::isBobbing() const { return m_bob && AnimationTimeline::shared().contains(this); }
 
 MascotView::Bob MascotView::bobAt(qreal s, qreal width)
 {
@@ -96,7 +57,15 @@ MascotView::Bob MascotView::bobAt(qreal s, qreal width)
 
 qreal MascotView::phaseAt(double t)
 {
-    return std::sin(2 * M_PI * t / 3.2);
+    return std::sin(2 * M_PI * t / period);
+}
+
+int MascotView::positionsFor(qreal width, qreal height, qreal dpr)
+{
+    const qreal rise = 0.05 * width * dpr;
+    // The tilt moves the corners most: half the diagonal times the 3° swing.
+    const qreal swing = 0.5 * std::hypot(width, height) * dpr * (3.0 * M_PI / 180.0);
+    return std::clamp(int(std::ceil(std::max(rise, swing))) + 1, 2, 64);
 }
 
 qreal MascotView::imageHeight() const
@@ -107,6 +76,14 @@ qreal MascotView::imageHeight() const
     return m_width * def.height() / def.width();
 }
 
+int MascotView::positions() const { return positionsFor(m_width, imageHeight(), devicePixelRatioF()); }
+
+int MascotView::stepAt(qreal s) const
+{
+    const int n = positions();
+    return std::clamp(int(std::lround((s + 1) / 2 * (n - 1))), 0, n - 1);
+}
+
 QSize MascotView::sizeHint() const
 {
     // Room above for the bob so the rising mascot is never clipped.
@@ -114,71 +91,200 @@ QSize MascotView::sizeHint() const
     return QSize(int(std::ceil(m_width)), int(std::ceil(imageHeight() + extra)));
 }
 
+const QPixmap& MascotView::image()
+{
+    // Rendering the SVG is the costly part; it happens once per mood, size and pixel ratio.
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(m_width, imageHeight()) * dpr).toSize();
+    if (m_image.isNull() || m_image.size() != px) {
+        m_image = QPixmap(px);
+        m_image.fill(Qt::transparent);
+        QPainter p(&m_image);
+        p.setRenderHint(QPainter::Antialiasing);
+        m_renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
+        p.end();
+        m_image.setDevicePixelRatio(dpr);
+        m_frames.clear();
+    }
+    return m_image;
+}
+
+void MascotView::onScreenChanged(bool onScreen)
+{
+    AnimationTimeline& timeline = AnimationTimeline::shared();
+    if (onScreen) {
+        m_position = -1;
+        timeline.add(this, [this] { return frame(); });
+        update(); // the right place at once, not one tick late
+    } else {
+        timeline.remove(this);
+    }
+}
+
+int MascotView::frame()
+{
+    if (!m_backdrop.isNull() && m_backdrop.devicePixelRatio() != devicePixelRatioF())
+        forgetBackdrop(); // moved to a screen of another pixel ratio
+    if (m_backdrop.isNull() && captureBackdrop())
+        m_position = -1;
+    const double t = secondsNow();
+    const int at = stepAt(phaseAt(t));
+    if (at != m_position) {
+        m_position = at;
+        update();
+    }
+    // Most of the cycle the mascot moves by less than a pixel a tick: sleep until the phase
+    // leaves the band of this position.
+    const int n = positions();
+    const double lo = 2.0 * (at - 0.5) / (n - 1) - 1;
+    const double hi = 2.0 * (at + 0.5) / (n - 1) - 1;
+    const double theta = std::fmod(2 * M_PI * t / period, 2 * M_PI);
+    double next = 2 * M_PI;
+    for (const double v : {lo, hi}) {
+        if (v <= -1 || v >= 1)
+            continue;
+        const double a = std::asin(v);
+        for (double c : {a, M_PI - a, a + 2 * M_PI, 3 * M_PI - a}) {
+            if (c < 0)
+                c += 2 * M_PI;
+            if (c > theta + 1e-9)
+                next = std::min(next, c - theta);
+        }
+    }
+    return int(next / (2 * M_PI) * period * 1000) + 1;
+}
+
+bool MascotView::captureBackdrop()
+{
+    // In a see-through window (the bubble on the desktop) what lies behind is not ours to
+    // keep: the frames stay see-through, kept all the same.
+    if (window() == this || !window()->windowHandle() || window()->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    // What lies behind the view, painted once by the nearest ancestor that fills its own
+    // background and by everything on it (this view draws nothing meanwhile). The frames are
+    // then opaque, and a frame never makes the parents repaint.
+    QWidget* base = parentWidget();
+    while (!base->isWindow() && !base->autoFillBackground() && !base->testAttribute(Qt::WA_OpaquePaintEvent))
+        base = base->parentWidget();
+    const qreal dpr = devicePixelRatioF();
+    QPixmap backdrop((QSizeF(size()) * dpr).toSize());
+    backdrop.setDevicePixelRatio(dpr);
+    backdrop.fill(base->palette().color(base->backgroundRole()));
+    m_capturing = true;
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    base->render(&backdrop, QPoint(), QRegion(QRect(mapTo(base, QPoint(0, 0)), size())));
+    m_capturing = false;
+    m_backdrop = backdrop;
+    m_frames.clear();
+    setAttribute(Qt::WA_TranslucentBackground, false);
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
+    // Whatever moves or restyles between here and that ancestor changes what lies behind
+    // (scrolling moves a page, a resize stretches a gradient).
+    for (const QPointer<QWidget>& w : std::as_const(m_watched))
+        if (w)
+            w->removeEventFilter(this);
+    m_watched.clear();
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        w->installEventFilter(this);
+        m_watched.append(w);
+        if (w == base)
+            break;
+    }
+    return true;
+}
+
+void MascotView::forgetBackdrop()
+{
+    m_frames.clear();
+    if (m_backdrop.isNull())
+        return;
+    m_backdrop = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_TranslucentBackground, true);
+    m_position = -1;
+    update();
+}
+
+QPixmap MascotView::framePixmap(int at)
+{
+    const QPixmap& img = image();
+    auto found = m_frames.constFind(at);
+    if (found != m_frames.constEnd())
+        return *found;
+    const qreal dpr = devicePixelRatioF();
+    QPixmap f = m_backdrop.isNull() ? QPixmap((QSizeF(size()) * dpr).toSize()) : m_backdrop.copy();
+    f.setDevicePixelRatio(dpr);
+    if (m_backdrop.isNull())
+        f.fill(Qt::transparent);
+    QPainter p(&f);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const int n = positions();
+    const qreal s = n > 1 ? 2.0 * at / (n - 1) - 1 : 0;
+    const qreal h = imageHeight();
+    const QRectF target(0, height() - h, m_width, h);
+    const Bob b = bobAt(s, m_width);
+    const QPointF c = target.center();
+    p.translate(0, b.offsetY);
+    p.translate(c);
+    p.rotate(b.degrees);
+    p.translate(-c);
+    p.drawPixmap(target.topLeft(), img);
+    p.end();
+    ++m_framesRendered;
+    m_frames.insert(at, f);
+    return f;
+}
+
 void MascotView::paintEvent(QPaintEvent*)
 {
-    if (m_bob && !m_steps.isEmpty()) {
-        const int step = stepAt(phaseAt(secondsSinceReference()));
-        const qreal dpr = devicePixelRatioF();
-        const QSize px = (QSizeF(size()) * dpr).toSize();
-        QPixmap& kept = m_steps[step];
-        if (kept.isNull() || kept.size() != px) {
-            kept = QPixmap(px);
-            kept.setDevicePixelRatio(dpr);
-            kept.fill(Qt::transparent);
-            QPainter kp(&kept);
-            // The phase at which the mascot has risen by exactly this many pixels.
-            const qreal rise = std::min<qreal>(step, 0.05 * m_width);
-            drawImage(kp, rise / (0.025 * m_width) - 1);
-        }
-        QPainter p(this);
-        p.drawPixmap(0, 0, kept);
-        m_shownStep = step;
+    if (m_capturing)
+        return;
+    QPainter p(this);
+    if (!m_bob) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal h = imageHeight();
+        p.drawPixmap(QPointF(0, height() - h), image());
         return;
     }
-    QPainter p(this);
-    drawImage(p, m_bob ? phaseAt(secondsSinceReference()) : 0.0);
+    if (m_position < 0)
+        m_position = stepAt(phaseAt(secondsNow()));
+    p.drawPixmap(0, 0, framePixmap(m_position));
 }
 
-void MascotView::drawImage(QPainter& p, qreal s)
+void MascotView::resizeEvent(QResizeEvent* e)
 {
-    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const qreal h = imageHeight();
-    QRectF target(0, height() - h, m_width, h);
-    if (m_bob) {
-        const Bob b = bobAt(s, m_width);
-        const QPointF c = target.center();
-        p.translate(0, b.offsetY);
-        p.translate(c);
-        p.rotate(b.degrees);
-        p.translate(-c);
+    QWidget::resizeEvent(e);
+    forgetBackdrop();
+}
+
+void MascotView::moveEvent(QMoveEvent* e)
+{
+    QWidget::moveEvent(e);
+    forgetBackdrop();
+}
+
+void MascotView::changeEvent(QEvent* e)
+{
+    QWidget::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange
+        || e->type() == QEvent::ParentChange)
+        forgetBackdrop();
+}
+
+bool MascotView::eventFilter(QObject* watched, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+        if (watched != this)
+            forgetBackdrop();
+        break;
+    default:
+        break;
     }
-    // Rendering the SVG is the costly part of a frame; the bob only moves and tilts the image.
-    const qreal dpr = devicePixelRatioF();
-    const QSize px = (target.size() * dpr).toSize();
-    if (m_frame.isNull() || m_frame.size() != px) {
-        m_frame = QPixmap(px);
-        m_frame.fill(Qt::transparent);
-        QPainter fp(&m_frame);
-        fp.setRenderHint(QPainter::Antialiasing);
-        m_renderer->render(&fp, QRectF(QPointF(0, 0), QSizeF(px)));
-        fp.end();
-        m_frame.setDevicePixelRatio(dpr);
-    }
-    p.drawPixmap(target.topLeft(), m_frame);
-}
-
-void MascotView::showEvent(QShowEvent* e)
-{
-    QWidget::showEvent(e);
-    if (m_timer)
-        m_timer->start();
-}
-
-void MascotView::hideEvent(QHideEvent* e)
-{
-    QWidget::hideEvent(e);
-    if (m_timer)
-        m_timer->stop();
+    return QWidget::eventFilter(watched, e);
 }
 
 } // namespace kest

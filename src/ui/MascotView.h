@@ -1,19 +1,21 @@
 #pragma once
 // The mascot in one of its moods, optionally bobbing gently (up to 5 % of its width, one
 // cycle every 3.2 s, with a tilt of up to 1.5°). Every bobbing mascot takes its phase from the
-// wall clock, so several on screen move in step; it only ticks while visible.
+// wall clock, so several on screen move in step. It draws on the shared animation timeline,
+// and only while on screen (visible, its window not minimised and exposed).
 #include "ui/Mascot.h"
 
-#include <QTransform>
+#include <QHash>
 #include <QList>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 class QSvgRenderer;
-class QTimer;
-class QPainter;
 
 namespace kest {
+
+class OnScreenWatcher;
 
 class MascotView : public QWidget {
     Q_OBJECT
@@ -21,11 +23,9 @@ public:
     MascotView(Mascot mood, qreal width, bool bob, QWidget* parent = nullptr);
     void setMood(Mascot mood);
     Mascot mood() const { return m_mood; }
+    // Whether it is on the animation timeline now: bobbing and on screen.
     bool isBobbing() const;
-    // Bobs in whole-pixel steps from a few kept frames, repainting only when the mascot has
-    // moved: for a mascot that stays on the desktop for hours. Off by default.
-    void setPixelSteps(bool on);
-    // The step (kept frame) due now, from 0 (lowest) up; for tests.
+    // The drawn position for phase s, from 0 (rest) up, in whole device pixels of travel.
     int stepAt(qreal s) const;
 
     // The bob at phase s = sin(2πt/3.2): offset −0.025·width·(1+s), then a tilt of −1.5°·s.
@@ -36,25 +36,44 @@ public:
     static Bob bobAt(qreal s, qreal width);
     // s for a moment given as seconds since 2001-01-01 UTC.
     static qreal phaseAt(double secondsSinceReference);
+    // How many drawn positions the bob has at this width and pixel ratio: one for each device
+    // pixel the image's edge travels, so a tick that moves it less draws nothing.
+    static int positionsFor(qreal width, qreal height, qreal devicePixelRatio);
 
     QSize sizeHint() const override;
+    int framesRendered() const { return m_framesRendered; } // tests and benchmarks
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     qreal imageHeight() const;
-    void drawImage(QPainter& p, qreal s);
+    int positions() const;
+    void onScreenChanged(bool onScreen);
+    int frame();               // a tick of the timeline; ms until the next is needed
+    void forgetBackdrop();     // what lies behind changed: the frames must be made again
+    bool captureBackdrop();
+    const QPixmap& image();    // the mood at the drawn size, rendered once
+    QPixmap framePixmap(int position);
+
     Mascot m_mood;
     qreal m_width;
     bool m_bob;
     QSvgRenderer* m_renderer;
-    QTimer* m_timer = nullptr;
-    QPixmap m_frame; // the image at the current size, so a bob frame does not re-render the SVG
-    QList<QPixmap> m_steps; // with pixel steps: one kept frame per step, made as needed
-    int m_shownStep = -1;
+    OnScreenWatcher* m_watcher = nullptr;
+    QPixmap m_image;
+    // Bobbing: the parent's pixels behind the view and one finished frame per drawn position,
+    // each blitted opaque, so a frame neither repaints the parents nor transforms the image.
+    QPixmap m_backdrop;
+    QHash<int, QPixmap> m_frames;
+    int m_position = -1;
+    bool m_capturing = false;
+    int m_framesRendered = 0;
+    QList<QPointer<QWidget>> m_watched; // ancestors up to the one that fills the backdrop
 };
 
 } // namespace kest

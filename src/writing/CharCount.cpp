@@ -1,10 +1,15 @@
 #include "writing/CharCount.h"
 
+#include "store/EditCounter.h"
 #include "store/Graphemes.h"
 
 namespace kest {
 
-qsizetype charCount(const QString& text) { return Graphemes::count(text); }
+qsizetype charCount(const QString& text)
+{
+    thread_local EditCounter counter([](QStringView t) { return qint64(Graphemes::count(t)); });
+    return qsizetype(counter(text));
+}
 
 QString counterText(qsizetype count)
 {

@@ -6,6 +6,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Emoji.h"
+#include "ui/OnScreen.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
@@ -202,7 +203,16 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
     m_clockTick = new QTimer(this);
     m_clockTick->setInterval(60 * 1000);
     connect(m_clockTick, &QTimer::timeout, m_model, &PostListModel::refreshDates);
-    m_clockTick->start();
+    // Only while the list can be seen; it catches up when it is seen again.
+    auto* onScreen = new OnScreenWatcher(this);
+    connect(onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
+        if (!seen) {
+            m_clockTick->stop();
+            return;
+        }
+        m_model->refreshDates();
+        m_clockTick->start();
+    });
     refresh();
 }
 

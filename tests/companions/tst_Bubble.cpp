@@ -391,7 +391,7 @@ private Q_SLOTS:
         b.evaluate();
         auto* mascot = b.panel()->findChild<MascotView*>(QStringLiteral("BubbleMascot"));
         QVERIFY(mascot);
-        QVERIFY(mascot->isBobbing());
+        QTRY_VERIFY(mascot->isBobbing()); // once its window is exposed
         b.snooze();
         QVERIFY(!b.panel()->isVisible());
         QVERIFY(!mascot->isBobbing());

@@ -247,6 +247,22 @@ private Q_SLOTS:
             << fileWith(minimalPost(",\"coach\":{\"messages\":[{\"role\":\"user\"}],"
                                     "\"system\":\"\",\"firstUser\":\"\",\"draftSent\":\"\","
                                     "\"date\":\"2026-03-04T08:15:00Z\"}"));
+        QTest::newRow("review with a fractional score")
+            << fileWith(minimalPost(",\"coach\":{\"messages\":[],\"scores\":{\"voice\":1.5,\"hook\":1,"
+                                    "\"clarity\":1,\"length\":1,\"cta\":1},\"system\":\"\",\"firstUser\":\"\","
+                                    "\"draftSent\":\"\",\"date\":\"2026-03-04T08:15:00Z\"}"));
+        {
+            // Large enough for the faster reading path, with one bad review among good ones.
+            const QByteArray good = ",\"coach\":{\"messages\":[],\"system\":\"" + QByteArray(6000, 'x')
+                + "\",\"firstUser\":\"\",\"draftSent\":\"\",\"date\":\"2026-03-04T08:15:00Z\"}";
+            QByteArray large = "{\"posts\":[";
+            for (int i = 0; i < 800; ++i) {
+                QByteArray one = minimalPost(i == 500 ? QByteArray(good).replace("\"date\"", "\"dated\"") : good);
+                one.replace(kId, QByteArray(kId.left(24) + QByteArray::number(i).rightJustified(12, '0')));
+                large += QByteArray(i ? "," : "") + one;
+            }
+            QTest::newRow("bad review in a large file") << large + "]}";
+        }
         QTest::newRow("empty file") << QByteArray();
         QTest::newRow("array root") << QByteArray("[]");
         QTest::newRow("not JSON") << QByteArray("{\"posts\": [");

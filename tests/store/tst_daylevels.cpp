@@ -34,6 +34,30 @@ private Q_SLOTS:
                  QDateTime(QDate(2026, 3, 5), QTime(0, 0), QTimeZone("Asia/Shanghai")));
     }
 
+    void keysOfManyMomentsMatchOneByOne_data()
+    {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("Lisbon") << QByteArray("Europe/Lisbon");
+        QTest::newRow("Lord Howe, half-hour shifts") << QByteArray("Australia/Lord_Howe");
+        QTest::newRow("Casablanca, two changes a month") << QByteArray("Africa/Casablanca");
+        QTest::newRow("Kathmandu") << QByteArray("Asia/Kathmandu");
+        QTest::newRow("Samoa, a skipped day") << QByteArray("Pacific/Apia");
+    }
+
+    void keysOfManyMomentsMatchOneByOne()
+    {
+        // The batch asks the zone once a week; every moment must still get its own day.
+        QFETCH(QByteArray, zone);
+        setZone(zone.constData());
+        Day::Keys keys;
+        QDateTime t(QDate(2010, 1, 1), QTime(0, 7), Qt::UTC);
+        const QDateTime end(QDate(2027, 1, 1), QTime(0, 0), Qt::UTC);
+        while (t < end) {
+            QCOMPARE(keys.key(t), Day::key(t));
+            t = t.addSecs(3 * 3600 + 17 * 60); // every time of day, drifting
+        }
+    }
+
     void add_data()
     {
         QTest::addColumn<QString>("key");

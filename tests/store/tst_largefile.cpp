@@ -3,7 +3,9 @@
 #include "store/DataCodec.h"
 #include "store/KestData.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace kest;
@@ -89,6 +91,99 @@ private Q_SLOTS:
         const DecodedData d = decodeData(bytes);
         QVERIFY(!d.data);
         QVERIFY2(d.error.startsWith(error), qPrintable(d.error));
+    }
+
+    // Saved reviews stay text until opened: what they give then is exactly what reading them
+    // at once gives, along both paths.
+    void lazyReviewsReadLikeEagerOnes_data()
+    {
+        QTest::addColumn<QByteArray>("extra"); // members added to one post
+        const QByteArray review =
+            "{\"messages\":[{\"role\":\"assistant\",\"text\":\"Good \\\"hook\\\" \\u00e9 📈\\n\"},"
+            "{\"role\":\"user\",\"text\":\"And now?\",\"sent\":\"v2 {x} [y]\\\\\"}],"
+            "\"scores\":{\"voice\":7,\"hook\":8,\"clarity\":6,\"length\":9,\"cta\":5,\"kind\":\"proof\"},"
+            "\"system\":\"sys\",\"firstUser\":\"facts\",\"draftSent\":\"draft\",\"date\":\"2026-03-02T09:00:00Z\"}";
+        QTest::newRow("full review") << ",\"coach\":" + review;
+        QTest::newRow("spaced, other order, nulls")
+            << QByteArray(", \"coach\" :\n { \"date\" : \"2026-03-02T11:00:00+02:00\", \"scores\" : null,"
+                          " \"system\":\"\", \"firstUser\":\"\", \"draftSent\":\"\","
+                          " \"messages\" : [ { \"text\":\"t\", \"role\":\"user\", \"sent\":null } ] }");
+        QTest::newRow("review before the text") << ",\"coach\":" + review + ",\"kind\":\"proof\"";
+        QTest::newRow("escaped key") << ",\"co\\u0061ch\":" + review;
+        QTest::newRow("no review") << QByteArray();
+    }
+
+    void lazyReviewsReadLikeEagerOnes()
+    {
+        QFETCH(QByteArray, extra);
+        const QByteArray one = post(7, extra);
+        QJsonParseError perr;
+        const QJsonObject parsed = QJsonDocument::fromJson(one, &perr).object();
+        QCOMPARE(perr.error, QJsonParseError::NoError);
+        const QJsonValue raw = parsed.value(QLatin1String("coach"));
+        const std::optional<SavedCoach> eager =
+            raw.isObject() ? SavedCoach::fromJson(raw.toObject()) : std::nullopt;
+        QCOMPARE(raw.isObject(), eager.has_value());
+
+        for (const QByteArray& bytes : {file(7, one), QByteArray("{\"posts\":[" + one + "]}")}) {
+            const DecodedData d = decodeData(bytes);
+            QVERIFY2(d.data, qPrintable(d.error));
+            const Post& p = d.data->posts.at(bytes.size() > 4 * 1024 * 1024 ? 7 : 0);
+            QCOMPARE(p.coach.has_value(), eager.has_value());
+            QCOMPARE(p.coach.isText(), eager.has_value()); // not made until asked for
+            QCOMPARE(p.coach.get(), eager);
+            QVERIFY(p.coach == eager);
+            if (eager) {
+                QCOMPARE(*p.coach, *eager); // made once, then kept with the text
+                QCOMPARE(p.coach->messages, eager->messages);
+                QCOMPARE(&*p.coach, &*Post(p).coach); // copies share it
+            }
+            // Written back, the same review again.
+            const DecodedData again = decodeData(QJsonDocument(d.data->toJson()).toJson(QJsonDocument::Compact));
+            QVERIFY(again.data);
+            QCOMPARE(*again.data, *d.data);
+        }
+    }
+
+    // A malformed review is caught when the file is read, on either path, and makes the whole
+    // file unreadable as before.
+    void malformedReviewIsUnreadable_data()
+    {
+        QTest::addColumn<QByteArray>("review");
+        const QByteArray rest = "\"system\":\"\",\"firstUser\":\"\",\"draftSent\":\"\",\"date\":\"2026-03-04T08:15:00Z\"";
+        QTest::newRow("message without text") << "{\"messages\":[{\"role\":\"user\"}]," + rest + "}";
+        QTest::newRow("message not an object") << "{\"messages\":[\"hi\"]," + rest + "}";
+        QTest::newRow("sent as a number") << "{\"messages\":[{\"role\":\"user\",\"text\":\"\",\"sent\":1}]," + rest + "}";
+        QTest::newRow("no messages") << "{" + rest + "}";
+        QTest::newRow("fractional score")
+            << "{\"messages\":[],\"scores\":{\"voice\":7.5,\"hook\":8,\"clarity\":6,\"length\":9,\"cta\":5}," + rest + "}";
+        QTest::newRow("score missing")
+            << "{\"messages\":[],\"scores\":{\"voice\":7,\"hook\":8,\"clarity\":6,\"length\":9}," + rest + "}";
+        QTest::newRow("kind as a number")
+            << "{\"messages\":[],\"scores\":{\"voice\":7,\"hook\":8,\"clarity\":6,\"length\":9,\"cta\":5,\"kind\":3}," + rest + "}";
+        QTest::newRow("scores as a list") << "{\"messages\":[],\"scores\":[]," + rest + "}";
+        QTest::newRow("date without zone")
+            << QByteArray("{\"messages\":[],\"system\":\"\",\"firstUser\":\"\",\"draftSent\":\"\",\"date\":\"2026-03-04T08:15:00\"}");
+        QTest::newRow("system missing")
+            << QByteArray("{\"messages\":[],\"firstUser\":\"\",\"draftSent\":\"\",\"date\":\"2026-03-04T08:15:00Z\"}");
+        QTest::newRow("review of a text") << QByteArray("\"fine\"");
+    }
+
+    void malformedReviewIsUnreadable()
+    {
+        QFETCH(QByteArray, review);
+        const QJsonValue v = QJsonDocument::fromJson("[" + review + "]").array().at(0);
+        if (v.isObject()) {
+            QVERIFY(!SavedCoach::fromJson(v.toObject()));
+            QVERIFY(!SavedCoach::isValidJson(v.toObject()));
+        }
+        const QByteArray bad = post(9, ",\"coach\":" + review);
+        const DecodedData large = decodeData(file(9, bad));
+        QVERIFY(!large.data);
+        QVERIFY2(large.error.startsWith(QStringLiteral("posts[9].coach")), qPrintable(large.error));
+        const DecodedData small = decodeData("{\"posts\":[" + bad + "]}");
+        QVERIFY(!small.data);
+        QCOMPARE(small.error, QString(large.error).replace(QStringLiteral("posts[9]"), QStringLiteral("posts[0]")));
     }
 
     // Shapes the faster path leaves to the whole-file reader: a large file reads as a small

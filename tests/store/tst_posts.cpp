@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QRandomGenerator>
 #include <QTest>
 #include <ctime>
 
@@ -443,6 +444,9 @@ private Q_SLOTS:
         QTest::newRow("dash alone") << "two - words" << qint64(3);
         QTest::newRow("emoji and accents") << "café 👍🏽 ok" << qint64(3);
         QTest::newRow("space carrying a combining mark") << "a \u0301b" << qint64(2);
+        QTest::newRow("space after a prepended mark") << "\u0600 x y" << qint64(2);
+        QTest::newRow("space before a joiner") << "a \u200Db" << qint64(2);
+        QTest::newRow("line break before a skin tone") << "a\n\U0001F3FDb" << qint64(2);
     }
 
     void words()
@@ -452,6 +456,26 @@ private Q_SLOTS:
         QCOMPARE(Post::words(text), count);
         for (qint64 n : {count - 1, count, count + 1})
             QCOMPARE(Post::hasWords(text, n), count >= n);
+    }
+
+    void wordsFollowEdits()
+    {
+        // After a keystroke only the touched stretch is counted again; the count stays what
+        // counting the whole text gives (hasWords counts afresh).
+        const QStringList pieces{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\n"),
+                                 QStringLiteral("\r"), QStringLiteral("\u0301"), QStringLiteral("\u0600"),
+                                 QString::fromUtf8("👋🏽"), QStringLiteral("\u2028"), QStringLiteral("word ")};
+        QRandomGenerator rng(15);
+        QString text = QStringLiteral("Start with a hook.\nThen the story. ").repeated(40);
+        for (int i = 0; i < 2000; ++i) {
+            const qsizetype at = rng.bounded(int(text.size() + 1));
+            if (rng.bounded(3) == 0 && !text.isEmpty())
+                text.remove(std::min(at, text.size() - 1), 1 + rng.bounded(3));
+            else
+                text.insert(at, pieces.at(rng.bounded(int(pieces.size()))));
+            const qint64 n = Post::words(text);
+            QVERIFY(Post::hasWords(text, n) && !Post::hasWords(text, n + 1));
+        }
     }
 
     void voiceSamples()

@@ -370,11 +370,18 @@ private Q_SLOTS:
         auto t = makeScreen(g);
         QCOMPARE(t->mascot()->mood(), Mascot::nudge);
         QCOMPARE(t->clockTick()->interval(), 30 * 1000);
-        QVERIFY(t->clockTick()->isActive());
+        QTRY_VERIFY(t->clockTick()->isActive());
         g.now = QDateTime(QDate(2026, 3, 10), QTime(20, 30));
         QVERIFY(QMetaObject::invokeMethod(t->clockTick(), "timeout"));
         QCOMPARE(t->greetingLabel()->text(), QStringLiteral("Good evening"));
         QCOMPARE(t->mascot()->mood(), Mascot::worried);
+        // Off screen the clock stops; seen again, the greeting catches up at once.
+        t->hide();
+        QVERIFY(!t->clockTick()->isActive());
+        g.now = QDateTime(QDate(2026, 3, 11), QTime(8, 0));
+        t->show();
+        QTRY_VERIFY(t->clockTick()->isActive());
+        QCOMPARE(t->greetingLabel()->text(), QStringLiteral("Good morning"));
     }
 
     // A chip is never cut: too narrow for all of them, the row goes on below, chips whole.

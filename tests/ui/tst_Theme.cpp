@@ -9,6 +9,7 @@
 #include "ui/MakerPhoto.h"
 #include "ui/Maker.h"
 #include "ui/Mascot.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
 #include "ui/Prefs.h"
 #include "ui/StreakChip.h"
@@ -167,17 +168,68 @@ private Q_SLOTS:
         QVERIFY(qAbs(MascotView::phaseAt(0.8) - 1) < 1e-9); // a quarter of 3.2 s
     }
 
-    void bobOnlyWhileVisible()
+    void bobOnlyWhileOnScreen()
     {
-        MascotView bobbing(Mascot::happy, 44, true);
-        QVERIFY(!bobbing.isBobbing());
-        bobbing.show();
-        QVERIFY(bobbing.isBobbing());
-        bobbing.hide();
-        QVERIFY(!bobbing.isBobbing());
-        MascotView still(Mascot::happy, 44, false);
-        still.show();
-        QVERIFY(!still.isBobbing());
+        // The mascot draws on the shared timeline, which runs only while some view on screen
+        // listens: hiding or minimising its window stops it, showing it again restarts it.
+        AnimationTimeline& timeline = AnimationTimeline::shared();
+        QVERIFY(!timeline.isRunning());
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* bobbing = new MascotView(Mascot::happy, 44, true);
+        layout->addWidget(bobbing);
+        QVERIFY(!bobbing->isBobbing());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(bobbing->isBobbing());
+        QVERIFY(timeline.isRunning());
+
+        window.hide();
+        QVERIFY(!bobbing->isBobbing());
+        QVERIFY(!timeline.isRunning());
+        window.show();
+        QTRY_VERIFY(bobbing->isBobbing());
+        QVERIFY(timeline.isRunning());
+
+        window.showMinimized();
+        QTRY_VERIFY(!bobbing->isBobbing());
+        QVERIFY(!timeline.isRunning());
+        window.showNormal();
+        QTRY_VERIFY(bobbing->isBobbing());
+
+        // Hidden inside a visible window (another route of the stack) counts as off screen.
+        bobbing->hide();
+        QVERIFY(!timeline.isRunning());
+        bobbing->show();
+        QTRY_VERIFY(timeline.isRunning());
+
+        // A still mascot never joins; a deleted one leaves.
+        auto* still = new MascotView(Mascot::happy, 44, false);
+        layout->addWidget(still);
+        QTest::qWait(50);
+        QVERIFY(!still->isBobbing());
+        delete bobbing;
+        QVERIFY(!timeline.isRunning());
+    }
+
+    void bobPositionsAreFewAndCached()
+    {
+        // One drawn position per device pixel of travel, each rendered once and blitted after.
+        QCOMPARE(MascotView::positionsFor(130, 130, 1), 8);
+        QVERIFY(MascotView::positionsFor(130, 130, 2) > MascotView::positionsFor(130, 130, 1));
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* bobbing = new MascotView(Mascot::happy, 130, true);
+        layout->addWidget(bobbing);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // A full cycle of the bob (3.2 s) would show each position; a few ticks render only
+        // the ones reached, and repaints of a position reuse its frame.
+        QTest::qWait(300);
+        for (int i = 0; i < 5; ++i)
+            bobbing->repaint();
+        QVERIFY(bobbing->framesRendered() >= 1);
+        QVERIFY(bobbing->framesRendered() <= MascotView::positionsFor(130, bobbing->height(), bobbing->devicePixelRatioF()) + 1);
     }
 
     // In pixel steps the mascot rises one whole pixel at a time from rest to the top of its
@@ -185,7 +237,6 @@ private Q_SLOTS:
     void pixelSteps()
     {
         MascotView m(Mascot::happy, 130, true);
-        m.setPixelSteps(true);
         QCOMPARE(m.stepAt(-1), 0);          // at rest
         QCOMPARE(m.stepAt(1), 7);           // 0.05 × 130 = 6.5 px up, rounded
         int last = -1;

@@ -5,6 +5,8 @@
 #include "ui/LinkedIn.h"
 #include "ui/PublishDates.h"
 
+#include <QRandomGenerator>
+#include <QTextBoundaryFinder>
 #include <QUrlQuery>
 #include <QtTest>
 
@@ -30,6 +32,7 @@ private Q_SLOTS:
     void saveCall();
     void counter_data();
     void counter();
+    void counterFollowsEdits();
     void relative_data();
     void relative();
 };
@@ -261,6 +264,41 @@ void TestRules::counter()
     QFETCH(QString, shown);
     QCOMPARE(charCount(text), count);
     QCOMPARE(counterText(charCount(text)), shown);
+}
+
+// The counter recounts only the stretch an edit touched: after any run of edits it must
+// still give what counting the whole text gives.
+void TestRules::counterFollowsEdits()
+{
+    auto whole = [](const QString& t) {
+        QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, t);
+        qsizetype n = 0;
+        while (!t.isEmpty() && f.toNextBoundary() != -1)
+            ++n;
+        return n;
+    };
+    const QStringList pieces{QStringLiteral("a"), QStringLiteral(" "), QStringLiteral("\n"), QStringLiteral("\r"),
+                             QString::fromUtf8("🇵"), QString::fromUtf8("🇹"), QString::fromUtf8("👋"),
+                             QString::fromUtf8("🏽"), QStringLiteral("\u0301"), QStringLiteral("\u200D"),
+                             QString::fromUtf8("é"), QString::fromUtf8("𝗕"), QStringLiteral("\u0600"),
+                             QStringLiteral("word "), QStringLiteral(".\n")};
+    QRandomGenerator rng(16);
+    QString text = QStringLiteral("Start with a hook.\nThen the story. ").repeated(40);
+    for (int i = 0; i < 3000; ++i) {
+        const qsizetype at = rng.bounded(int(text.size() + 1));
+        if (rng.bounded(3) == 0 && !text.isEmpty()) {
+            text.remove(std::min(at, text.size() - 1), 1 + rng.bounded(3)); // may split a pair
+        } else {
+            text.insert(at, pieces.at(rng.bounded(int(pieces.size()))));
+        }
+        QCOMPARE(charCount(text), whole(text));
+    }
+    // Typing at the end of a long draft, as the editor sees it.
+    QString draft = QString(2990, QLatin1Char('x'));
+    for (int i = 0; i < 40; ++i) {
+        draft += i % 7 == 6 ? QStringLiteral(" ") : QString::fromUtf8("🇵");
+        QCOMPARE(charCount(draft), whole(draft));
+    }
 }
 
 void TestRules::relative_data()
