@@ -2,6 +2,8 @@
 // top, the translation, the word count, Publish and its sheet, the goal progress, the music
 // that starts again, and a post that is gone.
 #include "StoreFixture.h"
+#include "coach/DraftTabs.h"
+#include "coach/SidePanel.h"
 
 #include "store/Format.h"
 #include "store/Loc.h"
@@ -121,6 +123,30 @@ private Q_SLOTS:
         QVERIFY(c->editor()->mapTo(c.get(), QPoint(0, 0)).y() >= FocusComposer::bandHeight);
         QVERIFY(c->topBar()->height() <= FocusComposer::bandHeight);
         render(c.get(), QStringLiteral("focus-composer"));
+    }
+
+    // The side panel, the draft tabs, and the coach and translate pills are the editor's own;
+    // the panel follows focus mode's preference, not the editor's.
+    void hostsTheSidePanelUnderItsOwnPreference()
+    {
+        Rig f;
+        Prefs::shared().set(PrefKeys::focusShowPreview, true);
+        Prefs::shared().set(PrefKeys::showPreview, false);
+        const Post d = f.store->newDraft(QStringLiteral("One two three"));
+        auto c = f.composer(d.id);
+        auto* side = c->findChild<SidePanel*>();
+        QVERIFY(side);
+        QTRY_VERIFY(side->isVisible());
+        QVERIFY(c->findChild<DraftTabs*>());
+        QVERIFY(c->topBar()->findChild<QWidget*>(QStringLiteral("coachButton")));
+        QVERIFY(c->topBar()->findChild<QWidget*>(QStringLiteral("translateButton")));
+        auto* toggle = c->topBar()->findChild<QToolButton*>(QStringLiteral("focusPreviewToggle"));
+        QVERIFY(toggle && toggle->isChecked());
+        render(c.get(), QStringLiteral("focus-composer-panel"));
+        toggle->click();
+        QCOMPARE(Prefs::shared().get(PrefKeys::focusShowPreview), false);
+        QTRY_VERIFY(!side->isVisible());
+        QCOMPARE(Prefs::shared().get(PrefKeys::showPreview), false); // the editor's stays as it was
     }
 
     void theBarHidesWhileTypingAndReturnsNearTheTop()
