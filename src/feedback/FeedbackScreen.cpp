@@ -60,13 +60,6 @@ QLabel* richLabel(const QString& markdownish, const QFont& font, QWidget* parent
     return l;
 }
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // The header's soft gradient: sky at the top left into blue at the bottom right.
 class HeaderPanel : public QWidget {
 public:
@@ -191,7 +184,7 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     auto* hint = new QLabel(L(QStringLiteral("Your message is copied, then LinkedIn opens so you can send it to me.")), card);
     hint->setWordWrap(true);
     hint->setFont(Fonts::style(TextStyle::caption));
-    setTextColor(hint, Colors::secondary(this));
+    Colors::setText(hint, Colors::secondary(this));
     sendRow->addWidget(hint, 1);
     m_send = new ProminentButton(L(QStringLiteral("Send on LinkedIn")), QStringLiteral("paperplane.fill"),
                                  ProminentButton::Kind::prominent, Brand::blue(), card);
@@ -240,7 +233,7 @@ QWidget* FeedbackScreen::makeHeader()
     blurb->setTextFormat(Qt::PlainText);
     blurb->setFont(Fonts::ui(14));
     blurb->setWordWrap(true);
-    setTextColor(blurb, Colors::secondary(this));
+    Colors::setText(blurb, Colors::secondary(this));
     texts->addWidget(title);
     texts->addWidget(blurb);
     row->addLayout(texts, 1);
@@ -258,7 +251,7 @@ QWidget* FeedbackScreen::makeSteps()
     icon->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.circle.fill"), 16, Brand::mint(), devicePixelRatioF()));
     auto* almost = new QLabel(L(QStringLiteral("Almost there")), card);
     almost->setFont(Fonts::style(TextStyle::headline));
-    setTextColor(almost, Brand::mint());
+    Colors::setText(almost, Brand::mint());
     head->addWidget(icon);
     head->addWidget(almost);
     head->addStretch(1);
@@ -279,7 +272,7 @@ QWidget* FeedbackScreen::makeSteps()
     auto* note = richLabel(
         L(QStringLiteral("Don't see a Message button? Click **Connect**, add a note and paste your message there.")),
         Fonts::style(TextStyle::caption), card);
-    setTextColor(note, Colors::secondary(this));
+    Colors::setText(note, Colors::secondary(this));
     card->content()->addWidget(note);
 
     auto* buttons = new QHBoxLayout;

@@ -49,14 +49,6 @@ QString stateTip(CalendarCard::DayState s)
     return {};
 }
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::ButtonText, c);
-    w->setPalette(pal);
-}
-
 QLabel* plain(const QString& s, const QFont& font)
 {
     auto* l = new QLabel(s);
@@ -156,7 +148,7 @@ QWidget* legendItem(const QColor& color, const QString& text)
     swatch->setPixmap(px);
     h->addWidget(swatch);
     auto* label = plain(text, Fonts::ui(10.5));
-    setTextColor(label, Colors::secondary(label));
+    Colors::setText(label, Colors::secondary(label));
     h->addWidget(label);
     return w;
 }
@@ -319,7 +311,7 @@ QWidget* CalendarCard::buildHeader()
                                         frz->devicePixelRatioF()));
         fh->addWidget(icon);
         auto* n = plain(QString::number(freezes), f);
-        setTextColor(n, Brand::ice());
+        Colors::setText(n, Brand::ice());
         fh->addWidget(n);
         h->addWidget(frz);
     }
@@ -356,7 +348,7 @@ QWidget* CalendarCard::buildGrid()
     for (int c = 0; c < 7; ++c) {
         auto* l = plain(heads.at(c), Fonts::ui(10, QFont::DemiBold));
         l->setAlignment(Qt::AlignCenter);
-        setTextColor(l, Colors::secondary(l));
+        Colors::setText(l, Colors::secondary(l));
         g->addWidget(l, 0, c);
         g->setColumnStretch(c, 1);
     }
@@ -422,7 +414,7 @@ QWidget* CalendarCard::buildDetail(const QString& day)
                             Fonts::style(TextStyle::caption));
         empty->setObjectName(QStringLiteral("detailEmpty"));
         empty->setWordWrap(true);
-        setTextColor(empty, Colors::secondary(empty));
+        Colors::setText(empty, Colors::secondary(empty));
         v->addWidget(empty);
     }
     const QDateTime now = store.now();
@@ -447,7 +439,7 @@ QWidget* CalendarCard::buildDetail(const QString& day)
         h->addSpacing(4);
         const QDateTime when = post.published.value_or(now).toLocalTime();
         auto* time = plain(QLocale::system().toString(when.time(), QLocale::ShortFormat), Fonts::ui(11));
-        setTextColor(time, Colors::secondary(time));
+        Colors::setText(time, Colors::secondary(time));
         h->addWidget(time);
         row->setMinimumHeight(h->sizeHint().height());
         const QUuid id = post.id;

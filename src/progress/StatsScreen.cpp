@@ -26,13 +26,6 @@ namespace kest {
 
 namespace {
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 QLabel* text(const QString& s, const QFont& font, QWidget* parent = nullptr)
 {
     auto* l = new QLabel(s, parent);
@@ -44,7 +37,7 @@ QLabel* text(const QString& s, const QFont& font, QWidget* parent = nullptr)
 QLabel* secondary(const QString& s, const QFont& font, QWidget* parent = nullptr)
 {
     auto* l = text(s, font, parent);
-    setTextColor(l, Colors::secondary(l));
+    Colors::setText(l, Colors::secondary(l));
     return l;
 }
 
@@ -60,7 +53,7 @@ QWidget* symbolTitle(const QString& symbol, const QString& title, const QColor& 
     icon->setPixmap(Symbols::pixmap(symbol, px, tint, w->devicePixelRatioF()));
     h->addWidget(icon);
     auto* label = text(title, font);
-    setTextColor(label, tint);
+    Colors::setText(label, tint);
     h->addWidget(label);
     h->addStretch(1);
     return w;

@@ -83,13 +83,6 @@ QString flag(Lang lang)
     return {};
 }
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 QLabel* plain(const QString& s, const QFont& f)
 {
     auto* l = new QLabel(s);
@@ -171,7 +164,7 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
         auto* foot = plain(footer, Fonts::style(TextStyle::caption));
         foot->setWordWrap(true);
         foot->setContentsMargins(4, 0, 4, 0);
-        setTextColor(foot, Colors::secondary(foot));
+        Colors::setText(foot, Colors::secondary(foot));
         v->addWidget(foot);
     }
     return box;
@@ -204,7 +197,7 @@ QWidget* SettingsScreen::notificationsRow()
     icon->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.circle.fill"), 14, Brand::mint(), devicePixelRatioF()));
     onRow->addWidget(icon);
     auto* on = plain(L(QStringLiteral("On")), Fonts::style(TextStyle::body));
-    setTextColor(on, Brand::mint());
+    Colors::setText(on, Brand::mint());
     onRow->addWidget(on);
     h->addWidget(m_notifOn);
     auto* ask = new QPushButton(L(QStringLiteral("Allow notifications")));
@@ -387,7 +380,7 @@ void SettingsScreen::build()
         av->addWidget(new MakerCard(false, 48));
         m_version = plain({}, Fonts::style(TextStyle::caption));
         m_version->setObjectName(QStringLiteral("versionLine"));
-        setTextColor(m_version, Colors::secondary(m_version));
+        Colors::setText(m_version, Colors::secondary(m_version));
         av->addWidget(m_version);
         v->addWidget(section(L(QStringLiteral("About")), about));
         if (AI* ai = AI::shared())

@@ -45,13 +45,6 @@ QColor withAlpha(QColor c, qreal a)
     return c;
 }
 
-void setTextColor(QWidget* w, const QColor& c)
-{
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, c);
-    w->setPalette(pal);
-}
-
 // The scrolled page. The scroll area sizes it for the width it has before a vertical scroll
 // bar appears; once the bar takes its share, wrapped texts need more lines than that height
 // holds. So the page asks for the height its content needs at the width it really got.
@@ -354,7 +347,7 @@ Card* TodayScreen::buildInbox()
     m_emptyInbox->setObjectName(QStringLiteral("emptyInbox"));
     m_emptyInbox->setWordWrap(true);
     m_emptyInbox->setFont(Fonts::style(TextStyle::caption));
-    setTextColor(m_emptyInbox, Colors::secondary(this));
+    Colors::setText(m_emptyInbox, Colors::secondary(this));
     v->addWidget(m_emptyInbox);
 
     m_inboxRows = new QWidget;
@@ -384,7 +377,7 @@ void TodayScreen::refreshHero()
     m_mascot->setMood(TodayLogic::mood(status, Day::minutesNow(now), evening));
     m_greeting->setText(TodayLogic::greeting(now.time().hour(), name));
     m_headline->setText(TodayLogic::headline(status, !store.readyDrafts().isEmpty(), streak));
-    setTextColor(m_headline, Colors::secondary(this));
+    Colors::setText(m_headline, Colors::secondary(this));
     m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.data().posts, now)));
 }
 

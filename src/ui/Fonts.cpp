@@ -124,6 +124,13 @@ QColor controlBackground(const QWidget* w)
     return (w ? w->palette() : QApplication::palette()).color(QPalette::Base);
 }
 
+void setText(QWidget* w, const QColor& c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, c);
+    w->setPalette(pal);
+}
+
 bool isDark(const QWidget* w)
 {
     const QColor bg = (w ? w->palette() : QApplication::palette()).color(QPalette::Window);

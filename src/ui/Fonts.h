@@ -29,6 +29,8 @@ QColor tertiary(const QWidget* w);
 QColor primaryAt(const QWidget* w, qreal opacity);
 QColor controlBackground(const QWidget* w);
 bool isDark(const QWidget* w);
+// Sets the colour the widget draws its text in (a label's WindowText).
+void setText(QWidget* w, const QColor& c);
 } // namespace Colors
 
 } // namespace kest
