@@ -366,9 +366,14 @@ const KestStore::Derived& KestStore::derived() const
     d.offset = offset;
     d.tz = tz;
     Day::Keys keys;
-    for (const Post& p : m_data.posts) {
-        if (p.published)
-            d.publishedPerDay[keys.key(*p.published)] += 1;
+    for (qsizetype i = 0; i < m_data.posts.size(); ++i) {
+        const Post& p = m_data.posts.at(i);
+        if (p.published) {
+            const QString key = keys.key(*p.published);
+            d.publishedPerDay[key] += 1;
+            if (p.status == PostStatus::published)
+                d.publishedOn[key].append(i);
+        }
         if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
             ++d.voiceSamples;
     }
@@ -413,6 +418,8 @@ void KestStore::processRollover()
         save();
         return;
     }
+    const qint64 freezesBefore = m_data.freezes;
+    const std::optional<QString> processedBefore = m_data.lastProcessedDay;
     QString day = done.next(*m_data.lastProcessedDay);
     for (int examined = 0; day <= yesterday && examined < 400; ++examined) {
         // A day already bridged costs nothing more (the key can move back when the zone
@@ -427,7 +434,9 @@ void KestStore::processRollover()
     // Only ever forward, so a move west does not reopen days already dealt with.
     if (yesterday > *m_data.lastProcessedDay || !Day::parse(*m_data.lastProcessedDay).isValid())
         m_data.lastProcessedDay = yesterday;
-    save();
+    // Every start passes here: a large file is not written again when no day moved.
+    if (m_data.freezes != freezesBefore || m_data.lastProcessedDay != processedBefore)
+        save();
 }
 
 std::optional<Reward> KestStore::checkDayComplete(Reward::Kind kind, std::optional<qint64> levelBefore)
@@ -613,10 +622,10 @@ QList<Post> KestStore::readyDrafts() const
 
 QList<Post> KestStore::postsOn(const QString& day) const
 {
+    // The calendar asks for every day it shows: a lookup, not a walk over every post.
     QList<Post> out;
-    for (const Post& p : m_data.posts)
-        if (p.status == PostStatus::published && p.published && Day::key(*p.published) == day)
-            out.append(p);
+    for (const qsizetype i : derived().publishedOn.value(day))
+        out.append(m_data.posts.at(i));
     std::stable_sort(out.begin(), out.end(),
                      [](const Post& a, const Post& b) { return *a.published < *b.published; });
     return out;

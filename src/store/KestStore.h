@@ -196,6 +196,7 @@ private:
         int offset = 0;
         QByteArray tz;
         QHash<QString, qint64> publishedPerDay; // posts with a publish date, by day key
+        QHash<QString, QList<qsizetype>> publishedOn; // published posts' indices, by day key
         qint64 voiceSamples = 0;
         mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
         mutable qint64 publishesInWeek = 0;

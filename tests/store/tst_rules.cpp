@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,13 +39,16 @@ struct Fixture {
     std::unique_ptr<KestStore> store;
     QList<Reward> rewards;
 
-    KestStore& open(const KestData& data = {})
+    QString path() const { return dir.filePath(QStringLiteral("Kestrin/data.json")); }
+
+    // `bytes`: the file as given, by default as the store writes it.
+    KestStore& open(const KestData& data = {}, QByteArray bytes = {})
     {
         const QString folder = dir.filePath(QStringLiteral("Kestrin"));
         QDir().mkpath(folder);
-        QFile f(folder + QStringLiteral("/data.json"));
+        QFile f(path());
         f.open(QIODevice::WriteOnly);
-        f.write(encodeData(data));
+        f.write(bytes.isEmpty() ? encodeData(data) : bytes);
         f.close();
         KestStore::Options o;
         o.dataDir = folder;
@@ -313,6 +317,31 @@ private Q_SLOTS:
         QCOMPARE(s.data().freezes, freezesAfter);
         QCOMPARE(s.data().lastProcessedDay, std::optional<QString>(key(2026, 3, 3)));
         QCOMPARE(s.currentStreak(), streakAfter);
+    }
+
+    void startWritesOnlyWhatTheRolloverChanged_data()
+    {
+        QTest::addColumn<int>("processedDaysAgo");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("yesterday already processed") << 1 << false;
+        QTest::newRow("today processed, as after a move west") << 0 << false;
+        QTest::newRow("two days behind") << 2 << true;
+    }
+    void startWritesOnlyWhatTheRolloverChanged()
+    {
+        QFETCH(int, processedDaysAgo);
+        QFETCH(bool, written);
+        Fixture f;
+        KestData d;
+        d.lastProcessedDay = Day::key(f.clock.date().addDays(-processedDaysAgo));
+        d.freezes = 2;
+        // Laid out unlike the store's own writing, so any write shows.
+        const QByteArray original = QJsonDocument(d.toJson()).toJson(QJsonDocument::Indented);
+        KestStore& s = f.open(d, original);
+        QVERIFY(s.saveAndWait());
+        QFile file(f.path());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() != original, written);
     }
 
     void rolloverAcrossAMoveWest()
