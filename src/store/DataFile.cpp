@@ -8,11 +8,56 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <limits>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
 
 namespace kest {
 
 namespace {
+// The file's bytes, `size` expected. A large file is read by a few threads at once, each its
+// own stretch: the first touch of every page of a fresh buffer is what a lone reader waits
+// on, and several cores take those in a fraction of the time. False when it came up short.
+bool readInParts(int fd, char* out, qint64 size)
+{
+    constexpr qint64 part = 4 * 1024 * 1024;
+    const int parts = int(std::clamp<qint64>(size / part, 1, 6));
+    std::atomic<bool> ok{true};
+    auto read = [&](int i) {
+        qint64 at = size * i / parts;
+        const qint64 end = size * (i + 1) / parts;
+        while (at < end && ok) {
+            const ssize_t n = ::pread(fd, out + at, size_t(end - at), off_t(at));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = false; // shorter than it said, or unreadable
+                return;
+            }
+            at += n;
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (int i = 1; i < parts; ++i)
+            helpers.emplace_back(read, i);
+    } catch (const std::system_error&) {
+        // No thread to spare: the parts left are read here.
+        for (int i = int(helpers.size()) + 1; i < parts; ++i)
+            read(i);
+    }
+    read(0);
+    for (std::thread& t : helpers)
+        t.join();
+    return ok;
+}
+
 constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions privateDir =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
@@ -54,15 +99,13 @@ KestData DataFile::load(bool* failed)
         const qint64 size = f.size();
         if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
             bytes.resize(qsizetype(size));
-            qint64 got = 0;
-            while (got < size) {
-                const qint64 n = f.read(bytes.data() + got, size - got);
-                if (n <= 0)
-                    break;
-                got += n;
+            if (readInParts(f.handle(), bytes.data(), size) && f.seek(size)) {
+                bytes += f.readAll(); // a file that grew meanwhile
+            } else {
+                // Changed under us: read again from the start, the plain way.
+                f.seek(0);
+                bytes = f.readAll();
             }
-            bytes.truncate(qsizetype(got));
-            bytes += f.readAll(); // a file that grew meanwhile
         } else {
             bytes = f.readAll();
         }
