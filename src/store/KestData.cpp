@@ -279,11 +279,21 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
             const QByteArray text = QByteArray::fromRawData(bytes.constData() + spans[i].begin,
                                                             spans[i].end - spans[i].begin);
             QJsonParseError perr;
-            const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
             QString err;
             std::optional<Post> p;
-            if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
-                p = Post::fromJson(doc.object(), &err, text);
+            // Most of a large file is saved reviews in the store's own compact form: those
+            // are checked without the parser, which then reads only the rest of the post.
+            if (const std::optional<Post::CoachSplit> split = Post::splitCompactCoach(text)) {
+                const QJsonDocument doc = QJsonDocument::fromJson(split->rest, &perr);
+                if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(split->rest))
+                    p = Post::fromJson(doc.object(), &err);
+                if (p)
+                    p->coach = StoredCoach::fromCheckedJson(split->coach);
+            } else {
+                const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
+                if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
+                    p = Post::fromJson(doc.object(), &err, text);
+            }
             if (!p) {
                 ok = false;
                 return;
@@ -304,10 +314,10 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
 
 } // namespace
 
-DecodedData decodeData(const QByteArray& bytes)
+DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom)
 {
     // Small files are read as a whole: the parallel path only pays off on a large one.
-    if (bytes.size() >= 4 * 1024 * 1024) {
+    if (bytes.size() >= parallelFrom) {
         QList<Span> spans;
         QByteArray rest;
         qsizetype members = 0;

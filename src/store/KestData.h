@@ -59,7 +59,8 @@ struct DecodedData {
     QByteArray unreadableSecondBrain;
 };
 
-DecodedData decodeData(const QByteArray& bytes);
+// From `parallelFrom` bytes on, the posts are read on several threads, with the same outcome.
+DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom = 4 * 1024 * 1024);
 QByteArray encodeData(const KestData& data); // compact JSON
 
 } // namespace kest

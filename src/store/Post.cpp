@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace kest {
@@ -361,6 +362,129 @@ QByteArray memberText(QByteArrayView t, QByteArrayView key)
 }
 } // namespace
 
+std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
+{
+    // The members are walked as a parser would (the rest is parsed in full afterwards); only
+    // a plainly written "coach" key counts, and any key with an escape might spell it.
+    const qsizetype n = t.size();
+    qsizetype i = 0;
+    auto ws = [&] {
+        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+            ++i;
+    };
+    auto string = [&]() -> bool { // at a quote; leaves i after the closing one
+        for (qsizetype from = i + 1; from < n;) {
+            const void* q = std::memchr(t.data() + from, '"', size_t(n - from));
+            if (!q)
+                return false;
+            const qsizetype at = static_cast<const char*>(q) - t.data();
+            // A quote after an odd run of backslashes is part of the text.
+            qsizetype slashes = 0;
+            while (at - 1 - slashes > i && t[at - 1 - slashes] == '\\')
+                ++slashes;
+            if (slashes % 2 == 0) {
+                i = at + 1;
+                return true;
+            }
+            from = at + 1;
+        }
+        return false;
+    };
+    auto value = [&]() -> bool {
+        if (i >= n)
+            return false;
+        if (t[i] == '"')
+            return string();
+        if (t[i] == '{' || t[i] == '[') {
+            int depth = 0;
+            while (i < n) {
+                const char c = t[i];
+                if (c == '"') {
+                    if (!string())
+                        return false;
+                    continue;
+                }
+                if (c == '{' || c == '[')
+                    ++depth;
+                else if ((c == '}' || c == ']') && --depth == 0)
+                    return ++i, true;
+                ++i;
+            }
+            return false;
+        }
+        const qsizetype from = i;
+        while (i < n && t[i] != ',' && t[i] != '}' && t[i] != ']' && t[i] != ' ' && t[i] != '\t'
+               && t[i] != '\n' && t[i] != '\r')
+            ++i;
+        return i > from;
+    };
+    ws();
+    if (i >= n || t[i] != '{')
+        return std::nullopt;
+    ++i;
+    ws();
+    qsizetype cut = -1, cutEnd = -1; // what goes: the member and one comma beside it
+    QByteArrayView coach;
+    qsizetype previousComma = -1;
+    for (;;) {
+        if (i >= n || t[i] != '"')
+            return std::nullopt;
+        const qsizetype keyBegin = i;
+        if (!string())
+            return std::nullopt;
+        const QByteArrayView key = t.sliced(keyBegin + 1, i - keyBegin - 2);
+        if (key.contains('\\'))
+            return std::nullopt;
+        ws();
+        if (i >= n || t[i] != ':')
+            return std::nullopt;
+        ++i;
+        ws();
+        const qsizetype valueBegin = i;
+        const bool isCoach = key == QByteArrayView("coach");
+        if (isCoach) {
+            const qsizetype length = cut < 0 ? SavedCoach::compactJsonLength(t.sliced(i)) : -1;
+            if (length < 0)
+                return std::nullopt;
+            i += length;
+            coach = t.sliced(valueBegin, length);
+        } else if (!value()) {
+            return std::nullopt;
+        }
+        const qsizetype valueEnd = i;
+        ws();
+        if (i < n && t[i] == ',') {
+            const qsizetype comma = i;
+            ++i;
+            ws(); // the next key must follow: checked at the top
+            if (isCoach) {
+                cut = keyBegin; // the member, its comma and the space up to the next key
+                cutEnd = i;
+            }
+            previousComma = comma;
+            continue;
+        }
+        if (i >= n || t[i] != '}')
+            return std::nullopt;
+        if (isCoach) {
+            // The last member: from the comma before it, or alone in the object.
+            cut = previousComma >= 0 ? previousComma : keyBegin;
+            cutEnd = valueEnd;
+        }
+        ++i;
+        break;
+    }
+    ws();
+    if (i != n || cut < 0)
+        return std::nullopt;
+    CoachSplit split;
+    split.rest.reserve(n - (cutEnd - cut));
+    split.rest.append(t.first(cut));
+    split.rest.append(t.sliced(cutEnd));
+    split.coach = coach;
+    return split;
+}
+
 std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteArrayView text)
 {
     try {
@@ -414,7 +538,7 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
             QByteArray json = text.isEmpty() ? QByteArray() : memberText(text, "coach");
             if (json.isEmpty())
                 json = QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
-            p.coach = StoredCoach::fromCheckedJson(std::move(json));
+            p.coach = StoredCoach::fromCheckedJson(json);
         }
         if (const auto k = optString(o, QLatin1String("kind"))) {
             p.kind = postKindFromRaw(*k);

@@ -69,6 +69,16 @@ struct Post {
     // as its own stretch of it instead of being written out again.
     static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr,
                                         QByteArrayView text = {});
+
+    // A post's JSON text whose "coach" member is a review in the store's compact form, taken
+    // apart: the text without that member, and the member's value. Reading the rest and
+    // keeping the value as the review is the same as reading the whole text, without parsing
+    // the review. nullopt when there is no such member or the text is of any other shape.
+    struct CoachSplit {
+        QByteArray rest;
+        QByteArrayView coach;
+    };
+    static std::optional<CoachSplit> splitCompactCoach(QByteArrayView text);
 };
 
 } // namespace kest

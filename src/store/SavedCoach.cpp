@@ -2,10 +2,12 @@
 
 #include "store/DataCodec.h"
 #include "store/Loc.h"
+#include "store/Packed.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cstring>
 #include <mutex>
 
 namespace kest {
@@ -186,18 +188,277 @@ bool SavedCoach::isValidJson(const QJsonObject& o)
     return date.isString() && parseDate(date.toString()).has_value();
 }
 
+// --- The compact form, checked by hand --------------------------------------------------------
+
+namespace {
+
+// Walks a review's text in the exact compact shape the store writes. Anything else (spaces,
+// other keys, escapes it does not write, nulls, fractions) stops the walk: such a text goes to
+// the full parser, which decides. Everything this accepts is standard JSON that the full
+// reading accepts as a review.
+class CompactReview {
+public:
+    explicit CompactReview(QByteArrayView t) : m_p(reinterpret_cast<const uchar*>(t.data())), m_n(t.size()) {}
+
+    bool review()
+    {
+        enum : unsigned { messages = 1, system = 2, firstUser = 4, draftSent = 8, date = 16, scores = 32 };
+        unsigned seen = 0;
+        const bool ok = object([&](QByteArrayView key) {
+            unsigned bit = 0;
+            bool valid = false;
+            if (key == "messages") {
+                bit = messages;
+                valid = messageList();
+            } else if (key == "system" || key == "firstUser" || key == "draftSent") {
+                bit = key == "system" ? system : key == "firstUser" ? firstUser : draftSent;
+                valid = string();
+            } else if (key == "date") {
+                bit = date;
+                const qsizetype from = m_i;
+                valid = string() && isDate(from + 1, m_i - 1);
+            } else if (key == "scores") {
+                bit = scores;
+                valid = scoreCard();
+            }
+            if (!valid || (seen & bit))
+                return false;
+            seen |= bit;
+            return true;
+        });
+        return ok && (seen | scores) == (messages | system | firstUser | draftSent | date | scores);
+    }
+    qsizetype position() const { return m_i; }
+
+private:
+    bool at(char c) const { return m_i < m_n && m_p[m_i] == uchar(c); }
+
+    // '{' "key":value,... '}' with plain keys; `member` reads the value and says whether it fits.
+    template <typename Member>
+    bool object(Member&& member)
+    {
+        if (!at('{'))
+            return false;
+        ++m_i;
+        if (at('}'))
+            return ++m_i, true;
+        for (;;) {
+            if (!at('"'))
+                return false;
+            const qsizetype begin = ++m_i;
+            while (m_i < m_n && ((m_p[m_i] >= 'a' && m_p[m_i] <= 'z') || (m_p[m_i] >= 'A' && m_p[m_i] <= 'Z')))
+                ++m_i;
+            const QByteArrayView key(reinterpret_cast<const char*>(m_p) + begin, m_i - begin);
+            if (key.isEmpty() || !at('"'))
+                return false;
+            ++m_i;
+            if (!at(':'))
+                return false;
+            ++m_i;
+            if (!member(key))
+                return false;
+            if (at(','))
+                ++m_i;
+            else if (at('}'))
+                return ++m_i, true;
+            else
+                return false;
+        }
+    }
+
+    bool messageList()
+    {
+        if (!at('['))
+            return false;
+        ++m_i;
+        if (at(']'))
+            return ++m_i, true;
+        for (;;) {
+            unsigned seen = 0;
+            const bool ok = object([&](QByteArrayView key) {
+                const unsigned bit = key == "role" ? 1 : key == "text" ? 2 : key == "sent" ? 4 : 0;
+                if (!bit || (seen & bit) || !string())
+                    return false;
+                seen |= bit;
+                return true;
+            });
+            if (!ok || (seen & 3) != 3)
+                return false;
+            if (at(','))
+                ++m_i;
+            else if (at(']'))
+                return ++m_i, true;
+            else
+                return false;
+        }
+    }
+
+    bool scoreCard()
+    {
+        unsigned seen = 0;
+        const bool ok = object([&](QByteArrayView key) {
+            static constexpr const char* names[] = {"voice", "hook", "clarity", "length", "cta"};
+            for (unsigned k = 0; k < 5; ++k) {
+                if (key == names[k]) {
+                    if ((seen & (1u << k)) || !integer())
+                        return false;
+                    seen |= 1u << k;
+                    return true;
+                }
+            }
+            if (key != "kind" || (seen & 32) || !string())
+                return false;
+            seen |= 32;
+            return true;
+        });
+        return ok && (seen & 31) == 31;
+    }
+
+    // -?(0|[1-9][0-9]*), short enough to be an exact 64-bit integer.
+    bool integer()
+    {
+        if (at('-'))
+            ++m_i;
+        const qsizetype begin = m_i;
+        while (m_i < m_n && m_p[m_i] >= '0' && m_p[m_i] <= '9')
+            ++m_i;
+        const qsizetype digits = m_i - begin;
+        return digits >= 1 && digits <= 15 && (digits == 1 || m_p[begin] != '0');
+    }
+
+    // A string of valid UTF-8 with the escapes the writer makes; no control characters, no
+    // escaped surrogates, no noncharacters.
+    bool string()
+    {
+        if (!at('"'))
+            return false;
+        ++m_i;
+        while (m_i < m_n) {
+            // Eight plain characters at a time: none a quote, a backslash, a control
+            // character or part of a multi-byte one.
+            while (m_i + 8 <= m_n) {
+                quint64 w;
+                std::memcpy(&w, m_p + m_i, 8);
+                constexpr quint64 ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+                const auto zeroIn = [](quint64 x) { return (x - ones) & ~x & highs; };
+                if ((w & highs) | ((w - 0x20 * ones) & ~w & highs) | zeroIn(w ^ (0x22 * ones)) | zeroIn(w ^ (0x5C * ones)))
+                    break;
+                m_i += 8;
+            }
+            if (m_i >= m_n)
+                break;
+            const uchar c = m_p[m_i];
+            if (c == '"')
+                return ++m_i, true;
+            if (c < 0x20)
+                return false;
+            if (c == '\\') {
+                if (m_i + 1 >= m_n)
+                    return false;
+                const uchar e = m_p[m_i + 1];
+                if (e == 'u') {
+                    if (m_i + 6 > m_n)
+                        return false;
+                    unsigned v = 0;
+                    for (int k = 2; k < 6; ++k) {
+                        const uchar h = m_p[m_i + k];
+                        v <<= 4;
+                        if (h >= '0' && h <= '9')
+                            v |= h - '0';
+                        else if (h >= 'a' && h <= 'f')
+                            v |= h - 'a' + 10;
+                        else if (h >= 'A' && h <= 'F')
+                            v |= h - 'A' + 10;
+                        else
+                            return false;
+                    }
+                    if (v >= 0xD800 && v <= 0xDFFF)
+                        return false;
+                    m_i += 6;
+                } else if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't') {
+                    m_i += 2;
+                } else {
+                    return false;
+                }
+                continue;
+            }
+            if (c < 0x80) {
+                ++m_i;
+                continue;
+            }
+            if (!utf8())
+                return false;
+        }
+        return false;
+    }
+
+    bool utf8()
+    {
+        const uchar c = m_p[m_i];
+        int more = 0;
+        char32_t cp = 0;
+        if (c >= 0xC2 && c <= 0xDF) {
+            more = 1;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            more = 2;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            more = 3;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (m_i + more >= m_n)
+            return false;
+        for (int k = 1; k <= more; ++k) {
+            const uchar b = m_p[m_i + k];
+            if ((b & 0xC0) != 0x80)
+                return false;
+            cp = (cp << 6) | (b & 0x3F);
+        }
+        // Overlong forms, surrogates, beyond Unicode, noncharacters.
+        static constexpr char32_t least[] = {0, 0x80, 0x800, 0x10000};
+        if (cp < least[more] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)
+            || (cp >= 0xFDD0 && cp <= 0xFDEF) || (cp & 0xFFFE) == 0xFFFE)
+            return false;
+        m_i += more + 1;
+        return true;
+    }
+
+    bool isDate(qsizetype begin, qsizetype end) const
+    {
+        if (end - begin != 20)
+            return false;
+        return parseDate(QLatin1StringView(reinterpret_cast<const char*>(m_p) + begin, end - begin).toString()).has_value();
+    }
+
+    const uchar* m_p;
+    qsizetype m_n;
+    qsizetype m_i = 0;
+};
+
+} // namespace
+
+qsizetype SavedCoach::compactJsonLength(QByteArrayView text)
+{
+    CompactReview r(text);
+    return r.review() ? r.position() : -1;
+}
+
 // --- StoredCoach ------------------------------------------------------------------------------
 
 struct StoredCoach::Text {
-    QByteArray json;
+    QByteArray compressed; // the JSON text
     mutable std::once_flag made;
     mutable std::optional<SavedCoach> record;
 
+    QByteArray json() const { return packed::unpack(compressed); }
     const std::optional<SavedCoach>& review() const
     {
         // Checked when it was read, so it reads again; should it not, the post has no review
         // rather than a made-up one.
-        std::call_once(made, [this] { record = SavedCoach::fromJson(QJsonDocument::fromJson(json).object()); });
+        std::call_once(made, [this] { record = SavedCoach::fromJson(QJsonDocument::fromJson(json()).object()); });
         return record;
     }
 };
@@ -210,11 +471,13 @@ StoredCoach::StoredCoach(const std::optional<SavedCoach>& coach)
         m_record = std::make_shared<const SavedCoach>(*coach);
 }
 
-StoredCoach StoredCoach::fromCheckedJson(QByteArray json)
+StoredCoach StoredCoach::fromCheckedJson(QByteArrayView json)
 {
     StoredCoach c;
     auto text = std::make_shared<Text>();
-    text->json = std::move(json);
+    // Review texts are most of a large file and compress several times over; the fastest
+    // level keeps reading quick.
+    text->compressed = packed::pack(json);
     c.m_text = std::move(text);
     return c;
 }
@@ -243,7 +506,7 @@ QJsonObject StoredCoach::toJson() const
     if (m_record)
         return m_record->toJson();
     if (m_text)
-        return QJsonDocument::fromJson(m_text->json).object();
+        return QJsonDocument::fromJson(m_text->json()).object();
     return {};
 }
 
@@ -253,7 +516,7 @@ bool StoredCoach::operator==(const StoredCoach& other) const
         return true; // the same one, or both absent
     if (has_value() != other.has_value())
         return false;
-    if (m_text && other.m_text && m_text->json == other.m_text->json)
+    if (m_text && other.m_text && m_text->compressed == other.m_text->compressed)
         return true;
     return get() == other.get();
 }

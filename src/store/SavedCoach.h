@@ -52,12 +52,17 @@ struct SavedCoach {
     static std::optional<SavedCoach> fromJson(const QJsonObject& o, QString* error = nullptr);
     // Exactly when fromJson(o) gives a review, without making one.
     static bool isValidJson(const QJsonObject& o);
+    // The length of the review's JSON text at the start of `text` when it is in the compact
+    // form the store writes (no spaces, known keys, plain numbers, valid UTF-8), which any
+    // reader takes and fromJson reads; checked without a parser. -1 says only that the text
+    // needs the full reading.
+    static qsizetype compactJsonLength(QByteArrayView text);
 };
 
 // A post's saved review as the post holds it. One read from the data file stays the compact
-// JSON text it was read from (checked in full then) and becomes a SavedCoach only when asked
-// for: most reviews are never opened in a run, and as text they cost no start-up time and
-// about half the memory.
+// JSON text it was read from (checked in full then), kept compressed, and becomes a SavedCoach
+// only when asked for: most reviews are never opened in a run, and as packed text they cost
+// no start-up time and a fraction of the memory.
 class StoredCoach {
 public:
     StoredCoach() = default;
@@ -65,7 +70,7 @@ public:
     StoredCoach(const SavedCoach& coach);
     StoredCoach(const std::optional<SavedCoach>& coach);
     // `json`: the text of an object that SavedCoach::isValidJson accepts.
-    static StoredCoach fromCheckedJson(QByteArray json);
+    static StoredCoach fromCheckedJson(QByteArrayView json);
 
     bool has_value() const { return m_record || m_text; }
     explicit operator bool() const { return has_value(); }

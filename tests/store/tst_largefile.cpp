@@ -186,6 +186,73 @@ private Q_SLOTS:
         QCOMPARE(small.error, QString(large.error).replace(QStringLiteral("posts[9]"), QStringLiteral("posts[0]")));
     }
 
+    // A review in the store's own compact form is checked without the parser and cut out of
+    // its post; anything else goes to the parser. Either way the outcome is the parser's, and
+    // what the store writes takes the quick way.
+    void compactReviewsReadAsTheParserReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("members"); // the post's members after its id
+        QTest::addColumn<bool>("quick");         // the review is in the compact form
+        const QByteArray rest = "\"status\":\"idea\",\"created\":\"2026-03-04T08:00:00Z\",\"updated\":\"2026-03-04T08:00:00Z\"";
+        auto review = [](const QByteArray& message, const QByteArray& scores = {}, const QByteArray& date = "2026-03-02T09:00:00Z") -> QByteArray {
+            return "{\"date\":\"" + date + "\",\"draftSent\":\"d\",\"firstUser\":\"f\",\"messages\":[" + message + "]"
+                 + scores + ",\"system\":\"s\"}";
+        };
+        const QByteArray good = review("{\"role\":\"user\",\"text\":\"Good \\\"hook\\\" \\\\ \\u00e9 \\n \xc3\xa9 \xf0\x9f\x93\x88\"}",
+                                       ",\"scores\":{\"clarity\":6,\"cta\":-5,\"hook\":0,\"kind\":\"proof\",\"length\":9,\"voice\":7}");
+        QTest::newRow("first") << ",\"coach\":" + good + "," + rest << true;
+        QTest::newRow("last") << "," + rest + ",\"coach\":" + good << true;
+        QTest::newRow("spaced around") << "," + rest + " , \"coach\" :\n" + good + " " << true;
+        QTest::newRow("trailing comma") << ",\"coach\":" + good + "," << true;
+        QTest::newRow("comma missing") << "," + rest + " \"coach\":" + good << true;
+        QTest::newRow("twice") << ",\"coach\":" + good + "," + rest + ",\"coach\":" + good << true;
+        QTest::newRow("escaped key") << ",\"co\\u0061ch\":" + good + "," + rest << true;
+        QTest::newRow("no messages") << ",\"coach\":{\"date\":\"2026-03-02T09:00:00Z\",\"draftSent\":\"\",\"firstUser\":\"\",\"system\":\"\"}," + rest << false;
+        QTest::newRow("space inside") << ",\"coach\":" + review("{\"role\":\"user\", \"text\":\"t\"}") + "," + rest << false;
+        QTest::newRow("unknown key") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"t\",\"x\":1}") + "," + rest << false;
+        QTest::newRow("key twice") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"t\",\"text\":\"u\"}") + "," + rest << false;
+        QTest::newRow("sent null") << ",\"coach\":" + review("{\"role\":\"user\",\"sent\":null,\"text\":\"t\"}") + "," + rest << false;
+        QTest::newRow("scores null") << ",\"coach\":" + review("", ",\"scores\":null") + "," + rest << false;
+        QTest::newRow("score 1e1") << ",\"coach\":" + review("", ",\"scores\":{\"clarity\":1e1,\"cta\":5,\"hook\":8,\"length\":9,\"voice\":7}") + "," + rest << false;
+        QTest::newRow("score 07") << ",\"coach\":" + review("", ",\"scores\":{\"clarity\":07,\"cta\":5,\"hook\":8,\"length\":9,\"voice\":7}") + "," + rest << false;
+        QTest::newRow("score -0") << ",\"coach\":" + review("", ",\"scores\":{\"clarity\":-0,\"cta\":5,\"hook\":8,\"length\":9,\"voice\":7}") + "," + rest << true;
+        QTest::newRow("score of 16 digits") << ",\"coach\":" + review("", ",\"scores\":{\"clarity\":1234567890123456,\"cta\":5,\"hook\":8,\"length\":9,\"voice\":7}") + "," + rest << false;
+        QTest::newRow("score missing") << ",\"coach\":" + review("", ",\"scores\":{\"cta\":5,\"hook\":8,\"length\":9,\"voice\":7}") + "," + rest << false;
+        QTest::newRow("escaped surrogate") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"\\ud83d\\udcc8\"}") + "," + rest << false;
+        QTest::newRow("unknown escape") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"\\q\"}") + "," + rest << false;
+        QTest::newRow("raw control character") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"a\x01\"}") + "," + rest << false;
+        QTest::newRow("overlong UTF-8") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"\xc0\xaf\"}") + "," + rest << false;
+        QTest::newRow("noncharacter") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"\xef\xbf\xbf\"}") + "," + rest << false;
+        QTest::newRow("cut-off UTF-8") << ",\"coach\":" + review("{\"role\":\"user\",\"text\":\"\xe2\x82\"}") + "," + rest << false;
+        QTest::newRow("date with offset") << ",\"coach\":" + review("", {}, "2026-03-02T11:00:00+02:00") + "," + rest << false;
+        QTest::newRow("date out of range") << ",\"coach\":" + review("", {}, "2026-13-02T09:00:00Z") + "," + rest << false;
+    }
+
+    void compactReviewsReadAsTheParserReadsThem()
+    {
+        QFETCH(QByteArray, members);
+        QFETCH(bool, quick);
+        const QByteArray one = "{\"id\":\"0F8FAD5B-D9CB-469F-A165-000000000001\"" + members + "}";
+        const QByteArray bytes = "{\"posts\":[" + one + "]}";
+        const DecodedData whole = decodeData(bytes, bytes.size() + 1);
+        const DecodedData parts = decodeData(bytes, 0);
+        QCOMPARE(bool(parts.data), bool(whole.data));
+        QCOMPARE(parts.error, whole.error);
+        if (whole.data) {
+            QCOMPARE(*parts.data, *whole.data);
+            QCOMPARE(parts.data->posts.at(0).coach.get(), whole.data->posts.at(0).coach.get());
+        }
+        const QByteArray coach = QJsonDocument(QJsonDocument::fromJson(one).object().value(QLatin1String("coach")).toObject())
+                                     .toJson(QJsonDocument::Compact);
+        if (quick && whole.data) // what the store writes of it is compact again
+            QCOMPARE(SavedCoach::compactJsonLength(coach), coach.size());
+        const qsizetype at = members.indexOf("\"coach\"");
+        if (at >= 0 && members.indexOf('{', at) > 0) {
+            const QByteArray value = members.mid(members.indexOf('{', at));
+            QCOMPARE(SavedCoach::compactJsonLength(value) > 0, quick);
+        }
+    }
+
     // Shapes the faster path leaves to the whole-file reader: a large file reads as a small
     // one of the same shape does.
     void unusualShapes_data()

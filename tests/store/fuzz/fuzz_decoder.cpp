@@ -1,6 +1,7 @@
 // libFuzzer target: any bytes given to the data file's decoder. It must never crash, hang or
-// read out of bounds; and whatever it accepts must be written and read back as the same
-// record, byte for byte (a file that loads is never silently changed by the next save).
+// read out of bounds; whatever it accepts must be written and read back as the same record,
+// byte for byte (a file that loads is never silently changed by the next save); and the
+// faster path for large files must reach the same outcome as reading the file whole.
 #include "store/DataCodec.h"
 #include "store/KestData.h"
 
@@ -13,6 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     const kest::DecodedData decoded = kest::decodeData(bytes);
     kest::codec::findDuplicateKey(bytes); // on any input, not only what Qt parsed
+    const kest::DecodedData parts = kest::decodeData(bytes, 0);
+    if (bool(parts.data) != bool(decoded.data) || parts.error != decoded.error
+        || (parts.data && !(*parts.data == *decoded.data)))
+        std::abort();
     if (!decoded.data)
         return 0;
     const QByteArray written = kest::encodeData(*decoded.data);
