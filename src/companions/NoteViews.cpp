@@ -4,23 +4,23 @@
 #include "companions/MotivationNote.h"
 #include "store/Format.h"
 #include "store/Loc.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
+#include "ui/OnScreen.h"
 #include "ui/ProminentButton.h"
 #include "ui/SpringEasing.h"
 #include "ui/Symbols.h"
 
 #include <QDateTime>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -30,7 +30,6 @@ namespace kest {
 namespace {
 
 constexpr int kLevel = 4;
-constexpr double kPeriod = 2.6;
 const QString kLetter = QStringLiteral("💌");
 
 QColor grey(qreal white, qreal alpha = 1.0)
@@ -42,184 +41,332 @@ QColor grey(qreal white, qreal alpha = 1.0)
 
 // ---- the envelope -----------------------------------------------------------------------
 
-class EnvelopePanel : public FloatingPanel {
-public:
-    explicit EnvelopePanel(std::function<void()> onClick)
-        : FloatingPanel(kLevel, Focus::never), m_onClick(std::move(onClick))
-    {
-        setObjectName(QStringLiteral("EnvelopePanel"));
-        setWindowTitle(L(QStringLiteral("A note for you")));
-        setToolTip(L(QStringLiteral("A note for you")));
-        setFixedSize(kEnvelopeWidth, kEnvelopeHeight);
-        setCursor(Qt::PointingHandCursor);
-        setMouseTracking(true);
-        prerender();
-        m_timer = new QTimer(this);
-        m_timer->setObjectName(QStringLiteral("EnvelopeTick"));
-        m_timer->setInterval(33); // at most 30 frames a second
-        connect(m_timer, &QTimer::timeout, this, qOverload<>(&QWidget::update));
-        updateShape();
-    }
+constexpr double kBob = 4;           // px up and down
+constexpr int kPeriodMs = 2600;      // one bob
+constexpr double kRock = 4;          // degrees each way
+constexpr double kHoverScale = 1.05;
 
-    // The capsule at rest, centred in the panel.
-    QRectF capsule() const
-    {
-        const QSizeF s = m_capsuleSize;
-        return QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
-    }
-    QPainterPath shape() const override
-    {
-        // Room for the bob (4 up and down) and the hover growth, so the mask need not move.
-        const QRectF c = capsule();
-        const QRectF room = c.adjusted(-c.width() * 0.03, -c.height() * 0.03 - 4, c.width() * 0.03,
-                                       c.height() * 0.03 + 4);
-        QPainterPath p;
-        p.addRoundedRect(room, room.height() / 2, room.height() / 2);
-        // The flame dot sits on the capsule's rounded corner, partly outside it.
-        const QRectF dot(c.right() - 13 - 1, c.top() + 2 - 5, 13, 13 + 8);
-        p.addRoundedRect(dot, 6.5, 6.5);
-        p.setFillRule(Qt::WindingFill);
-        return p.simplified();
-    }
+} // namespace
 
-protected:
-    void showEvent(QShowEvent* e) override
+EnvelopePanel::EnvelopePanel(std::function<void()> onClick)
+    : FloatingPanel(kLevel, Focus::never)
+    , m_onClick(std::move(onClick))
+{
+    setClock({});
+    setObjectName(QStringLiteral("EnvelopePanel"));
+    setWindowTitle(L(QStringLiteral("A note for you")));
+    setToolTip(L(QStringLiteral("A note for you")));
+    setFixedSize(kEnvelopeWidth, kEnvelopeHeight);
+    setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
+    measure();
+    updateShape();
+    m_watcher = new OnScreenWatcher(this);
+    connect(m_watcher, &OnScreenWatcher::onScreenChanged, this, [this](bool on) { onScreenChanged(on); });
+}
+
+QRectF EnvelopePanel::capsule() const
+{
+    const QSizeF s = m_capsuleSize;
+    return QRectF((width() - s.width()) / 2, (height() - s.height()) / 2, s.width(), s.height());
+}
+
+QPainterPath EnvelopePanel::shape() const
+{
+    if (m_shapeSize == size() && !m_shape.isEmpty())
+        return m_shape;
+    // Room for the bob (4 up and down) and the hover growth, so the mask need not move.
+    const QRectF c = capsule();
+    const QRectF room = c.adjusted(-c.width() * 0.03, -c.height() * 0.03 - kBob, c.width() * 0.03,
+                                   c.height() * 0.03 + kBob);
+    QPainterPath p;
+    p.addRoundedRect(room, room.height() / 2, room.height() / 2);
+    // The flame dot sits on the capsule's rounded corner, partly outside it.
+    const QRectF dot(c.right() - 13 - 1, c.top() + 2 - 5, 13, 13 + 8);
+    p.addRoundedRect(dot, 6.5, 6.5);
+    p.setFillRule(Qt::WindingFill);
+    m_shape = p.simplified();
+    m_shapeSize = size();
+    return m_shape;
+}
+
+void EnvelopePanel::measure()
+{
+    const QFontMetricsF gfm(Fonts::ui(30));
+    m_glyphSize = QSizeF(std::ceil(gfm.horizontalAdvance(kLetter)) + 2, std::ceil(gfm.height()));
+    const QFontMetricsF f1(Fonts::ui(12.5, QFont::Bold)), f2(Fonts::ui(10.5));
+    const QString t1 = L(QStringLiteral("A note for you"));
+    const QString t2 = L(QStringLiteral("Click to read"));
+    m_textSize = QSizeF(std::ceil(std::max(f1.horizontalAdvance(t1), f2.horizontalAdvance(t2))) + 1,
+                        std::ceil(f1.height() + 1 + f2.height()));
+    m_capsuleSize = QSizeF(12 + m_glyphSize.width() + 8 + m_textSize.width() + 12,
+                           std::max(m_glyphSize.height(), m_textSize.height()) + 18);
+    m_shape = QPainterPath();
+    renderPieces(devicePixelRatioF());
+}
+
+void EnvelopePanel::renderPieces(qreal dpr)
+{
+    m_glyph = QPixmap((m_glyphSize * dpr).toSize());
+    m_glyph.setDevicePixelRatio(dpr);
+    m_glyph.fill(Qt::transparent);
     {
-        FloatingPanel::showEvent(e);
-        m_timer->start();
+        QPainter gp(&m_glyph);
+        gp.setFont(Fonts::ui(30));
+        gp.drawText(QRectF(QPointF(0, 0), m_glyphSize), Qt::AlignCenter, kLetter);
     }
-    void hideEvent(QHideEvent* e) override
+    const QFont title = Fonts::ui(12.5, QFont::Bold);
+    const QFont sub = Fonts::ui(10.5);
+    const QFontMetricsF f1(title), f2(sub);
+    m_text = QPixmap((m_textSize * dpr).toSize());
+    m_text.setDevicePixelRatio(dpr);
+    m_text.fill(Qt::transparent);
     {
-        FloatingPanel::hideEvent(e);
-        m_timer->stop();
-        m_hover = false;
-        m_scaleFrom = m_scaleTo = 1.0;
+        QPainter tp(&m_text);
+        tp.setRenderHint(QPainter::TextAntialiasing);
+        tp.setFont(title);
+        tp.setPen(grey(0.12));
+        tp.drawText(QPointF(0, f1.ascent()), L(QStringLiteral("A note for you")));
+        tp.setFont(sub);
+        tp.setPen(grey(0.4));
+        tp.drawText(QPointF(0, f1.height() + 1 + f2.ascent()), L(QStringLiteral("Click to read")));
     }
-    void enterEvent(QEnterEvent* e) override
-    {
-        FloatingPanel::enterEvent(e);
-        setHover(true);
+    m_frames.clear();
+    m_framesDpr = dpr;
+}
+
+bool EnvelopePanel::isAnimating() const { return AnimationTimeline::shared().contains(this); }
+
+int EnvelopePanel::positions() const
+{
+    const qreal dpr = devicePixelRatioF();
+    const qreal rise = 2 * kBob * dpr;
+    // The rocking moves the letter's corners most: half its diagonal times the whole swing,
+    // at the hover size.
+    const qreal swing = 0.5 * std::hypot(m_glyphSize.width(), m_glyphSize.height()) * kHoverScale * dpr
+                        * (2 * kRock * M_PI / 180.0);
+    return std::clamp(int(std::ceil(std::max(rise, swing))) + 1, 2, 64);
+}
+
+int EnvelopePanel::positionAt(qreal s) const
+{
+    const int n = positions();
+    return std::clamp(int(std::lround((s + 1) / 2 * (n - 1))), 0, n - 1);
+}
+
+void EnvelopePanel::setClock(std::function<qint64()> now)
+{
+    if (!now)
+        now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    m_now = std::move(now);
+    m_springStart = -1;
+    m_position = -1;
+    update();
+}
+
+double EnvelopePanel::phaseNow() const
+{
+    const qint64 ms = (m_now() % kPeriodMs + kPeriodMs) % kPeriodMs;
+    return std::sin(2 * M_PI * ms / kPeriodMs);
+}
+
+void EnvelopePanel::onScreenChanged(bool onScreen)
+{
+    AnimationTimeline& timeline = AnimationTimeline::shared();
+    if (onScreen) {
+        m_position = -1;
+        timeline.add(this, [this] { return frame(); });
+        update(); // the right place at once, not one tick late
+    } else {
+        timeline.remove(this);
     }
-    void leaveEvent(QEvent* e) override
-    {
-        FloatingPanel::leaveEvent(e);
-        setHover(false);
+}
+
+int EnvelopePanel::frame()
+{
+    const qint64 now = m_now();
+    if (springMoving()) {
+        // The pointer moved the spring: drawn live every tick until it settles.
+        m_drewLive = true;
+        m_position = positionAt(phaseNow());
+        update();
+        return 0;
     }
-    void mouseReleaseEvent(QMouseEvent* e) override
-    {
-        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
-            m_onClick();
+    const qint64 inCycle = (now % kPeriodMs + kPeriodMs) % kPeriodMs;
+    const double theta = 2 * M_PI * inCycle / kPeriodMs;
+    const int at = positionAt(std::sin(theta));
+    if (at != m_position || m_drewLive) {
+        m_position = at;
+        m_drewLive = false;
+        update();
     }
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
+    // Most of the cycle the capsule moves by less than a pixel a tick: sleep until the phase
+    // leaves the band of this position.
+    const int n = positions();
+    const double lo = 2.0 * (at - 0.5) / (n - 1) - 1;
+    const double hi = 2.0 * (at + 0.5) / (n - 1) - 1;
+    double next = 2 * M_PI;
+    for (const double v : {lo, hi}) {
+        if (v <= -1 || v >= 1)
+            continue;
+        const double a = std::asin(v);
+        for (double c : {a, M_PI - a, a + 2 * M_PI, 3 * M_PI - a}) {
+            if (c < 0)
+                c += 2 * M_PI;
+            if (c > theta + 1e-9)
+                next = std::min(next, c - theta);
+        }
+    }
+    return int(next / (2 * M_PI) * kPeriodMs) + 1;
+}
+
+void EnvelopePanel::hideEvent(QHideEvent* e)
+{
+    FloatingPanel::hideEvent(e);
+    m_hover = false;
+    m_scaleFrom = m_scaleTo = 1.0;
+    m_springStart = -1;
+}
+
+void EnvelopePanel::enterEvent(QEnterEvent* e)
+{
+    FloatingPanel::enterEvent(e);
+    setHover(true);
+}
+
+void EnvelopePanel::leaveEvent(QEvent* e)
+{
+    FloatingPanel::leaveEvent(e);
+    setHover(false);
+}
+
+void EnvelopePanel::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onClick)
+        m_onClick();
+}
+
+void EnvelopePanel::changeEvent(QEvent* e)
+{
+    FloatingPanel::changeEvent(e);
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
+        m_frames.clear();
+        update();
+    }
+}
+
+void EnvelopePanel::setHover(bool on)
+{
+    if (on == m_hover)
+        return;
+    m_scaleFrom = scale();
+    m_scaleTo = on ? kHoverScale : 1.0;
+    m_hover = on;
+    m_springStart = m_now();
+    // Rejoining wakes a timeline that sleeps until the next bob step: the spring starts now.
+    if (m_watcher->isOnScreen())
+        AnimationTimeline::shared().add(this, [this] { return frame(); });
+    update();
+}
+
+bool EnvelopePanel::springMoving() const
+{
+    if (m_springStart < 0)
+        return false;
+    const qint64 elapsed = m_now() - m_springStart;
+    return elapsed >= 0 && elapsed < SpringEasing(0.3, 0.825).settleSeconds() * 1000;
+}
+
+double EnvelopePanel::scale() const
+{
+    if (!springMoving())
+        return m_scaleTo;
+    const double v = SpringEasing(0.3, 0.825).valueAt((m_now() - m_springStart) / 1000.0);
+    return m_scaleFrom + (m_scaleTo - m_scaleFrom) * v;
+}
+
+void EnvelopePanel::paintEnvelope(QPainter& p, double phase, double s) const
+{
+    if (!isTranslucent())
+        p.fillPath(shape(), Qt::white);
+    const QRectF c = capsule();
+    p.translate(c.center() + QPointF(0, -kBob * phase));
+    p.scale(s, s);
+    p.translate(-c.width() / 2, -c.height() / 2);
+    const QRectF local(QPointF(0, 0), c.size());
+    QPainterPath pill;
+    pill.addRoundedRect(local, local.height() / 2, local.height() / 2);
+    if (isTranslucent()) {
+        // Black at 22 %, 3 px down, softened over 8 px.
+        for (int i = 4; i >= 1; --i) {
+            QPainterPath sh;
+            const qreal g = i * 2.0;
+            const QRectF r = local.translated(0, 3).adjusted(-g / 2, -g / 2, g / 2, g / 2);
+            sh.addRoundedRect(r, r.height() / 2, r.height() / 2);
+            p.fillPath(sh, QColor(0, 0, 0, 14));
+        }
+    }
+    p.fillPath(pill, Qt::white);
+    // The text, drawn once into a pixmap.
+    p.drawPixmap(QPointF(12 + m_glyph.width() / m_glyph.devicePixelRatio() + 8, (local.height() - m_textSize.height()) / 2),
+                 m_text);
+    // The rocking letter.
+    const QSizeF gs = m_glyph.deviceIndependentSize();
+    const QPointF gc(12 + gs.width() / 2, local.height() / 2);
+    p.save();
+    p.translate(gc);
+    p.rotate(phase * kRock);
+    p.drawPixmap(QPointF(-gs.width() / 2, -gs.height() / 2), m_glyph);
+    p.restore();
+    // The flame dot at the top-right corner.
+    p.setPen(Qt::NoPen);
+    p.setBrush(Brand::flame());
+    p.drawEllipse(QRectF(local.right() - 11 - 2, local.top() + 2, 11, 11));
+}
+
+const QPixmap& EnvelopePanel::framePixmap(int position)
+{
+    const QSize px = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (m_framesTranslucent != isTranslucent() || (!m_frames.isEmpty() && m_frames.cbegin()->size() != px)) {
+        m_frames.clear(); // another mode (a new window) or size
+        m_framesTranslucent = isTranslucent();
+    }
+    const int key = position * 2 + (m_scaleTo > 1 ? 1 : 0);
+    auto found = m_frames.constFind(key);
+    if (found != m_frames.constEnd())
+        return *found;
+    const int n = positions();
+    QPixmap f(px);
+    f.setDevicePixelRatio(devicePixelRatioF());
+    f.fill(Qt::transparent);
+    QPainter p(&f);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    paintEnvelope(p, n > 1 ? 2.0 * position / (n - 1) - 1 : 0, m_scaleTo);
+    p.end();
+    ++m_framesRendered;
+    return *m_frames.insert(key, f);
+}
+
+void EnvelopePanel::paintEvent(QPaintEvent*)
+{
+    const qreal dpr = devicePixelRatioF();
+    if (dpr != m_framesDpr) {
+        renderPieces(dpr); // moved to a screen of another pixel ratio
+        m_position = -1;
+    }
+    const int n = positions();
+    if (m_position < 0 || m_position >= n)
+        m_position = positionAt(phaseNow());
+    QPainter p(this);
+    if (springMoving()) {
         p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        if (!isTranslucent())
-            p.fillPath(shape(), Qt::white);
-        const double t = QDateTime::currentMSecsSinceEpoch() / 1000.0;
-        const double phase = std::sin(2 * M_PI * std::fmod(t, kPeriod) / kPeriod);
-        const QRectF c = capsule();
-        p.translate(c.center() + QPointF(0, -4 * phase));
-        const double s = scale();
-        p.scale(s, s);
-        p.translate(-c.width() / 2, -c.height() / 2);
-        const QRectF local(QPointF(0, 0), c.size());
-        QPainterPath pill;
-        pill.addRoundedRect(local, local.height() / 2, local.height() / 2);
-        if (isTranslucent()) {
-            // Black at 22 %, 3 px down, softened over 8 px.
-            for (int i = 4; i >= 1; --i) {
-                QPainterPath sh;
-                const qreal g = i * 2.0;
-                const QRectF r = local.translated(0, 3).adjusted(-g / 2, -g / 2, g / 2, g / 2);
-                sh.addRoundedRect(r, r.height() / 2, r.height() / 2);
-                p.fillPath(sh, QColor(0, 0, 0, 14));
-            }
-        }
-        p.fillPath(pill, Qt::white);
-        // The text, drawn once into a pixmap.
-        p.drawPixmap(QPointF(12 + m_glyph.width() / m_glyph.devicePixelRatio() + 8, (local.height() - m_textSize.height()) / 2),
-                     m_text);
-        // The rocking letter.
-        const QSizeF gs = m_glyph.deviceIndependentSize();
-        const QPointF gc(12 + gs.width() / 2, local.height() / 2);
-        p.save();
-        p.translate(gc);
-        p.rotate(phase * 4);
-        p.drawPixmap(QPointF(-gs.width() / 2, -gs.height() / 2), m_glyph);
-        p.restore();
-        // The flame dot at the top-right corner.
-        p.setPen(Qt::NoPen);
-        p.setBrush(Brand::flame());
-        p.drawEllipse(QRectF(local.right() - 11 - 2, local.top() + 2, 11, 11));
+        paintEnvelope(p, n > 1 ? 2.0 * m_position / (n - 1) - 1 : 0, scale());
+        return;
     }
+    p.drawPixmap(0, 0, framePixmap(m_position));
+}
 
-private:
-    void prerender()
-    {
-        const qreal dpr = devicePixelRatioF();
-        QFont glyphFont = Fonts::ui(30);
-        const QFontMetricsF gfm(glyphFont);
-        const QSizeF gsize(std::ceil(gfm.horizontalAdvance(kLetter)) + 2, std::ceil(gfm.height()));
-        m_glyph = QPixmap((gsize * dpr).toSize());
-        m_glyph.setDevicePixelRatio(dpr);
-        m_glyph.fill(Qt::transparent);
-        {
-            QPainter gp(&m_glyph);
-            gp.setFont(glyphFont);
-            gp.drawText(QRectF(QPointF(0, 0), gsize), Qt::AlignCenter, kLetter);
-        }
-        QFont title = Fonts::ui(12.5, QFont::Bold);
-        QFont sub = Fonts::ui(10.5);
-        const QString t1 = L(QStringLiteral("A note for you"));
-        const QString t2 = L(QStringLiteral("Click to read"));
-        const QFontMetricsF f1(title), f2(sub);
-        m_textSize = QSizeF(std::ceil(std::max(f1.horizontalAdvance(t1), f2.horizontalAdvance(t2))) + 1,
-                            std::ceil(f1.height() + 1 + f2.height()));
-        m_text = QPixmap((m_textSize * dpr).toSize());
-        m_text.setDevicePixelRatio(dpr);
-        m_text.fill(Qt::transparent);
-        {
-            QPainter tp(&m_text);
-            tp.setRenderHint(QPainter::TextAntialiasing);
-            tp.setFont(title);
-            tp.setPen(grey(0.12));
-            tp.drawText(QPointF(0, f1.ascent()), t1);
-            tp.setFont(sub);
-            tp.setPen(grey(0.4));
-            tp.drawText(QPointF(0, f1.height() + 1 + f2.ascent()), t2);
-        }
-        m_capsuleSize = QSizeF(12 + gsize.width() + 8 + m_textSize.width() + 12,
-                               std::max(gsize.height(), m_textSize.height()) + 18);
-    }
-    void setHover(bool on)
-    {
-        if (on == m_hover)
-            return;
-        m_scaleFrom = scale();
-        m_scaleTo = on ? 1.05 : 1.0;
-        m_hover = on;
-        m_spring.start();
-    }
-    double scale() const
-    {
-        if (!m_spring.isValid())
-            return m_scaleTo;
-        const double v = SpringEasing(0.3, 0.825).valueAt(m_spring.elapsed() / 1000.0);
-        return m_scaleFrom + (m_scaleTo - m_scaleFrom) * v;
-    }
-
-    std::function<void()> m_onClick;
-    QTimer* m_timer = nullptr;
-    QPixmap m_glyph;
-    QPixmap m_text;
-    QSizeF m_textSize;
-    QSizeF m_capsuleSize;
-    bool m_hover = false;
-    double m_scaleFrom = 1.0;
-    double m_scaleTo = 1.0;
-    QElapsedTimer m_spring;
-};
+namespace {
 
 // ---- the reader -------------------------------------------------------------------------
 

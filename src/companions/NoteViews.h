@@ -1,17 +1,90 @@
 #pragma once
 // The motivation notes' two views: the floating envelope that rocks and bobs while a note is
 // unread, and the reader window with the letter.
+#include "companions/FloatingPanel.h"
+
+#include <QHash>
+#include <QPixmap>
 #include <functional>
 
 class QWidget;
 
 namespace kest {
 
-class FloatingPanel;
+class OnScreenWatcher;
 struct MotivationNote;
 
 constexpr int kEnvelopeWidth = 190;
 constexpr int kEnvelopeHeight = 110;
+
+// A white capsule with a letter and "A note for you": it bobs 4 px up and down once every
+// 2.6 s while the letter rocks ±4° with it, and springs to 105 % under the pointer. It draws
+// on the shared animation timeline, and only while on screen. The bob moves in whole device
+// pixels: each drawn position is rendered once and blitted after, and between two positions
+// nothing ticks.
+class EnvelopePanel : public FloatingPanel {
+public:
+    explicit EnvelopePanel(std::function<void()> onClick);
+
+    // The capsule at rest, centred in the panel.
+    QRectF capsule() const;
+    QPainterPath shape() const override;
+
+    // Whether it is on the animation timeline now.
+    bool isAnimating() const;
+    // How many drawn positions the bob has at this pixel ratio: one for each device pixel the
+    // capsule or the letter's corners travel.
+    int positions() const;
+    // The drawn position for phase s = sin(2πt/2.6), from 0 (lowest) up.
+    int positionAt(qreal s) const;
+    // A tick of the timeline: asks for a repaint only when the drawn position (or the hover
+    // spring) moved; returns how many milliseconds may pass before the next tick is needed.
+    int frame();
+    int framesRendered() const { return m_framesRendered; } // tests and benchmarks
+    // Milliseconds since the epoch; tests hand in a clock of their own (none: the real one).
+    void setClock(std::function<qint64()> now);
+
+protected:
+    void hideEvent(QHideEvent* e) override;
+    void enterEvent(QEnterEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void measure();
+    void renderPieces(qreal dpr); // the letter and the texts, once per pixel ratio
+    void onScreenChanged(bool onScreen);
+    void setHover(bool on);
+    bool springMoving() const;
+    double scale() const;
+    double phaseNow() const;
+    void paintEnvelope(QPainter& p, double phase, double scale) const;
+    const QPixmap& framePixmap(int position);
+
+    std::function<void()> m_onClick;
+    std::function<qint64()> m_now;
+    OnScreenWatcher* m_watcher = nullptr;
+    QPixmap m_glyph;
+    QPixmap m_text;
+    QSizeF m_glyphSize;
+    QSizeF m_textSize;
+    QSizeF m_capsuleSize;
+    mutable QPainterPath m_shape; // made once per size: the mask and every frame use it
+    mutable QSize m_shapeSize;
+    // One finished frame per drawn position and settled scale, for one pixel ratio and mode.
+    QHash<int, QPixmap> m_frames;
+    qreal m_framesDpr = 0;
+    bool m_framesTranslucent = false;
+    int m_position = -1;
+    bool m_drewLive = false;
+    int m_framesRendered = 0;
+    bool m_hover = false;
+    double m_scaleFrom = 1.0;
+    double m_scaleTo = 1.0;
+    qint64 m_springStart = -1; // ms on the clock; -1: at rest
+};
 
 // A hidden level-4 panel that never takes the focus; a click runs onClick. Owned by the caller.
 FloatingPanel* makeEnvelopePanel(std::function<void()> onClick);

@@ -2,6 +2,8 @@
 #include "CompanionsFixture.h"
 
 #include "companions/NoteCenter.h"
+#include "companions/NoteViews.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -11,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace kest;
 using namespace kest::test;
@@ -23,6 +27,23 @@ public:
 private:
     NoteCenter& nc = NoteCenter::shared();
     std::unique_ptr<CompanionsFixture> f;
+    qint64 clockMs = 0; // the envelope's clock in tests that hold it
+
+    // Counts one kind of event a widget receives.
+    struct EventCounter : QObject {
+        EventCounter(QObject* target, QEvent::Type type, int* count) : type(type), count(count)
+        {
+            target->installEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == type)
+                ++*count;
+            return false;
+        }
+        QEvent::Type type;
+        int* count;
+    };
 
     void save(QWidget* w, const QString& name, bool masked)
     {
@@ -49,6 +70,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        if (auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope()))
+            env->setClock({});
         if (nc.reader())
             nc.reader()->close();
         if (nc.envelope())
@@ -190,17 +213,86 @@ private Q_SLOTS:
         QCOMPARE(nc.unread(), std::optional<QString>(QStringLiteral("post-more")));
     }
 
+    // While on screen the envelope draws on the shared timeline; hidden (the reader took its
+    // place) it leaves it, and shown again it rejoins.
     void envelopeAnimatesOnlyWhileShown()
     {
+        AnimationTimeline& timeline = AnimationTimeline::shared();
         nc.evaluate();
-        QWidget* env = nc.envelope();
-        auto* tick = env->findChild<QTimer*>(QStringLiteral("EnvelopeTick"));
-        QVERIFY(tick);
-        QVERIFY(tick->isActive());
-        QVERIFY(tick->interval() >= 33); // at most 30 frames a second
+        auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope());
+        QVERIFY(env);
+        QTRY_VERIFY(env->isAnimating());
+        QVERIFY(timeline.isRunning());
+        QVERIFY(!env->findChild<QTimer*>()); // no clock of its own
         nc.open();
         QVERIFY(!env->isVisible());
-        QVERIFY(!tick->isActive());
+        QVERIFY(!env->isAnimating());
+        nc.reader()->close();
+        QTRY_VERIFY(!nc.reader());
+        nc.evaluate();
+        QVERIFY(env->isVisible());
+        QTRY_VERIFY(env->isAnimating());
+    }
+
+    // The bob moves in whole pixels: a tick that moves it less repaints nothing, the timeline
+    // sleeps until the next step, and each step's frame is rendered once.
+    void envelopeRepaintsOnlyWhenItMoves()
+    {
+        nc.evaluate();
+        auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope());
+        QVERIFY(env);
+        QTRY_VERIFY(env->isAnimating());
+        qint64& now = clockMs = 0; // the middle of the bob, going up
+        env->setClock([this] { return clockMs; });
+        int paints = 0;
+        EventCounter counter(env, QEvent::Paint, &paints);
+        const auto tick = [env] {
+            const int sleep = env->frame();
+            QCoreApplication::sendPostedEvents(env, QEvent::UpdateRequest);
+            return sleep;
+        };
+        tick();
+        const int n = env->positions();
+        QCOMPARE(n, 9); // 8 px of travel at pixel ratio 1
+        QCOMPARE(env->positionAt(0), 4);
+        QTRY_VERIFY(paints > 0); // once the window is up
+        const int painted = paints;
+        const int rendered = env->framesRendered();
+        const int sleep = tick();
+        QCOMPARE(paints, painted);
+        // The middle step lasts while |sin| < 1/8: asin(1/8) of the 2.6 s cycle.
+        QCOMPARE(sleep, int(std::asin(0.125) / (2 * M_PI) * 2600) + 1);
+        now += sleep - 2;
+        tick();
+        QCOMPARE(paints, painted);
+        now += 2;
+        tick();
+        QCOMPARE(paints, painted + 1);
+        // A whole cycle in 10 ms ticks: a repaint per step, each frame rendered once.
+        for (now += 10; now <= 2600 + 52; now += 10)
+            tick();
+        QCOMPARE(paints, painted + 1 + 2 * (n - 1));
+        const int cycle = env->framesRendered();
+        QVERIFY(cycle - rendered <= n);
+        for (now = 2600; now < 5200; now += 10)
+            tick();
+        QCOMPARE(env->framesRendered(), cycle);
+
+        // Under the pointer the spring is drawn live every tick; settled, the steps are cached
+        // frames again, at the new size.
+        QEnterEvent enter(QPointF(20, 20), QPointF(20, 20), QPointF(20, 20));
+        QCoreApplication::sendEvent(env, &enter);
+        now += 100;
+        const int live = paints;
+        QCOMPARE(tick(), 0);
+        QCOMPARE(tick(), 0);
+        QCOMPARE(paints, live + 2);
+        now += 2000;
+        QVERIFY(tick() > 0);
+        const int settled = paints;
+        QCOMPARE(settled, live + 3);
+        QVERIFY(tick() > 0);
+        QCOMPARE(paints, settled);
     }
 
     void renders_data()
@@ -215,6 +307,7 @@ private Q_SLOTS:
         useScreens({QRect(0, 0, 1440, 900)}, compositing);
         // A fresh envelope in this mode: the shared one was made earlier.
         nc.evaluate();
+        dynamic_cast<EnvelopePanel*>(nc.envelope())->setClock([] { return qint64(0); }); // mid-bob
         save(nc.envelope(), QStringLiteral("envelope-%1.png").arg(QString::fromLatin1(QTest::currentDataTag())), !compositing);
         nc.open();
         save(nc.reader(), QStringLiteral("reader.png"), false);
