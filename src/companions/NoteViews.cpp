@@ -133,13 +133,13 @@ void EnvelopePanel::renderPieces(qreal dpr)
     }
     m_frames.clear();
     m_framesDpr = dpr;
+    m_positions = positionsFor(dpr);
 }
 
 bool EnvelopePanel::isAnimating() const { return AnimationTimeline::shared().contains(this); }
 
-int EnvelopePanel::positions() const
+int EnvelopePanel::positionsFor(qreal dpr) const
 {
-    const qreal dpr = devicePixelRatioF();
     const qreal rise = 2 * kBob * dpr;
     // The rocking moves the letter's corners most: half its diagonal times the whole swing,
     // at the hover size.
@@ -324,9 +324,9 @@ void EnvelopePanel::paintEnvelope(QPainter& p, double phase, double s) const
     p.drawEllipse(QRectF(local.right() - 11 - 2, local.top() + 2, 11, 11));
 }
 
-const QPixmap& EnvelopePanel::framePixmap(int position)
+const QPixmap& EnvelopePanel::framePixmap(int position, qreal dpr)
 {
-    const QSize px = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const QSize px = (QSizeF(size()) * dpr).toSize();
     if (m_framesTranslucent != isTranslucent() || (!m_frames.isEmpty() && m_frames.cbegin()->size() != px)) {
         m_frames.clear(); // another mode (a new window) or size
         m_framesTranslucent = isTranslucent();
@@ -337,7 +337,7 @@ const QPixmap& EnvelopePanel::framePixmap(int position)
         return *found;
     const int n = positions();
     QPixmap f(px);
-    f.setDevicePixelRatio(devicePixelRatioF());
+    f.setDevicePixelRatio(dpr);
     f.fill(Qt::transparent);
     QPainter p(&f);
     p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -363,7 +363,7 @@ void EnvelopePanel::paintEvent(QPaintEvent*)
         paintEnvelope(p, n > 1 ? 2.0 * m_position / (n - 1) - 1 : 0, scale());
         return;
     }
-    p.drawPixmap(0, 0, framePixmap(m_position));
+    p.drawPixmap(0, 0, framePixmap(m_position, dpr));
 }
 
 namespace {

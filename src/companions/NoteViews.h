@@ -34,7 +34,7 @@ public:
     bool isAnimating() const;
     // How many drawn positions the bob has at this pixel ratio: one for each device pixel the
     // capsule or the letter's corners travel.
-    int positions() const;
+    int positions() const { return m_positions; }
     // The drawn position for phase s = sin(2πt/2.6), from 0 (lowest) up.
     int positionAt(qreal s) const;
     // A tick of the timeline: asks for a repaint only when the drawn position (or the hover
@@ -55,13 +55,14 @@ protected:
 private:
     void measure();
     void renderPieces(qreal dpr); // the letter and the texts, once per pixel ratio
+    int positionsFor(qreal dpr) const;
     void onScreenChanged(bool onScreen);
     void setHover(bool on);
     bool springMoving() const;
     double scale() const;
     double phaseNow() const;
     void paintEnvelope(QPainter& p, double phase, double scale) const;
-    const QPixmap& framePixmap(int position);
+    const QPixmap& framePixmap(int position, qreal dpr);
 
     std::function<void()> m_onClick;
     std::function<qint64()> m_now;
@@ -77,6 +78,7 @@ private:
     QHash<int, QPixmap> m_frames;
     qreal m_framesDpr = 0;
     bool m_framesTranslucent = false;
+    int m_positions = 2;
     int m_position = -1;
     bool m_drewLive = false;
     int m_framesRendered = 0;
