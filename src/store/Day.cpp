@@ -71,10 +71,10 @@ int minutesNow(const QDateTime& now)
     return t.hour() * 60 + t.minute();
 }
 
-QString Keys::key(const QDateTime& moment)
+QDate Keys::date(const QDateTime& moment)
 {
     if (!moment.isValid())
-        return Day::key(moment);
+        return moment.toLocalTime().date();
     constexpr qint64 weekSecs = 7 * 86400;
     const qint64 t = moment.toSecsSinceEpoch();
     const qint64 w = t >= 0 ? t / weekSecs : (t - weekSecs + 1) / weekSecs;
@@ -85,10 +85,10 @@ QString Keys::key(const QDateTime& moment)
         it = m_weeks.insert(w, Week{first == last, first});
     }
     if (!it->steady)
-        return Day::key(moment);
+        return moment.toLocalTime().date();
     const qint64 local = t + it->offset;
     const qint64 days = local >= 0 ? local / 86400 : (local - 86399) / 86400;
-    return Day::key(QDate(1970, 1, 1).addDays(days));
+    return QDate(1970, 1, 1).addDays(days);
 }
 
 } // namespace kest::Day

@@ -24,7 +24,8 @@ QDate parse(QStringView key);
 // Keep one only while the zone cannot change (one pass over the posts).
 class Keys {
 public:
-    QString key(const QDateTime& moment);
+    QString key(const QDateTime& moment) { return Day::key(date(moment)); }
+    QDate date(const QDateTime& moment); // the local calendar day
 
 private:
     struct Week {

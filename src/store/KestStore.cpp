@@ -365,17 +365,26 @@ const KestStore::Derived& KestStore::derived() const
     d.today = m_today;
     d.offset = offset;
     d.tz = tz;
+    // Gathered by day number and named once per day: years of posts fall on far fewer days.
     Day::Keys keys;
+    QHash<qint64, std::pair<qint64, QList<qsizetype>>> byDay;
     for (qsizetype i = 0; i < m_data.posts.size(); ++i) {
         const Post& p = m_data.posts.at(i);
         if (p.published) {
-            const QString key = keys.key(*p.published);
-            d.publishedPerDay[key] += 1;
+            auto& [count, published] = byDay[keys.date(*p.published).toJulianDay()];
+            ++count;
             if (p.status == PostStatus::published)
-                d.publishedOn[key].append(i);
+                published.append(i);
         }
         if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
             ++d.voiceSamples;
+    }
+    d.publishedPerDay.reserve(byDay.size());
+    for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
+        const QString key = Day::key(QDate::fromJulianDay(it.key()));
+        d.publishedPerDay.insert(key, it->first);
+        if (!it->second.isEmpty())
+            d.publishedOn.insert(key, it->second);
     }
     return d;
 }
