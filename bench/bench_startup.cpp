@@ -6,6 +6,7 @@
 // (hidden, as to the tray) and on another route.
 //   xvfb-run -a bench_startup <path to kestrin> [posts] [idle seconds]
 //   bench_startup --prepare <folder> [posts]   (only writes the XDG folders, for profiling)
+#include "companions/MotivationNote.h"
 #include "store/DataCodec.h"
 #include "store/DataFile.h"
 #include "store/Day.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QDirIterator>
 #include <QThread>
@@ -81,10 +83,18 @@ struct Folders {
 void prepare(Folders& f, int posts)
 {
     QDir().mkpath(f.root.filePath(QStringLiteral("config/Kestrin")));
-    QFile conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")));
-    conf.open(QIODevice::WriteOnly);
-    conf.write("[General]\nonboardingDone=true\n");
-    conf.close();
+    QSettings conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
+    conf.setValue(QStringLiteral("onboardingDone"), true);
+    // Every motivation note already read, as after the first weeks of use: an unread note's
+    // envelope would be a second animation on screen in every state measured.
+    QStringList read;
+    for (const MotivationNote& n : MotivationNote::all())
+        read << n.id;
+    conf.setValue(QStringLiteral("readNotes"), read);
+    // The floating bubble comes out whenever the main window is away: it has a benchmark of
+    // its own (bench_bubble_idle), and here the states measured are the main window's.
+    conf.setValue(QStringLiteral("bubbleEnabled"), false);
+    conf.sync();
     QDir().mkpath(f.data());
     if (posts > 0) {
         DataFile file(f.data(), QStringLiteral("bench"));
