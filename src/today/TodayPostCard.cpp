@@ -82,7 +82,31 @@ qsizetype enoughFor(int lines, qreal width, const QFontMetricsF& fm)
 QStringList ClampedLabel::layoutLines(int width) const
 {
     const QFontMetricsF fm(font());
-    QString text = m_maxLines > 0 ? m_text.left(enoughFor(m_maxLines, width, fm)) : m_text;
+    if (m_maxLines <= 0)
+        return layoutLines(width, m_text, fm, nullptr);
+    // First a cut sized for ordinary text: when its lines are all used and the last one still
+    // has to be shortened, more text would show the same; otherwise the safe cut decides.
+    // Counted in characters that take room: white space at a line's end takes none.
+    const auto cut = [this](qsizetype visible) {
+        qsizetype i = 0;
+        for (; i < m_text.size() && visible > 0; ++i)
+            if (!m_text.at(i).isSpace() || m_text.at(i) == u'\n')
+                --visible;
+        return i;
+    };
+    const qsizetype safe = cut(enoughFor(m_maxLines, width, fm));
+    const qsizetype likely = cut(qsizetype(m_maxLines + 1) * (qsizetype(width / std::max<qreal>(1.0, 0.6 * fm.averageCharWidth())) + 1));
+    if (likely < safe) {
+        bool filled = false;
+        const QStringList lines = layoutLines(width, m_text.left(likely), fm, &filled);
+        if (filled)
+            return lines;
+    }
+    return layoutLines(width, m_text.left(safe), fm, nullptr);
+}
+
+QStringList ClampedLabel::layoutLines(int width, QString text, const QFontMetricsF& fm, bool* filled) const
+{
     text.replace(u'\n', QChar::LineSeparator);
     if (text.isEmpty() || width <= 0)
         return {};
@@ -101,7 +125,11 @@ QStringList ClampedLabel::layoutLines(int width) const
             // The last line allowed takes everything left, cut with an ellipsis.
             QString rest = text.mid(line.textStart());
             rest.replace(QChar::LineSeparator, u' ');
-            out << fm.elidedText(rest.trimmed(), Qt::ElideRight, width);
+            rest = rest.trimmed();
+            const QString shown = fm.elidedText(rest, Qt::ElideRight, width);
+            if (filled)
+                *filled = shown != rest; // cut short here whatever follows
+            out << shown;
             break;
         }
         QString piece = text.mid(line.textStart(), line.textLength());
@@ -116,6 +144,13 @@ QStringList ClampedLabel::layoutLines(int width) const
 int ClampedLabel::heightForWidth(int width) const
 {
     const qreal spacing = QFontMetricsF(font()).lineSpacing();
+    // A text that takes every line at some width takes them all at any narrower one: layouts
+    // try many widths, and each would otherwise shape the text again.
+    if (m_maxLines > 0 && font() == m_linesFont) {
+        for (auto it = m_linesByWidth.cbegin(); it != m_linesByWidth.cend(); ++it)
+            if (it.key() >= width && it->size() == m_maxLines)
+                return int(std::ceil(m_maxLines * spacing));
+    }
     return int(std::ceil(linesAt(width).size() * spacing));
 }
 

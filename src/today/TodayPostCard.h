@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <QFontMetricsF>
 #include <optional>
 
 namespace kest {
@@ -40,6 +41,8 @@ protected:
 
 private:
     QStringList layoutLines(int width) const;
+    // `filled`: set when the lines are all used and the last had to be shortened.
+    QStringList layoutLines(int width, QString text, const QFontMetricsF& fm, bool* filled) const;
 
     QString m_text;
     int m_maxLines;

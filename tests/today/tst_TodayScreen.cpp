@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QTimer>
+#include <QTextLayout>
 #include <QToolButton>
 #include <QtTest>
 
@@ -426,6 +427,54 @@ private Q_SLOTS:
         QCOMPARE(l.heightForWidth(200), qCeil(2 * QFontMetricsF(l.font()).lineSpacing()));
         l.setText(QStringLiteral("Short"));
         QCOMPARE(l.linesAt(200), QStringList{QStringLiteral("Short")});
+    }
+
+    // Only a stretch of a long text is laid out; what shows is what laying out all of it shows.
+    void clampedLabelShowsWhatTheWholeTextGives_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("words") << words(200) << 300;
+        QTest::newRow("narrow letters") << QString(600, u'i') + u' ' + words(50) << 320;
+        QTest::newRow("wide letters") << QString(400, u'W') << 250;
+        QTest::newRow("lines and emoji") << QStringLiteral("One 📈 line\n\nTwo\n") + words(60) << 280;
+        QTest::newRow("spaces then words") << QString(300, u' ') + words(40) << 260;
+        QTest::newRow("just fits") << words(6) << 400;
+    }
+    void clampedLabelShowsWhatTheWholeTextGives()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        ClampedLabel l(3);
+        l.setFont(Fonts::ui(17));
+        l.setText(text);
+        // The whole text laid out, its fourth line on cut to fit.
+        const QFontMetricsF fm(l.font());
+        QString all = text;
+        all.replace(u'\n', QChar::LineSeparator);
+        QTextLayout layout(all, l.font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        QStringList expected;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (expected.size() == 2) {
+                QString rest = all.mid(line.textStart());
+                rest.replace(QChar::LineSeparator, u' ');
+                expected << fm.elidedText(rest.trimmed(), Qt::ElideRight, width);
+                break;
+            }
+            QString piece = all.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            expected << piece;
+        }
+        layout.endLayout();
+        QCOMPARE(l.linesAt(width), expected);
+        if (expected.size() == 3) // every line taken, so at any narrower width too
+            QCOMPARE(l.heightForWidth(width - 40), qCeil(3 * fm.lineSpacing()));
     }
 
     void renders_data()
