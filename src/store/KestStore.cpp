@@ -378,6 +378,8 @@ const KestStore::Derived& KestStore::derived() const
         }
         if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
             ++d.voiceSamples;
+        if (p.status == PostStatus::published && p.isScheduledFlag() && p.published)
+            d.scheduled.append(i);
     }
     d.publishedPerDay.reserve(byDay.size());
     for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
@@ -627,6 +629,14 @@ QList<Post> KestStore::readyDrafts() const
         cached = std::move(out);
     }
     return *cached;
+}
+
+QList<Post> KestStore::scheduledPosts() const
+{
+    QList<Post> out;
+    for (const qsizetype i : derived().scheduled)
+        out.append(m_data.posts.at(i));
+    return out;
 }
 
 QList<Post> KestStore::postsOn(const QString& day) const

@@ -130,6 +130,9 @@ public:
     // --- Queries -----------------------------------------------------------------------
     QList<Post> posts(PostStatus status) const; // list order: ready drafts first, newest first
     QList<Post> readyDrafts() const;
+    // Published posts marked as scheduled, whatever their date: the few that can be scheduled
+    // at any moment (Post::isScheduled), without a walk over every post.
+    QList<Post> scheduledPosts() const;
     QList<Post> firstPosts(PostStatus status, qsizetype n) const; // posts(status).mid(0, n)
     QList<Post> postsOn(const QString& day) const; // published that day, earliest first
     qint64 publishedCount(const QString& day) const;
@@ -197,6 +200,7 @@ private:
         QByteArray tz;
         QHash<QString, qint64> publishedPerDay; // posts with a publish date, by day key
         QHash<QString, QList<qsizetype>> publishedOn; // published posts' indices, by day key
+        QList<qsizetype> scheduled; // published posts marked as scheduled
         qint64 voiceSamples = 0;
         mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
         mutable qint64 publishesInWeek = 0;

@@ -378,7 +378,7 @@ void TodayScreen::refreshHero()
     m_greeting->setText(TodayLogic::greeting(now.time().hour(), name));
     m_headline->setText(TodayLogic::headline(status, !store.readyDrafts().isEmpty(), streak));
     Colors::setText(m_headline, Colors::secondary(this));
-    m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.data().posts, now)));
+    m_chips->setChips(TodayLogic::chips(status, streak, TodayLogic::scheduledCount(store.scheduledPosts(), now)));
 }
 
 void TodayScreen::refreshInbox()

@@ -221,6 +221,8 @@ private Q_SLOTS:
         QCOMPARE(*s.post(p.id)->url, QStringLiteral(" https://a ")); // the link stays
         s.publish(p.id, QString(), f.clock, true);
         QCOMPARE(*s.post(p.id)->url, QStringLiteral(" https://a ")); // empty keeps it
+        QCOMPARE(s.scheduledPosts().size(), 1); // the candidates Today counts from
+        QCOMPARE(s.scheduledPosts().first().id, p.id);
 
         const QDateTime updated = s.post(p.id)->updated;
         f.clock = f.clock.addSecs(600);
@@ -231,6 +233,7 @@ private Q_SLOTS:
         s.updatePublishDetails(p.id, at(1, 10), false, QStringLiteral("https://c\n"));
         QCOMPARE(*s.post(p.id)->url, QStringLiteral("https://c\n")); // line breaks are not trimmed
         QVERIFY(!s.post(p.id)->scheduled);
+        QVERIFY(s.scheduledPosts().isEmpty());
         s.updatePublishDetails(p.id, at(1, 10), false, QStringLiteral("   "));
         QVERIFY(!s.post(p.id)->url);
 
