@@ -44,6 +44,7 @@ void MascotView::setMood(Mascot mood)
     m_renderer->load(imagePath(mood));
     m_image = QPixmap();
     m_frames.clear();
+    m_positionsRatio = 0; // another mood, another height
     setFixedSize(sizeHint());
     update();
 }
@@ -76,7 +77,15 @@ qreal MascotView::imageHeight() const
     return m_width * def.height() / def.width();
 }
 
-int MascotView::positions() const { return positionsFor(m_width, imageHeight(), devicePixelRatioF()); }
+int MascotView::positions() const
+{
+    const qreal dpr = devicePixelRatioF();
+    if (dpr != m_positionsRatio) {
+        m_positions = positionsFor(m_width, imageHeight(), dpr);
+        m_positionsRatio = dpr;
+    }
+    return m_positions;
+}
 
 int MascotView::stepAt(qreal s) const
 {

@@ -71,6 +71,9 @@ private:
     QPixmap m_backdrop;
     QHash<int, QPixmap> m_frames;
     int m_position = -1;
+    // positions() for the pixel ratio it was counted at: asked on every tick of the bob.
+    mutable int m_positions = 0;
+    mutable qreal m_positionsRatio = 0;
     bool m_capturing = false;
     int m_framesRendered = 0;
     QList<QPointer<QWidget>> m_watched; // ancestors up to the one that fills the backdrop
