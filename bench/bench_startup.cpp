@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -217,22 +219,28 @@ void stop(QProcess& p)
     }
 }
 
-// CPU time of every thread of the process so far, in milliseconds, as the scheduler counts it.
-double cpuMs(qint64 pid, int* threads = nullptr)
+// CPU time of each thread of the process so far, in milliseconds, as the scheduler counts it.
+QHash<QString, double> threadCpuMs(qint64 pid)
 {
-    double ns = 0;
-    int n = 0;
+    QHash<QString, double> out;
     QDirIterator it(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
-        QFile f(it.next() + QStringLiteral("/schedstat"));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        ns += f.readAll().split(' ').value(0).toDouble();
-        ++n;
+        const QString task = it.next();
+        QFile f(task + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(QFileInfo(task).fileName(), f.readAll().split(' ').value(0).toDouble() / 1e6);
     }
-    if (threads)
-        *threads = n;
-    return ns / 1e6;
+    return out;
+}
+
+// CPU used between two samples: thread by thread, so a thread that ends meanwhile (the pooled
+// ones wind down after a while) does not take its earlier time out of the sum.
+double cpuBetween(const QHash<QString, double>& before, const QHash<QString, double>& after)
+{
+    double ms = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        ms += it.value() - before.value(it.key(), 0.0);
+    return ms;
 }
 
 double rssMB(qint64 pid)
@@ -261,13 +269,9 @@ struct Result {
 double idleFor(qint64 pid, int seconds)
 {
     QThread::sleep(3);
-    int before = 0, after = 0;
-    const double a = cpuMs(pid, &before);
+    const QHash<QString, double> before = threadCpuMs(pid);
     QThread::sleep(seconds);
-    const double b = cpuMs(pid, &after);
-    if (before != after)
-        std::fprintf(stderr, "note: %d threads became %d while measuring\n", before, after);
-    return (b - a) * 60.0 / seconds;
+    return cpuBetween(before, threadCpuMs(pid)) * 60.0 / seconds;
 }
 
 void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSeconds)
