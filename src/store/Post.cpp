@@ -277,120 +277,43 @@ QJsonObject Post::toJson() const
 }
 
 namespace {
-// The text of the object member `key` ("coach") in an object's JSON text, when the key is
-// written plainly and once; empty otherwise (the caller then writes the value out itself).
-QByteArray memberText(QByteArrayView t, QByteArrayView key)
-{
-    const qsizetype n = t.size();
-    qsizetype i = 0;
-    auto ws = [&] {
-        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
-            ++i;
-    };
-    auto string = [&]() -> bool { // at a quote; leaves i after the closing one
-        for (++i; i < n; ++i) {
-            if (t[i] == '\\')
-                ++i;
-            else if (t[i] == '"')
-                return ++i, true;
-        }
-        return false;
-    };
-    auto value = [&]() -> bool {
-        ws();
-        if (i >= n)
-            return false;
-        if (t[i] == '"')
-            return string();
-        if (t[i] == '{' || t[i] == '[') {
-            int depth = 0;
-            while (i < n) {
-                const char c = t[i];
-                if (c == '"') {
-                    if (!string())
-                        return false;
-                    continue;
-                }
-                if (c == '{' || c == '[')
-                    ++depth;
-                else if ((c == '}' || c == ']') && --depth == 0)
-                    return ++i, true;
-                ++i;
-            }
-            return false;
-        }
-        while (i < n && t[i] != ',' && t[i] != '}' && t[i] != ']')
-            ++i;
-        return true;
-    };
-    ws();
-    if (i >= n || t[i] != '{')
-        return {};
-    ++i;
-    QByteArray found;
-    int seen = 0;
-    for (;;) {
-        ws();
-        if (i >= n || t[i] != '"')
-            return {};
-        const qsizetype keyBegin = i;
-        if (!string())
-            return {};
-        const QByteArrayView k = t.sliced(keyBegin + 1, i - keyBegin - 2);
-        ws();
-        if (i >= n || t[i] != ':')
-            return {};
-        ++i;
-        ws();
-        const qsizetype valueBegin = i;
-        if (!value())
-            return {};
-        if (k == key) {
-            ++seen;
-            found = t.sliced(valueBegin, i - valueBegin).toByteArray();
-        } else if (k.contains('\\')) {
-            return {}; // an escaped key might spell it too
-        }
-        ws();
-        if (i < n && t[i] == ',') {
-            ++i;
-            continue;
-        }
-        break;
-    }
-    return seen == 1 ? found : QByteArray();
-}
-} // namespace
 
-std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
-{
-    // The members are walked as a parser would (the rest is parsed in full afterwards); only
-    // a plainly written "coach" key counts, and any key with an escape might spell it.
-    const qsizetype n = t.size();
+// Steps through an object's JSON text member by member, as a parser would, without checking
+// the values it skips (a parser reads them afterwards).
+struct ObjectText {
+    QByteArrayView t;
     qsizetype i = 0;
-    auto ws = [&] {
-        while (i < n && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
+
+    bool at(char c) const { return i < t.size() && t[i] == c; }
+    void ws()
+    {
+        while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r'))
             ++i;
-    };
-    auto string = [&]() -> bool { // at a quote; leaves i after the closing one
+    }
+    // At a quote; leaves i after the closing one.
+    bool string()
+    {
+        const qsizetype n = t.size();
         for (qsizetype from = i + 1; from < n;) {
             const void* q = std::memchr(t.data() + from, '"', size_t(n - from));
             if (!q)
                 return false;
-            const qsizetype at = static_cast<const char*>(q) - t.data();
+            const qsizetype end = static_cast<const char*>(q) - t.data();
             // A quote after an odd run of backslashes is part of the text.
             qsizetype slashes = 0;
-            while (at - 1 - slashes > i && t[at - 1 - slashes] == '\\')
+            while (end - 1 - slashes > i && t[end - 1 - slashes] == '\\')
                 ++slashes;
             if (slashes % 2 == 0) {
-                i = at + 1;
+                i = end + 1;
                 return true;
             }
-            from = at + 1;
+            from = end + 1;
         }
         return false;
-    };
-    auto value = [&]() -> bool {
+    }
+    bool value()
+    {
+        const qsizetype n = t.size();
         if (i >= n)
             return false;
         if (t[i] == '"')
@@ -417,68 +340,114 @@ std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
                && t[i] != '\n' && t[i] != '\r')
             ++i;
         return i > from;
-    };
-    ws();
-    if (i >= n || t[i] != '{')
+    }
+    // At a member's key: reads it and the colon after it; the key's text without quotes.
+    std::optional<QByteArrayView> key()
+    {
+        if (!at('"'))
+            return std::nullopt;
+        const qsizetype begin = i;
+        if (!string())
+            return std::nullopt;
+        const QByteArrayView k = t.sliced(begin + 1, i - begin - 2);
+        ws();
+        if (!at(':'))
+            return std::nullopt;
+        ++i;
+        ws();
+        return k;
+    }
+};
+
+// The text of the object member `key` ("coach") in an object's JSON text, when the key is
+// written plainly and once; empty otherwise (the caller then writes the value out itself).
+QByteArray memberText(QByteArrayView text, QByteArrayView key)
+{
+    ObjectText o{text};
+    o.ws();
+    if (!o.at('{'))
+        return {};
+    ++o.i;
+    QByteArray found;
+    int seen = 0;
+    for (;;) {
+        o.ws();
+        const std::optional<QByteArrayView> k = o.key();
+        const qsizetype valueBegin = o.i;
+        if (!k || !o.value())
+            return {};
+        if (*k == key) {
+            ++seen;
+            found = text.sliced(valueBegin, o.i - valueBegin).toByteArray();
+        } else if (k->contains('\\')) {
+            return {}; // an escaped key might spell it too
+        }
+        o.ws();
+        if (!o.at(','))
+            break;
+        ++o.i;
+    }
+    return seen == 1 ? found : QByteArray();
+}
+
+} // namespace
+
+std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
+{
+    // Only a plainly written "coach" key counts, and any key with an escape might spell it.
+    ObjectText o{t};
+    o.ws();
+    if (!o.at('{'))
         return std::nullopt;
-    ++i;
-    ws();
+    ++o.i;
+    o.ws();
     qsizetype cut = -1, cutEnd = -1; // what goes: the member and one comma beside it
     QByteArrayView coach;
     qsizetype previousComma = -1;
     for (;;) {
-        if (i >= n || t[i] != '"')
+        const qsizetype keyBegin = o.i;
+        const std::optional<QByteArrayView> key = o.key();
+        if (!key || key->contains('\\'))
             return std::nullopt;
-        const qsizetype keyBegin = i;
-        if (!string())
-            return std::nullopt;
-        const QByteArrayView key = t.sliced(keyBegin + 1, i - keyBegin - 2);
-        if (key.contains('\\'))
-            return std::nullopt;
-        ws();
-        if (i >= n || t[i] != ':')
-            return std::nullopt;
-        ++i;
-        ws();
-        const qsizetype valueBegin = i;
-        const bool isCoach = key == QByteArrayView("coach");
+        const qsizetype valueBegin = o.i;
+        const bool isCoach = *key == QByteArrayView("coach");
         if (isCoach) {
-            const qsizetype length = cut < 0 ? SavedCoach::compactJsonLength(t.sliced(i)) : -1;
+            const qsizetype length = cut < 0 ? SavedCoach::compactJsonLength(t.sliced(o.i)) : -1;
             if (length < 0)
                 return std::nullopt;
-            i += length;
+            o.i += length;
             coach = t.sliced(valueBegin, length);
-        } else if (!value()) {
+        } else if (!o.value()) {
             return std::nullopt;
         }
-        const qsizetype valueEnd = i;
-        ws();
-        if (i < n && t[i] == ',') {
-            const qsizetype comma = i;
-            ++i;
-            ws(); // the next key must follow: checked at the top
+        const qsizetype valueEnd = o.i;
+        o.ws();
+        if (o.at(',')) {
+            const qsizetype comma = o.i;
+            ++o.i;
+            o.ws(); // the next key must follow: checked at the top
             if (isCoach) {
                 cut = keyBegin; // the member, its comma and the space up to the next key
-                cutEnd = i;
+                cutEnd = o.i;
             }
             previousComma = comma;
             continue;
         }
-        if (i >= n || t[i] != '}')
+        if (!o.at('}'))
             return std::nullopt;
         if (isCoach) {
             // The last member: from the comma before it, or alone in the object.
             cut = previousComma >= 0 ? previousComma : keyBegin;
             cutEnd = valueEnd;
         }
-        ++i;
+        ++o.i;
         break;
     }
-    ws();
-    if (i != n || cut < 0)
+    o.ws();
+    if (o.i != t.size() || cut < 0)
         return std::nullopt;
     CoachSplit split;
-    split.rest.reserve(n - (cutEnd - cut));
+    split.rest.reserve(t.size() - (cutEnd - cut));
     split.rest.append(t.first(cut));
     split.rest.append(t.sliced(cutEnd));
     split.coach = coach;

@@ -1,9 +1,30 @@
 #include "ui/AnimationTimeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace kest {
+
+int AnimationTimeline::msUntilStepChange(int at, int positions, double theta, double periodMs)
+{
+    const int n = std::max(positions, 2);
+    const double lo = 2.0 * (at - 0.5) / (n - 1) - 1;
+    const double hi = 2.0 * (at + 0.5) / (n - 1) - 1;
+    double next = 2 * M_PI;
+    for (const double v : {lo, hi}) {
+        if (v <= -1 || v >= 1)
+            continue;
+        const double a = std::asin(v);
+        for (double c : {a, M_PI - a, a + 2 * M_PI, 3 * M_PI - a}) {
+            if (c < 0)
+                c += 2 * M_PI;
+            if (c > theta + 1e-9)
+                next = std::min(next, c - theta);
+        }
+    }
+    return int(next / (2 * M_PI) * periodMs) + 1;
+}
 
 AnimationTimeline& AnimationTimeline::shared()
 {

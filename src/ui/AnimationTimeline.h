@@ -26,6 +26,11 @@ public:
     bool contains(const QObject* listener) const { return m_listeners.contains(listener); }
     bool isRunning() const { return m_timer.isActive(); }
 
+    // A bob drawn at `positions` steps of a sine (step k stands for the values nearest to
+    // -1 + 2k/(positions - 1)), at phase `theta` (0 to 2π) of a cycle of `periodMs`: the
+    // milliseconds until the sine leaves step `at`, for a frame to sleep that long.
+    static int msUntilStepChange(int at, int positions, double theta, double periodMs);
+
 private:
     AnimationTimeline();
     void tick();

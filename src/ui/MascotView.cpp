@@ -144,23 +144,8 @@ int MascotView::frame()
     }
     // Most of the cycle the mascot moves by less than a pixel a tick: sleep until the phase
     // leaves the band of this position.
-    const int n = positions();
-    const double lo = 2.0 * (at - 0.5) / (n - 1) - 1;
-    const double hi = 2.0 * (at + 0.5) / (n - 1) - 1;
-    const double theta = std::fmod(2 * M_PI * t / period, 2 * M_PI);
-    double next = 2 * M_PI;
-    for (const double v : {lo, hi}) {
-        if (v <= -1 || v >= 1)
-            continue;
-        const double a = std::asin(v);
-        for (double c : {a, M_PI - a, a + 2 * M_PI, 3 * M_PI - a}) {
-            if (c < 0)
-                c += 2 * M_PI;
-            if (c > theta + 1e-9)
-                next = std::min(next, c - theta);
-        }
-    }
-    return int(next / (2 * M_PI) * period * 1000) + 1;
+    return AnimationTimeline::msUntilStepChange(at, positions(), std::fmod(2 * M_PI * t / period, 2 * M_PI),
+                                                period * 1000);
 }
 
 bool MascotView::captureBackdrop()
