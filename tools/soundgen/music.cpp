@@ -487,7 +487,7 @@ void put32(std::string& b, std::uint32_t v)
 
 } // namespace
 
-std::string wav(const std::vector<double>& samples)
+std::string wav(const std::vector<double>& samples, int rate)
 {
     const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
     std::string b;
@@ -498,8 +498,8 @@ std::string wav(const std::vector<double>& samples)
     put32(b, 16);
     put16(b, 1); // PCM
     put16(b, 1); // mono
-    put32(b, kRate);
-    put32(b, kRate * 2);
+    put32(b, std::uint32_t(rate));
+    put32(b, std::uint32_t(rate) * 2);
     put16(b, 2);
     put16(b, 16);
     b += "data";

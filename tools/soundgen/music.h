@@ -13,7 +13,7 @@ constexpr int kRate = 32000; // plenty for soft, dark sounds, and a third smalle
 const std::vector<std::string>& names();
 // The samples of one loop in -1..1, empty for an unknown name.
 std::vector<double> render(const std::string& name);
-// Samples as a 16-bit mono PCM WAV file at kRate.
-std::string wav(const std::vector<double>& samples);
+// Samples as a 16-bit mono PCM WAV file (RIFF, little-endian) at `rate`.
+std::string wav(const std::vector<double>& samples, int rate = kRate);
 
 } // namespace music

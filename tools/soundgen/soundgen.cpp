@@ -107,41 +107,6 @@ std::vector<double> render(const Sound& s)
     return out;
 }
 
-void put16(std::string& b, std::uint16_t v)
-{
-    b += char(v & 0xff);
-    b += char(v >> 8);
-}
-void put32(std::string& b, std::uint32_t v)
-{
-    put16(b, std::uint16_t(v & 0xffff));
-    put16(b, std::uint16_t(v >> 16));
-}
-
-// 16-bit mono PCM in a RIFF/WAVE container, little-endian.
-std::string wav(const std::vector<double>& samples)
-{
-    const std::uint32_t dataBytes = std::uint32_t(samples.size() * 2);
-    std::string b;
-    b += "RIFF";
-    put32(b, 36 + dataBytes);
-    b += "WAVEfmt ";
-    put32(b, 16);
-    put16(b, 1); // PCM
-    put16(b, 1); // mono
-    put32(b, kRate);
-    put32(b, kRate * 2);
-    put16(b, 2);
-    put16(b, 16);
-    b += "data";
-    put32(b, dataBytes);
-    for (double v : samples) {
-        const long q = std::lround(std::max(-1.0, std::min(1.0, v)) * 32767.0);
-        put16(b, std::uint16_t(std::int16_t(q)));
-    }
-    return b;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -170,7 +135,7 @@ int main(int argc, char** argv)
     for (const Sound& s : sounds()) {
         if (std::strcmp(s.name, argv[1]) != 0)
             continue;
-        const std::string bytes = wav(render(s));
+        const std::string bytes = music::wav(render(s), kRate);
         std::FILE* f = std::fopen(argv[2], "wb");
         if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
             std::fprintf(stderr, "cannot write %s\n", argv[2]);
