@@ -9,6 +9,8 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "store/Post.h"
+#include "ui/GradientPanel.h"
+#include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
@@ -39,30 +41,6 @@ namespace {
 constexpr int maxWidth = 860;
 
 QColor violet() { return colorFromHex(QStringLiteral("8E6CEF")); }
-
-// The header's violet-to-sky wash.
-class VioletPanel final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QColor from = violet();
-        from.setAlphaF(0.22f);
-        QColor to = Brand::sky();
-        to.setAlphaF(0.20f);
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, from);
-        g.setColorAt(1, to);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 22, 22);
-        p.fillPath(path, g);
-    }
-};
 
 // A tone word on a violet capsule.
 class ToneChip final : public QLabel {
@@ -132,18 +110,15 @@ SecondBrainScreen::SecondBrainScreen(const AppContext& ctx, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* page = new QWidget;
-    auto* centre = new QHBoxLayout(page);
-    centre->setContentsMargins(28, 28, 28, 28);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(maxWidth);
-    centre->addStretch(0);
-    centre->addWidget(column, 1);
-    centre->addStretch(0);
-    auto* v = new QVBoxLayout(column);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(18);
+    auto* v = pageColumn(page, maxWidth);
+    QWidget* column = v->parentWidget();
 
-    auto* header = new VioletPanel(column);
+    // The header's violet-to-sky wash.
+    QColor washFrom = violet();
+    washFrom.setAlphaF(0.22f);
+    QColor washTo = Brand::sky();
+    washTo.setAlphaF(0.20f);
+    auto* header = new GradientPanel(washFrom, washTo, column);
     auto* h = new QHBoxLayout(header);
     h->setContentsMargins(22, 22, 22, 22);
     h->setSpacing(18);

@@ -7,6 +7,7 @@
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "store/Post.h"
+#include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
@@ -31,8 +32,6 @@
 
 namespace kest {
 namespace {
-
-constexpr int maxWidth = 820;
 
 QToolButton* linkButton(const QString& text, QWidget* parent)
 {
@@ -59,16 +58,8 @@ CoachScreen::CoachScreen(const AppContext& ctx, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     auto* page = new QWidget;
-    auto* centre = new QHBoxLayout(page);
-    centre->setContentsMargins(28, 28, 28, 28);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(maxWidth);
-    centre->addStretch(0);
-    centre->addWidget(column, 1);
-    centre->addStretch(0);
-    auto* v = new QVBoxLayout(column);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(18);
+    auto* v = pageColumn(page);
+    QWidget* column = v->parentWidget();
 
     // The header on its gradient.
     auto* header = new GradientPanel(column);

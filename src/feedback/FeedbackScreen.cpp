@@ -4,6 +4,7 @@
 #include "store/AppSettings.h"
 #include "store/Format.h"
 #include "store/Loc.h"
+#include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
@@ -133,16 +134,8 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     page->setAutoFillBackground(false);
     scroll->setWidget(page);
     scroll->viewport()->setAutoFillBackground(false);
-    auto* centre = new QHBoxLayout(page);
-    centre->setContentsMargins(28, 28, 28, 28);
-    auto* column = new QWidget(page);
-    column->setMaximumWidth(820);
-    centre->addStretch(0);
-    centre->addWidget(column, 1);
-    centre->addStretch(0);
-    auto* col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(18);
+    auto* col = pageColumn(page);
+    QWidget* column = col->parentWidget();
 
     col->addWidget(makeHeader());
 

@@ -7,18 +7,32 @@
 
 namespace kest {
 
+namespace {
+QColor withAlpha(QColor c, float alpha)
+{
+    c.setAlphaF(alpha);
+    return c;
+}
+} // namespace
+
+GradientPanel::GradientPanel(QWidget* parent)
+    : GradientPanel(withAlpha(Brand::sky(), 0.35f), withAlpha(Brand::blue(), 0.12f), parent)
+{
+}
+
+GradientPanel::GradientPanel(const QColor& from, const QColor& to, QWidget* parent)
+    : QWidget(parent), m_from(from), m_to(to)
+{
+}
+
 void GradientPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor from = Brand::sky();
-    from.setAlphaF(0.35f);
-    QColor to = Brand::blue();
-    to.setAlphaF(0.12f);
     QLinearGradient g(0, 0, 1, 1);
     g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, from);
-    g.setColorAt(1, to);
+    g.setColorAt(0, m_from);
+    g.setColorAt(1, m_to);
     QPainterPath path;
     path.addRoundedRect(QRectF(rect()), 22, 22);
     p.fillPath(path, g);

@@ -1,6 +1,8 @@
 #pragma once
-// The soft sky-to-blue wash behind a screen's header: a rounded rectangle (22 px corners)
-// filled from Brand.sky at 35 % (top left) to Brand.blue at 12 % (bottom right).
+// The soft wash behind a screen's header: a rounded rectangle (22 px corners) filled from one
+// colour at the top left to another at the bottom right; by default Brand.sky at 35 % to
+// Brand.blue at 12 %.
+#include <QColor>
 #include <QWidget>
 
 namespace kest {
@@ -8,10 +10,15 @@ namespace kest {
 class GradientPanel : public QWidget {
     Q_OBJECT
 public:
-    explicit GradientPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit GradientPanel(QWidget* parent = nullptr);
+    GradientPanel(const QColor& from, const QColor& to, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor m_from;
+    QColor m_to;
 };
 
 } // namespace kest
