@@ -1,5 +1,6 @@
 #include "ui/MascotView.h"
 
+#include "platform/WindowBlit.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/OnScreen.h"
 
@@ -7,6 +8,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -36,6 +38,8 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
     }
 }
 
+MascotView::~MascotView() = default;
+
 void MascotView::setMood(Mascot mood)
 {
     if (mood == m_mood)
@@ -43,7 +47,7 @@ void MascotView::setMood(Mascot mood)
     m_mood = mood;
     m_renderer->load(imagePath(mood));
     m_image = QPixmap();
-    m_frames.clear();
+    forgetFrames();
     m_positionsRatio = 0; // another mood, another height
     setFixedSize(sizeHint());
     update();
@@ -77,9 +81,16 @@ qreal MascotView::imageHeight() const
     return m_width * def.height() / def.width();
 }
 
+qreal MascotView::ratio() const
+{
+    // What the widget would answer, without walking up to its screen on every tick.
+    const QWindow* handle = window()->windowHandle();
+    return handle ? handle->devicePixelRatio() : devicePixelRatioF();
+}
+
 int MascotView::positions() const
 {
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = ratio();
     if (dpr != m_positionsRatio) {
         m_positions = positionsFor(m_width, imageHeight(), dpr);
         m_positionsRatio = dpr;
@@ -103,7 +114,7 @@ QSize MascotView::sizeHint() const
 const QPixmap& MascotView::image()
 {
     // Rendering the SVG is the costly part; it happens once per mood, size and pixel ratio.
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = ratio();
     const QSize px = (QSizeF(m_width, imageHeight()) * dpr).toSize();
     if (m_image.isNull() || m_image.size() != px) {
         m_image = QPixmap(px);
@@ -113,7 +124,7 @@ const QPixmap& MascotView::image()
         m_renderer->render(&p, QRectF(QPointF(0, 0), QSizeF(px)));
         p.end();
         m_image.setDevicePixelRatio(dpr);
-        m_frames.clear();
+        forgetFrames();
     }
     return m_image;
 }
@@ -132,7 +143,7 @@ void MascotView::onScreenChanged(bool onScreen)
 
 int MascotView::frame()
 {
-    if (!m_backdrop.isNull() && m_backdrop.devicePixelRatio() != devicePixelRatioF())
+    if (!m_backdrop.isNull() && m_backdrop.devicePixelRatio() != ratio())
         forgetBackdrop(); // moved to a screen of another pixel ratio
     if (m_backdrop.isNull() && captureBackdrop())
         m_position = -1;
@@ -140,7 +151,8 @@ int MascotView::frame()
     const int at = stepAt(phaseAt(t));
     if (at != m_position) {
         m_position = at;
-        update();
+        if (!copyFrame(at))
+            update();
     }
     // Most of the cycle the mascot moves by less than a pixel a tick: sleep until the phase
     // leaves the band of this position.
@@ -160,7 +172,7 @@ bool MascotView::captureBackdrop()
     QWidget* base = parentWidget();
     while (!base->isWindow() && !base->autoFillBackground() && !base->testAttribute(Qt::WA_OpaquePaintEvent))
         base = base->parentWidget();
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = ratio();
     QPixmap backdrop((QSizeF(size()) * dpr).toSize());
     backdrop.setDevicePixelRatio(dpr);
     backdrop.fill(base->palette().color(base->backgroundRole()));
@@ -169,7 +181,7 @@ bool MascotView::captureBackdrop()
     base->render(&backdrop, QPoint(), QRegion(QRect(mapTo(base, QPoint(0, 0)), size())));
     m_capturing = false;
     m_backdrop = backdrop;
-    m_frames.clear();
+    forgetFrames();
     setAttribute(Qt::WA_TranslucentBackground, false);
     setAttribute(Qt::WA_OpaquePaintEvent, true);
     // Whatever moves or restyles between here and that ancestor changes what lies behind
@@ -187,9 +199,16 @@ bool MascotView::captureBackdrop()
     return true;
 }
 
-void MascotView::forgetBackdrop()
+void MascotView::forgetFrames()
 {
     m_frames.clear();
+    m_blit.reset();
+    m_kept.clear();
+}
+
+void MascotView::forgetBackdrop()
+{
+    forgetFrames();
     if (m_backdrop.isNull())
         return;
     m_backdrop = QPixmap();
@@ -199,13 +218,70 @@ void MascotView::forgetBackdrop()
     update();
 }
 
+bool MascotView::coveredFromAbove() const
+{
+    // Anything later in the stacking order that overlaps the view is drawn over it by the
+    // toolkit; a copy straight onto the window would cover it.
+    QRect area = rect();
+    for (const QWidget* w = this; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        area.translate(w->pos());
+        const QObjectList& siblings = parent->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget*>(w)) + 1; i < siblings.size(); ++i) {
+            const auto* sibling = qobject_cast<const QWidget*>(siblings.at(i));
+            if (sibling && !sibling->isWindow() && sibling->isVisible() && sibling->geometry().intersects(area))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool MascotView::copyFrame(int at)
+{
+    if (m_backdrop.isNull())
+        return false; // a see-through frame must be blended, which only the toolkit does here
+    QWidget* win = window();
+    QWindow* handle = win->windowHandle();
+    if (!handle || coveredFromAbove())
+        return false;
+    if (!m_blit || m_blit->window() != handle->winId()) {
+        m_blit = std::make_unique<WindowBlit>(handle);
+        m_kept.clear();
+    }
+    if (!m_blit->isValid())
+        return false;
+    auto kept = m_kept.find(at);
+    if (kept == m_kept.end()) {
+        const int added = m_blit->add(framePixmap(at).toImage());
+        if (added < 0)
+            return false;
+        kept = m_kept.insert(at, added);
+    }
+    const qreal dpr = ratio();
+    const auto device = [dpr](QPoint p) { return QPoint(qRound(p.x() * dpr), qRound(p.y() * dpr)); };
+    const QPoint origin = mapTo(win, QPoint(0, 0));
+    QRegion clip;
+    for (const QRect& r : visibleRegion().translated(origin))
+        clip += QRect(device(r.topLeft()), device(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    m_blit->draw(*kept, device(origin), clip);
+    if (m_exposures != handle) {
+        if (m_exposures)
+            m_exposures->removeEventFilter(this);
+        m_exposures = handle;
+        handle->installEventFilter(this);
+    }
+    m_bufferBehind = true;
+    ++m_framesCopied;
+    return true;
+}
+
 QPixmap MascotView::framePixmap(int at)
 {
     const QPixmap& img = image();
     auto found = m_frames.constFind(at);
     if (found != m_frames.constEnd())
         return *found;
-    const qreal dpr = devicePixelRatioF();
+    const qreal dpr = ratio();
     QPixmap f = m_backdrop.isNull() ? QPixmap((QSizeF(size()) * dpr).toSize()) : m_backdrop.copy();
     f.setDevicePixelRatio(dpr);
     if (m_backdrop.isNull())
@@ -267,6 +343,14 @@ void MascotView::changeEvent(QEvent* e)
 
 bool MascotView::eventFilter(QObject* watched, QEvent* e)
 {
+    if (watched == m_exposures) {
+        // The toolkit answers an expose from its back buffer; let it hold this frame first.
+        if (e->type() == QEvent::Expose && m_bufferBehind) {
+            m_bufferBehind = false;
+            update();
+        }
+        return QWidget::eventFilter(watched, e);
+    }
     switch (e->type()) {
     case QEvent::Move:
     case QEvent::Resize:

@@ -11,16 +11,21 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QSvgRenderer;
+class QWindow;
 
 namespace kest {
 
 class OnScreenWatcher;
+class WindowBlit;
 
 class MascotView : public QWidget {
     Q_OBJECT
 public:
     MascotView(Mascot mood, qreal width, bool bob, QWidget* parent = nullptr);
+    ~MascotView() override;
     void setMood(Mascot mood);
     Mascot mood() const { return m_mood; }
     // Whether it is on the animation timeline now: bobbing and on screen.
@@ -42,6 +47,7 @@ public:
 
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
+    int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -53,12 +59,16 @@ protected:
 private:
     qreal imageHeight() const;
     int positions() const;
+    qreal ratio() const; // device pixels per pixel
     void onScreenChanged(bool onScreen);
     int frame();               // a tick of the timeline; ms until the next is needed
     void forgetBackdrop();     // what lies behind changed: the frames must be made again
+    void forgetFrames();       // here and in the window system
     bool captureBackdrop();
     const QPixmap& image();    // the mood at the drawn size, rendered once
     QPixmap framePixmap(int position);
+    bool copyFrame(int position); // straight onto the window, when nothing else must be drawn
+    bool coveredFromAbove() const;
 
     Mascot m_mood;
     qreal m_width;
@@ -77,6 +87,13 @@ private:
     bool m_capturing = false;
     int m_framesRendered = 0;
     QList<QPointer<QWidget>> m_watched; // ancestors up to the one that fills the backdrop
+    // Frames copied by the X server. The toolkit's back buffer then still holds an older frame,
+    // which an expose would put back on screen: the next expose repaints the view.
+    std::unique_ptr<WindowBlit> m_blit;
+    QHash<int, int> m_kept; // position to the server's copy of its frame
+    QPointer<QWindow> m_exposures;
+    bool m_bufferBehind = false;
+    int m_framesCopied = 0;
 };
 
 } // namespace kest

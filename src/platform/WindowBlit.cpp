@@ -1,0 +1,128 @@
+#include "platform/WindowBlit.h"
+
+#include "platform/FloatingWindow.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace kest {
+
+namespace {
+
+xcb_connection_t* conn(void* c) { return static_cast<xcb_connection_t*>(c); }
+
+// Whether a 32-bit QImage::Format_RGB32 scan line is what the server expects for this visual:
+// 8 bits per channel in the usual places, 32 bits per pixel, in this machine's byte order.
+bool takesRgb32(xcb_connection_t* c, xcb_visualid_t visualId, std::uint8_t depth)
+{
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const auto hostOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? XCB_IMAGE_ORDER_LSB_FIRST : XCB_IMAGE_ORDER_MSB_FIRST;
+    if (setup->image_byte_order != hostOrder)
+        return false;
+    bool bpp32 = false;
+    for (auto f = xcb_setup_pixmap_formats_iterator(setup); f.rem; xcb_format_next(&f))
+        if (f.data->depth == depth)
+            bpp32 = f.data->bits_per_pixel == 32;
+    if (!bpp32)
+        return false;
+    for (auto s = xcb_setup_roots_iterator(setup); s.rem; xcb_screen_next(&s))
+        for (auto d = xcb_screen_allowed_depths_iterator(s.data); d.rem; xcb_depth_next(&d)) {
+            if (d.data->depth != depth)
+                continue;
+            for (auto v = xcb_depth_visuals_iterator(d.data); v.rem; xcb_visualtype_next(&v))
+                if (v.data->visual_id == visualId)
+                    return v.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR && v.data->red_mask == 0xff0000
+                        && v.data->green_mask == 0x00ff00 && v.data->blue_mask == 0x0000ff;
+        }
+    return false;
+}
+
+} // namespace
+
+WindowBlit::WindowBlit(QWindow* window)
+{
+    if (!window || !window->handle() || !FloatingWindow::isX11())
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    const auto win = xcb_window_t(window->winId());
+    const auto geometry = xcb_get_geometry(c, win);
+    const auto attributes = xcb_get_window_attributes(c, win);
+    xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
+    xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
+    // Only an opaque 24-bit window: a see-through one blends what lies behind at every draw.
+    const bool usable = g && a && g->depth == 24 && takesRgb32(c, a->visual, g->depth);
+    const std::uint8_t depth = g ? g->depth : 0;
+    std::free(g);
+    std::free(a);
+    if (!usable)
+        return;
+    m_connection = c;
+    m_window = win;
+    m_depth = depth;
+    m_gc = xcb_generate_id(c);
+    // No exposure events for parts of a copy that fall outside the window: nobody waits for them.
+    const std::uint32_t noExposures = 0;
+    xcb_create_gc(c, m_gc, win, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+}
+
+WindowBlit::~WindowBlit()
+{
+    if (!m_gc || !qGuiApp)
+        return; // without the application its connection, and all it held, is gone
+    xcb_connection_t* c = conn(m_connection);
+    for (const Kept& k : m_frames)
+        xcb_free_pixmap(c, k.pixmap);
+    xcb_free_gc(c, m_gc);
+    xcb_flush(c);
+}
+
+int WindowBlit::add(const QImage& frame)
+{
+    if (!m_gc || frame.isNull())
+        return -1;
+    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    xcb_connection_t* c = conn(m_connection);
+    Kept k{xcb_generate_id(c), rgb.width(), rgb.height()};
+    xcb_create_pixmap(c, m_depth, k.pixmap, xcb_window_t(m_window), std::uint16_t(k.width), std::uint16_t(k.height));
+    // The last draw's clip is in the window's coordinates: the whole frame must be written.
+    const std::uint32_t noClip = XCB_NONE;
+    xcb_change_gc(c, m_gc, XCB_GC_CLIP_MASK, &noClip);
+    // In bands that each fit in one request, whatever the server's request limit.
+    const std::size_t maxBytes = std::size_t(xcb_get_maximum_request_length(c)) * 4 - 64;
+    const int line = int(rgb.bytesPerLine());
+    const int rowsPerBand = std::max(1, int(maxBytes / std::size_t(line)));
+    for (int y = 0; y < k.height; y += rowsPerBand) {
+        const int rows = std::min(rowsPerBand, k.height - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, k.pixmap, m_gc, std::uint16_t(k.width), std::uint16_t(rows), 0,
+                      std::int16_t(y), 0, m_depth, std::uint32_t(line * rows), rgb.constScanLine(y));
+    }
+    m_frames.push_back(k);
+    return int(m_frames.size()) - 1;
+}
+
+void WindowBlit::draw(int frame, QPoint at, const QRegion& clip)
+{
+    if (!m_gc || frame < 0 || frame >= int(m_frames.size()) || clip.isEmpty())
+        return;
+    xcb_connection_t* c = conn(m_connection);
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(std::size_t(clip.rectCount()));
+    for (const QRect& r : clip)
+        rects.push_back({std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height())});
+    xcb_set_clip_rectangles(c, XCB_CLIP_ORDERING_UNSORTED, m_gc, 0, 0, std::uint32_t(rects.size()), rects.data());
+    const Kept& k = m_frames[std::size_t(frame)];
+    xcb_copy_area(c, k.pixmap, xcb_window_t(m_window), m_gc, 0, 0, std::int16_t(at.x()), std::int16_t(at.y()),
+                  std::uint16_t(k.width), std::uint16_t(k.height));
+    xcb_flush(c);
+}
+
+} // namespace kest

@@ -1,0 +1,48 @@
+#pragma once
+// Frames kept in the X server and copied onto a window by the server itself. A small view that
+// changes a few times a second (the bobbing mascot) then costs one copy request per change,
+// instead of the toolkit's repaint: painting into the shared-memory back buffer, waiting for
+// the server to finish reading it, and sending it again. Only X11 windows of the usual 24-bit
+// true-colour visual take part; anywhere else isValid() is false and the caller paints as usual.
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+
+#include <cstdint>
+#include <vector>
+
+class QWindow;
+
+namespace kest {
+
+class WindowBlit {
+public:
+    explicit WindowBlit(QWindow* window);
+    ~WindowBlit();
+    WindowBlit(const WindowBlit&) = delete;
+    WindowBlit& operator=(const WindowBlit&) = delete;
+
+    bool isValid() const { return m_gc != 0; }
+    // The native window it draws on (0 when invalid): a window made again needs a new one.
+    quintptr window() const { return m_window; }
+
+    // Keeps an opaque frame in the server; returns its number, or -1 when it cannot be kept.
+    int add(const QImage& frame);
+    // Copies frame onto the window with its top left corner at at, drawing only inside clip.
+    // Both are in the window's device pixels.
+    void draw(int frame, QPoint at, const QRegion& clip);
+
+private:
+    struct Kept {
+        std::uint32_t pixmap;
+        int width;
+        int height;
+    };
+    void* m_connection = nullptr; // xcb_connection_t
+    quintptr m_window = 0;
+    std::uint32_t m_gc = 0;
+    std::uint8_t m_depth = 0;
+    std::vector<Kept> m_frames;
+};
+
+} // namespace kest

@@ -1,0 +1,119 @@
+// The bobbing mascot on a real X server: once the toolkit has painted it, its frames are
+// copied onto the window by the server, and what is on screen is always what the view would
+// paint: after an expose, and where another widget lies over it.
+#include "ui/AnimationTimeline.h"
+#include "ui/MascotView.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace kest;
+
+namespace {
+
+// What the X server shows of a widget: read back from its window, not from the toolkit's buffer.
+QImage onScreen(QWidget* w, QRect area = {})
+{
+    if (area.isNull())
+        area = w->rect();
+    const QPoint at = w->mapToGlobal(area.topLeft());
+    return w->screen()
+        ->grabWindow(0, at.x(), at.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QImage painted(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+struct Scene {
+    QWidget window;
+    MascotView* mascot;
+    explicit Scene()
+    {
+        window.setAutoFillBackground(true);
+        QPalette p = window.palette();
+        p.setColor(QPalette::Window, QColor(0x33, 0x66, 0x99));
+        window.setPalette(p);
+        auto* layout = new QVBoxLayout(&window);
+        mascot = new MascotView(Mascot::happy, 130, true);
+        layout->addWidget(mascot);
+        window.move(40, 40);
+        window.show();
+    }
+};
+
+} // namespace
+
+class TestMascotCopy : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void framesAreCopiedAndAnExposeShowsTheLatest()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_VERIFY(s.mascot->isBobbing());
+        const QImage first = onScreen(s.mascot);
+        // The bob moves on by itself; each new position reaches the screen without a repaint.
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen(s.mascot) != first, 10000);
+        QVERIFY(s.mascot->framesCopied() > 0);
+        QCOMPARE(onScreen(s.mascot), painted(s.mascot));
+
+        // Hold the bob still, then uncover the window: the server asks for the uncovered part
+        // again and the toolkit answers from its buffer, which had only the first frame.
+        AnimationTimeline::shared().remove(s.mascot);
+        QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        cover.setGeometry(QRect(s.mascot->mapToGlobal(QPoint(0, 0)), s.mascot->size()));
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        cover.hide();
+        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        QTest::qWait(100); // a late stale flush would show here
+        QCOMPARE(onScreen(s.mascot), painted(s.mascot));
+    }
+
+    void anotherMoodIsNotTheOldFrames()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        // A whole cycle, so every position has been copied and kept once.
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() >= 2 * MascotView::positionsFor(130, 130, 1), 10000);
+        const QImage before = painted(s.mascot);
+        const int copied = s.mascot->framesCopied();
+        s.mascot->setMood(Mascot::worried);
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
+        const QImage after = painted(s.mascot);
+        QVERIFY(after != before);
+        QCOMPARE(onScreen(s.mascot), after);
+    }
+
+    void aWidgetAboveIsNeverDrawnOver()
+    {
+        Scene s;
+        auto* badge = new QWidget(&s.window);
+        badge->setAutoFillBackground(true);
+        QPalette p = badge->palette();
+        p.setColor(QPalette::Window, Qt::red);
+        badge->setPalette(p);
+        badge->setGeometry(QRect(s.mascot->geometry().center(), QSize(30, 30)));
+        badge->show();
+        badge->raise();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_VERIFY(s.mascot->isBobbing());
+        const QImage first = onScreen(s.mascot);
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen(s.mascot) != first, 10000); // repainted by the toolkit
+        QCOMPARE(s.mascot->framesCopied(), 0);
+        const QImage red = onScreen(badge);
+        QCOMPARE(red.pixelColor(15, 15), QColor(Qt::red));
+        QCOMPARE(red.pixelColor(0, 0), QColor(Qt::red));
+        // Once it goes, the frames are copied again.
+        delete badge;
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0, 10000);
+        QCOMPARE(onScreen(s.mascot), painted(s.mascot));
+    }
+};
+
+QTEST_MAIN(TestMascotCopy)
+#include "x11_MascotCopy.moc"
