@@ -265,10 +265,10 @@ struct Result {
     }
 };
 
-// CPU per minute over `seconds`, after a short settling.
-double idleFor(qint64 pid, int seconds)
+// CPU per minute over `seconds`, after `settle` seconds for the change that led there.
+double idleFor(qint64 pid, int seconds, int settle = 3)
 {
-    QThread::sleep(3);
+    QThread::sleep(settle);
     const QHash<QString, double> before = threadCpuMs(pid);
     QThread::sleep(seconds);
     return cpuBetween(before, threadCpuMs(pid)) * 60.0 / seconds;
@@ -278,9 +278,10 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
 {
     QProcess p;
     startOnce(p, exe, f);
-    // Let start-up work settle, including the background threads that wind down 30 s after
-    // their last job (their exit frees a large heap), so what follows is the steady state.
-    QThread::sleep(40);
+    // Let start-up work settle, so what follows is the steady state: the background threads
+    // wind down 30 s after their last job (their exit frees a large heap), and the network
+    // layer drops the connection of the start's look for a local model server after 2 minutes.
+    QThread::sleep(125);
     const qint64 pid = p.processId();
     const QString window = mainWindow();
     r.idleToday = idleFor(pid, idleSeconds);
@@ -309,7 +310,8 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     for (int i = 0; i < 500 && mainWindow().isEmpty(); ++i)
         QThread::msleep(10);
     xdotool({QStringLiteral("key"), QStringLiteral("--window"), mainWindow(), QStringLiteral("ctrl+comma")});
-    r.idleOtherRoute = idleFor(pid, idleSeconds);
+    // Qt's font cache lets go of the fonts only the left screen used within half a minute.
+    r.idleOtherRoute = idleFor(pid, idleSeconds, 30);
     stop(p);
 }
 
