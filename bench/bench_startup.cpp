@@ -285,10 +285,13 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     const qint64 pid = p.processId();
     const QString window = mainWindow();
     r.idleToday = idleFor(pid, idleSeconds);
+    // Once the screen is off, Qt's font cache lets go of the fonts nothing paints any more
+    // within half a minute: housekeeping after the change, not the cost of resting.
+    const int offScreenSettle = 30;
     r.rss = rssMB(pid);
     // Minimised: without a window manager the nearest is an unmapped window.
     xdotool({QStringLiteral("windowunmap"), window});
-    r.idleUnmapped = idleFor(pid, idleSeconds);
+    r.idleUnmapped = idleFor(pid, idleSeconds, offScreenSettle);
     xdotool({QStringLiteral("windowmap"), window});
     for (int i = 0; i < 500 && !windowVisible(window); ++i)
         QThread::msleep(10);
@@ -300,7 +303,7 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     }
     if (windowVisible(window))
         std::fprintf(stderr, "note: the window did not close\n");
-    r.idleClosed = idleFor(pid, idleSeconds);
+    r.idleClosed = idleFor(pid, idleSeconds, offScreenSettle);
     // Launching it again shows the window; then the settings route (Ctrl+,).
     QProcess again;
     again.setProcessEnvironment(environment(f));
@@ -310,8 +313,7 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     for (int i = 0; i < 500 && mainWindow().isEmpty(); ++i)
         QThread::msleep(10);
     xdotool({QStringLiteral("key"), QStringLiteral("--window"), mainWindow(), QStringLiteral("ctrl+comma")});
-    // Qt's font cache lets go of the fonts only the left screen used within half a minute.
-    r.idleOtherRoute = idleFor(pid, idleSeconds, 30);
+    r.idleOtherRoute = idleFor(pid, idleSeconds, offScreenSettle);
     stop(p);
 }
 

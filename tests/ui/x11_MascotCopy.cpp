@@ -55,10 +55,10 @@ private Q_SLOTS:
         Scene s;
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
         QTRY_VERIFY(s.mascot->isBobbing());
+        QCoreApplication::sendPostedEvents(); // the repaint asked for on showing
         const QImage first = onScreen(s.mascot);
         // The bob moves on by itself; each new position reaches the screen without a repaint.
-        QTRY_VERIFY_WITH_TIMEOUT(onScreen(s.mascot) != first, 10000);
-        QVERIFY(s.mascot->framesCopied() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0 && onScreen(s.mascot) != first, 10000);
         QCOMPARE(onScreen(s.mascot), painted(s.mascot));
 
         // Hold the bob still, then uncover the window: the server asks for the uncovered part
