@@ -172,14 +172,9 @@ double EnvelopePanel::phaseNow() const
 
 void EnvelopePanel::onScreenChanged(bool onScreen)
 {
-    AnimationTimeline& timeline = AnimationTimeline::shared();
-    if (onScreen) {
+    if (onScreen)
         m_position = -1;
-        timeline.add(this, [this] { return frame(); });
-        update(); // the right place at once, not one tick late
-    } else {
-        timeline.remove(this);
-    }
+    AnimationTimeline::shared().follow(this, onScreen, [this] { return frame(); });
 }
 
 int EnvelopePanel::frame()

@@ -1,5 +1,7 @@
 #include "ui/AnimationTimeline.h"
 
+#include <QWidget>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -61,6 +63,16 @@ void AnimationTimeline::remove(QObject* listener)
     disconnect(listener, &QObject::destroyed, this, nullptr);
     if (m_listeners.isEmpty())
         m_timer.stop();
+}
+
+void AnimationTimeline::follow(QWidget* view, bool onScreen, Frame frame)
+{
+    if (onScreen) {
+        add(view, std::move(frame));
+        view->update();
+    } else {
+        remove(view);
+    }
 }
 
 void AnimationTimeline::tick()

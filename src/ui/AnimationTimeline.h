@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <functional>
 
+class QWidget;
+
 namespace kest {
 
 class AnimationTimeline : public QObject {
@@ -23,6 +25,9 @@ public:
     using Frame = std::function<int()>;
     void add(QObject* listener, Frame frame);
     void remove(QObject* listener);
+    // A view's usual answer to going on or off screen: on screen it joins and is repainted
+    // at once (the right place now, not one tick late); off screen it leaves.
+    void follow(QWidget* view, bool onScreen, Frame frame);
     bool contains(const QObject* listener) const { return m_listeners.contains(listener); }
     bool isRunning() const { return m_timer.isActive(); }
 

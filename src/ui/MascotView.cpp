@@ -131,14 +131,9 @@ const QPixmap& MascotView::image()
 
 void MascotView::onScreenChanged(bool onScreen)
 {
-    AnimationTimeline& timeline = AnimationTimeline::shared();
-    if (onScreen) {
+    if (onScreen)
         m_position = -1;
-        timeline.add(this, [this] { return frame(); });
-        update(); // the right place at once, not one tick late
-    } else {
-        timeline.remove(this);
-    }
+    AnimationTimeline::shared().follow(this, onScreen, [this] { return frame(); });
 }
 
 int MascotView::frame()
