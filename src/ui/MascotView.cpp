@@ -239,6 +239,9 @@ bool MascotView::copyFrame(int at)
     QWindow* handle = win->windowHandle();
     if (!handle || coveredFromAbove())
         return false;
+    // Making the image again forgets every kept frame, the server's copies and their copier
+    // with them: it happens here, before the copier is taken, never while a frame is added.
+    image();
     if (!m_blit || m_blit->window() != handle->winId()) {
         m_blit = std::make_unique<WindowBlit>(handle);
         m_kept.clear();
@@ -247,7 +250,10 @@ bool MascotView::copyFrame(int at)
         return false;
     auto kept = m_kept.find(at);
     if (kept == m_kept.end()) {
-        const int added = m_blit->add(framePixmap(at).toImage());
+        const QImage frame = framePixmap(at).toImage();
+        if (!m_blit)
+            return false; // forgotten all the same: the toolkit paints this one
+        const int added = m_blit->add(frame);
         if (added < 0)
             return false;
         kept = m_kept.insert(at, added);

@@ -27,6 +27,12 @@ QImage onScreen(QWidget* w, QRect area = {})
 
 QImage painted(QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+// Holds back a widget's paint events, as when the toolkit's repaint comes after the next tick.
+class PaintHold : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
+};
+
 struct Scene {
     QWidget window;
     MascotView* mascot;
@@ -87,6 +93,27 @@ private Q_SLOTS:
         const QImage after = painted(s.mascot);
         QVERIFY(after != before);
         QCOMPARE(onScreen(s.mascot), after);
+    }
+
+    // Another mood, and the bob moves on before the toolkit has painted it: the copy itself
+    // renders the new image, which forgets every frame kept so far (the server's copies with
+    // them), and the frame still reaches the screen.
+    void framesForgottenWhileACopyIsUnderWay()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0, 10000);
+        PaintHold hold;
+        s.mascot->installEventFilter(&hold);
+        const int copied = s.mascot->framesCopied();
+        const int rendered = s.mascot->framesRendered();
+        s.mascot->setMood(Mascot::worried);
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
+        QVERIFY(s.mascot->framesRendered() > rendered);
+        s.mascot->removeEventFilter(&hold);
+        AnimationTimeline::shared().remove(s.mascot);
+        s.mascot->update();
+        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
     }
 
     void aWidgetAboveIsNeverDrawnOver()
