@@ -400,7 +400,15 @@ void SettingsScreen::refresh()
         return;
     if (Loc::lang() != m_builtFor) {
         // Every text of the form follows the new language; the language menu keeps its names.
-        build();
+        // Made again on the next turn of the event loop: the change usually comes from the
+        // language menu on this very form, which is still inside its own signal now.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (Loc::lang() != m_builtFor)
+                    build();
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_refreshing = true;

@@ -8,11 +8,13 @@
 #include "ui/Navigator.h"
 #include "ui/ToggleSwitch.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyleFactory>
@@ -82,12 +84,24 @@ private Q_SLOTS:
         QCOMPARE(b.findChild<QTimeEdit*>(QStringLiteral("evening"))->time(), QTime(21, 15));
     }
 
-    // German relabels the form; the language menu keeps each language's own name.
+    // A language picked in the menu's popup, with the mouse or the keys: the form is made again
+    // in German once the menu's own signal is over; the menu keeps each language's own name.
+    void languageSwitch_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("mouse") << true;
+        QTest::newRow("keys") << false;
+    }
+
     void languageSwitch()
     {
+        QFETCH(bool, mouse);
         Fixture f;
         SettingsScreen s(f.ctx());
-        auto* menu = s.findChild<QComboBox*>(QStringLiteral("language"));
+        s.resize(900, 1200);
+        s.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s));
+        QPointer<QComboBox> menu = s.findChild<QComboBox*>(QStringLiteral("language"));
         const QStringList before = [&] {
             QStringList l;
             for (int i = 0; i < menu->count(); ++i)
@@ -95,9 +109,24 @@ private Q_SLOTS:
             return l;
         }();
         QVERIFY(before.contains(QStringLiteral("🇩🇪  Deutsch")));
-        menu->setCurrentIndex(menu->findData(int(Lang::de)));
-        Q_EMIT menu->activated(menu->currentIndex());
+        const int de = menu->findData(int(Lang::de));
+        QAbstractItemView* view = menu->view();
+        if (mouse) {
+            QTest::mouseClick(menu, Qt::LeftButton);
+            QTRY_VERIFY(view->isVisible());
+            const QPoint at = view->visualRect(view->model()->index(de, 0)).center();
+            QTest::mouseMove(view->viewport(), at);
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+        } else {
+            menu->setFocus();
+            QTest::keyClick(menu, Qt::Key_Down, Qt::AltModifier);
+            QTRY_VERIFY(view->isVisible());
+            for (int i = view->currentIndex().row(); i < de; ++i)
+                QTest::keyClick(view, Qt::Key_Down);
+            QTest::keyClick(view, Qt::Key_Return);
+        }
         QCOMPARE(f.settings.language(), Lang::de);
+        QTRY_VERIFY(!menu); // the old form is gone
         auto* tour = s.findChild<QPushButton*>(QStringLiteral("welcomeTour"));
         QCOMPARE(tour->text(), L(QStringLiteral("Show welcome tour")));
         QVERIFY(tour->text() != QStringLiteral("Show welcome tour"));
