@@ -2,6 +2,7 @@
 
 #include "ui/Sounds.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <QSoundEffect>
@@ -13,15 +14,19 @@ namespace {
 
 class EffectSink final : public SoundSink {
 public:
-    ~EffectSink() override { delete m_effect; }
+    ~EffectSink() override { delete m_effect.data(); }
     void play(const QString& file) override
     {
-        if (!QFileInfo(file).isFile())
+        if (!QFileInfo(file).isFile() || !qApp)
             return;
         // Made at the first chime, not at start-up: the audio device is opened only when
-        // there is something to play.
+        // there is something to play. The sink itself lives in a static that outlives the
+        // application, and Qt Multimedia's own state goes before the static destructors run:
+        // the effect belongs to the application and goes when it is about to quit.
         if (!m_effect) {
-            m_effect = new QSoundEffect;
+            m_effect = new QSoundEffect(qApp);
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp,
+                             [effect = m_effect] { delete effect.data(); });
             m_effect->setSource(QUrl::fromLocalFile(file));
             m_effect->setVolume(0.6f);
         }
@@ -39,7 +44,7 @@ public:
     }
 
 private:
-    QSoundEffect* m_effect = nullptr;
+    QPointer<QSoundEffect> m_effect;
 };
 
 std::unique_ptr<SoundSink>& sink()

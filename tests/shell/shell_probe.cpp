@@ -1,17 +1,23 @@
 // A Kestrin started the way main() starts it, on folders the test chooses (through the XDG
 // variables), for the stop signals and the second launch. It prints one line per event:
 // "ready" once launched with an unsaved change, "handed-over" when another copy runs, and
-// "reopened <visible>" when a later launch asked for the main window.
+// "reopened <visible>" when a later launch asked for the main window. With "celebrate" as its
+// third argument it types past the daily word goal, so the reward pop-up shows with its chime,
+// says "celebrated", and quits through the tray menu's Quit when a line "quit" arrives.
+#include "companions/CelebrationWindow.h"
 #include "platform/SingleInstance.h"
 #include "shell/Application.h"
+#include "shell/TrayMenu.h"
 #include "store/KestStore.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
 
 int main(int argc, char* argv[])
 {
@@ -22,6 +28,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const QString dataDir = args.value(1);
     const QString idea = args.value(2, QStringLiteral("An idea from the probe"));
+    const bool celebrate = args.value(3) == QLatin1String("celebrate");
 
     kest::SingleInstance instance(dataDir);
     if (instance.start() == kest::SingleInstance::Role::handedOver) {
@@ -49,6 +56,21 @@ int main(int argc, char* argv[])
         kestrin.store.addIdea(idea);
         std::printf("ready\n");
         std::fflush(stdout);
+        if (!celebrate)
+            return;
+        const kest::Post draft = kestrin.store.newDraft();
+        kestrin.store.updateText(draft.id, QStringLiteral("word ").repeated(2000));
+        std::printf("celebrated %d\n", kest::CelebrationWindow::shared().panel() ? 1 : 0);
+        std::fflush(stdout);
+    });
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &kestrin, [&] {
+        char line[64];
+        const ssize_t n = ::read(STDIN_FILENO, line, sizeof line);
+        if (n <= 0)
+            commands.setEnabled(false);
+        else if (QByteArray(line, int(n)).startsWith("quit"))
+            kestrin.runCommand(kest::TrayCommand::quit);
     });
     return app.exec();
 }

@@ -711,6 +711,26 @@ private Q_SLOTS:
         QVERIFY(!json.contains("Must never be written"));
     }
 
+    // A real process that typed past its goal (the reward pop-up and its chime) and then quits
+    // through the tray menu ends with status 0: nothing of the chime outlives the application.
+    void quitAfterACelebrationInARealProcess()
+    {
+        QTemporaryDir dir;
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(dir.path()));
+        const QString data = dir.filePath(QStringLiteral("data"));
+        p.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data, QStringLiteral("Before the reward"), QStringLiteral("celebrate")});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("celebrated"), 15000);
+        QVERIFY2(out.contains("celebrated 1"), out.constData());
+        p.write("quit\n");
+        QVERIFY(p.waitForFinished(15000));
+        QVERIFY2(p.exitStatus() == QProcess::NormalExit, p.readAllStandardError().constData());
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(readData(data).contains("Before the reward"));
+    }
+
 private:
     QProcessEnvironment childEnvironment(const QString& root)
     {
