@@ -316,7 +316,9 @@ QWidget* CalendarCard::buildHeader()
         h->addWidget(frz);
     }
     auto* prev = chevron(QStringLiteral("chevron.left"), L(QStringLiteral("Previous month")), QStringLiteral("previous"));
-    connect(prev, &QToolButton::clicked, this, [this] { page(-1); });
+    // Every control of the card is queued: the card is made again, each button with it, once
+    // the button's own click is over.
+    connect(prev, &QToolButton::clicked, this, [this] { page(-1); }, Qt::QueuedConnection);
     h->addWidget(prev);
     if (m_monthOffset != 0) {
         auto* today = new QToolButton;
@@ -325,11 +327,11 @@ QWidget* CalendarCard::buildHeader()
         today->setCursor(Qt::PointingHandCursor);
         today->setText(L(QStringLiteral("Today")));
         today->setFont(Fonts::style(TextStyle::caption));
-        connect(today, &QToolButton::clicked, this, [this] { page(0); });
+        connect(today, &QToolButton::clicked, this, [this] { page(0); }, Qt::QueuedConnection);
         h->addWidget(today);
     }
     auto* next = chevron(QStringLiteral("chevron.right"), L(QStringLiteral("Next month")), QStringLiteral("next"));
-    connect(next, &QToolButton::clicked, this, [this] { page(1); });
+    connect(next, &QToolButton::clicked, this, [this] { page(1); }, Qt::QueuedConnection);
     h->addWidget(next);
     return row;
 }
@@ -366,7 +368,7 @@ QWidget* CalendarCard::buildGrid()
         const int pos = lead + i;
         auto* cell = new DayCell(key, date.day(), state(store, key), key == today, m_selected == key, key < today,
                                  int(store.postsOn(key).size()));
-        connect(cell, &QAbstractButton::clicked, this, [this, key] { select(key); });
+        connect(cell, &QAbstractButton::clicked, this, [this, key] { select(key); }, Qt::QueuedConnection);
         g->addWidget(cell, 1 + pos / 7, pos % 7);
     }
     return grid;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QPointer>
 #include <QTest>
 #include <QToolButton>
 
@@ -130,25 +131,31 @@ private Q_SLOTS:
         card.resize(300, 400);
         QVERIFY(!card.findChild<QToolButton*>(QStringLiteral("today")));
 
-        auto* yesterday = card.findChild<QAbstractButton*>(QStringLiteral("day-") + key(-1));
+        // Each button outlives its own click; the card is made again right after it.
+        QPointer<QAbstractButton> yesterday = card.findChild<QAbstractButton*>(QStringLiteral("day-") + key(-1));
         QVERIFY(yesterday);
         QTest::mouseClick(yesterday, Qt::LeftButton);
-        QCOMPARE(card.selected(), std::optional<QString>(key(-1)));
+        QVERIFY(yesterday);
+        QTRY_COMPARE(card.selected(), std::optional<QString>(key(-1)));
+        QVERIFY(!yesterday);
         QVERIFY(card.findChild<QWidget*>(QStringLiteral("dayDetail")));
         // Clicking it again closes the detail.
         QTest::mouseClick(card.findChild<QAbstractButton*>(QStringLiteral("day-") + key(-1)), Qt::LeftButton);
-        QVERIFY(!card.selected());
+        QTRY_VERIFY(!card.selected());
         QVERIFY(!card.findChild<QWidget*>(QStringLiteral("dayDetail")));
 
         card.select(key(-1));
-        QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("next")), Qt::LeftButton);
-        QCOMPARE(card.monthOffset(), 1);
+        QPointer<QToolButton> next = card.findChild<QToolButton*>(QStringLiteral("next"));
+        QTest::mouseClick(next, Qt::LeftButton);
+        QVERIFY(next);
+        QTRY_COMPARE(card.monthOffset(), 1);
         QVERIFY(!card.selected()); // a month change clears it
         QCOMPARE(card.monthTitle(), QStringLiteral("April 2026"));
-        auto* back = card.findChild<QToolButton*>(QStringLiteral("today"));
+        QPointer<QToolButton> back = card.findChild<QToolButton*>(QStringLiteral("today"));
         QVERIFY(back);
         QTest::mouseClick(back, Qt::LeftButton);
-        QCOMPARE(card.monthOffset(), 0);
+        QVERIFY(back);
+        QTRY_COMPARE(card.monthOffset(), 0);
         QVERIFY(!card.findChild<QToolButton*>(QStringLiteral("today")));
     }
 
