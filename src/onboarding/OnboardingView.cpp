@@ -337,10 +337,19 @@ OnboardingView::OnboardingView(AppSettings& settings, OnboardingServices service
     col->addWidget(m_scroll, 1);
     col->addWidget(footer);
 
-    // A new language redraws every text at once; the pickers follow other changes themselves.
+    // A new language redraws every text; the pickers follow other changes themselves. Drawn on
+    // the next turn of the event loop: the change comes from a language row on the page that
+    // is replaced, and that row is still inside its own click.
     connect(&m_settings, &AppSettings::changed, this, [this] {
-        if (int(m_settings.language()) != m_language)
-            showPage(m_page, false);
+        if (int(m_settings.language()) == m_language)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (int(m_settings.language()) != m_language)
+                    showPage(m_page, false);
+            },
+            Qt::QueuedConnection);
     });
     showPage(m_page, false);
 }

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
@@ -103,11 +104,14 @@ private Q_SLOTS:
         QTest::mouseClick(en, Qt::LeftButton, {}, QPoint(en->width() / 2, en->height() / 2));
         QCOMPARE(changes.count(), 0); // the chosen one again: nothing
 
-        auto* de = page()->findChild<LanguageRow*>(QStringLiteral("language-de"));
+        // The row outlives its own click; the page is drawn again right after it.
+        QPointer<LanguageRow> de = page()->findChild<LanguageRow*>(QStringLiteral("language-de"));
         QTest::mouseClick(de, Qt::LeftButton, {}, QPoint(de->width() / 2, de->height() / 2));
+        QVERIFY(de);
         QCOMPARE(m_world->settings->language(), Lang::de);
         QCOMPARE(m_world->file->value(QStringLiteral("language")).toString(), QStringLiteral("de")); // stored at once
-        QCOMPARE(label("pageTitle")->text(), QStringLiteral("Wähle deine Sprache"));
+        QTRY_COMPARE(label("pageTitle")->text(), QStringLiteral("Wähle deine Sprache"));
+        QVERIFY(!de);
         QVERIFY(page()->findChild<LanguageRow*>(QStringLiteral("language-de"))->isSelected());
         QVERIFY(!page()->findChild<LanguageRow*>(QStringLiteral("language-en"))->isSelected());
         QCOMPARE(m_view->primaryButton()->text(), L(QStringLiteral("Next")));
