@@ -107,7 +107,14 @@ std::unique_ptr<MusicSink> FocusMusic::mediaSink() { return std::make_unique<Med
 
 FocusMusic& FocusMusic::shared()
 {
-    static FocusMusic* music = new FocusMusic(Prefs::shared(), installedFolder(), &FocusMusic::mediaSink);
+    static FocusMusic* music = [] {
+        auto* m = new FocusMusic(Prefs::shared(), installedFolder(), &FocusMusic::mediaSink);
+        // Kept for the whole run, but its player goes while the application still runs: one
+        // left sounding would meet Qt Multimedia's own teardown after main().
+        if (QCoreApplication::instance())
+            connect(qApp, &QCoreApplication::aboutToQuit, m, [m] { m->drop(); });
+        return m;
+    }();
     return *music;
 }
 
