@@ -9,6 +9,7 @@
 #include "store/Prompts.h"
 
 #include <QPointer>
+#include <QTimeZone>
 
 namespace kest::Reminders {
 
