@@ -240,8 +240,10 @@ private Q_SLOTS:
     void makerNameInBold()
     {
         QFETCH(Lang, lang);
+        Maker::setConfig(Maker::Config{QStringLiteral("Ada Lovelace"), QStringLiteral("https://www.linkedin.com/in/ada")});
         m_world->settings->setLanguage(lang);
         open(Page::maker);
+        Maker::setConfig(std::nullopt);
         QTextDocument* doc = find<MarkdownBlock>("madeBy")->document();
         QVERIFY(!doc->toPlainText().contains(QStringLiteral("**")));
         bool boldName = false;
