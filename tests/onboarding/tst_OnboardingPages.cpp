@@ -243,7 +243,6 @@ private Q_SLOTS:
         Maker::setConfig(Maker::Config{QStringLiteral("Ada Lovelace"), QStringLiteral("https://www.linkedin.com/in/ada")});
         m_world->settings->setLanguage(lang);
         open(Page::maker);
-        Maker::setConfig(std::nullopt);
         QTextDocument* doc = find<MarkdownBlock>("madeBy")->document();
         QVERIFY(!doc->toPlainText().contains(QStringLiteral("**")));
         bool boldName = false;
@@ -254,6 +253,7 @@ private Q_SLOTS:
                     boldName = f.charFormat().font().weight() >= QFont::Bold;
             }
         }
+        Maker::setConfig(std::nullopt);
         QVERIFY2(boldName, qPrintable(doc->toPlainText()));
     }
 
