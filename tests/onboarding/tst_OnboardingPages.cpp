@@ -240,7 +240,7 @@ private Q_SLOTS:
     void makerNameInBold()
     {
         QFETCH(Lang, lang);
-        Maker::setConfig(Maker::Config{QStringLiteral("Ada Lovelace"), QStringLiteral("https://www.linkedin.com/in/ada")});
+        Maker::setConfig(Maker::Config{QStringLiteral("Sam Rivers"), QStringLiteral("https://www.linkedin.com/in/sam")});
         m_world->settings->setLanguage(lang);
         open(Page::maker);
         QTextDocument* doc = find<MarkdownBlock>("madeBy")->document();
