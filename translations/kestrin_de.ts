@@ -2715,6 +2715,38 @@
         <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
         <translation>Die Antwort des Coaches konnte nicht gelesen werden. Versuch es noch einmal.</translation>
     </message>
+    <message>
+        <source>Notifications unavailable</source>
+        <translation>Mitteilungen nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
+        <translation>Kein Mitteilungsdienst konnte deine Erinnerungen anzeigen. Kestrin versucht es erneut, solange eine Erinnerung fällig ist.</translation>
+    </message>
+    <message>
+        <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
+        <translation>Keine Tonausgabe. Schließe Lautsprecher oder Kopfhörer an und wähle dann erneut einen Titel.</translation>
+    </message>
+    <message>
+        <source>Hello! Feedback on Kestrin</source>
+        <translation>Hallo! Feedback zu Kestrin</translation>
+    </message>
+    <message>
+        <source>This copy of Kestrin has no address for feedback. Your message is copied so you can paste it into an email or chat to whoever gave you Kestrin.</source>
+        <translation>Diese Kestrin-Ausgabe hat keine Adresse für Feedback. Deine Nachricht wird kopiert, damit du sie in eine E-Mail oder einen Chat an die Person einfügen kannst, von der du Kestrin hast.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Nachricht kopieren</translation>
+    </message>
+    <message>
+        <source>Your ideas decide what comes in the next version of Kestrin.</source>
+        <translation>Deine Ideen entscheiden, was in die nächste Version von Kestrin kommt.</translation>
+    </message>
+    <message>
+        <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
+        <translation>Füge sie mit **Ctrl+V** in eine E-Mail oder einen Chat an die Person ein, von der du Kestrin hast. Danke!</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2715,6 +2715,38 @@
         <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
         <translation>No se pudo leer la respuesta del coach. Inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Notifications unavailable</source>
+        <translation>Notificaciones no disponibles</translation>
+    </message>
+    <message>
+        <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
+        <translation>Ningún servicio de notificaciones pudo mostrar tus recordatorios. Kestrin lo vuelve a intentar mientras un recordatorio esté pendiente.</translation>
+    </message>
+    <message>
+        <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
+        <translation>No hay salida de sonido. Conecta altavoces o auriculares y vuelve a elegir una pista.</translation>
+    </message>
+    <message>
+        <source>Hello! Feedback on Kestrin</source>
+        <translation>¡Hola! Comentarios sobre Kestrin</translation>
+    </message>
+    <message>
+        <source>This copy of Kestrin has no address for feedback. Your message is copied so you can paste it into an email or chat to whoever gave you Kestrin.</source>
+        <translation>Esta copia de Kestrin no tiene ninguna dirección para comentarios. Tu mensaje se copia para que lo pegues en un correo o chat a quien te dio Kestrin.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copiar mensaje</translation>
+    </message>
+    <message>
+        <source>Your ideas decide what comes in the next version of Kestrin.</source>
+        <translation>Tus ideas deciden qué llega en la próxima versión de Kestrin.</translation>
+    </message>
+    <message>
+        <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
+        <translation>Pégalo con **Ctrl+V** en un correo o chat a quien te dio Kestrin. ¡Gracias!</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

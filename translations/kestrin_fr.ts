@@ -2715,6 +2715,38 @@
         <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
         <translation>Impossible de lire la réponse du coach. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>Notifications unavailable</source>
+        <translation>Notifications indisponibles</translation>
+    </message>
+    <message>
+        <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
+        <translation>Aucun service de notifications n&apos;a pu afficher vos rappels. Kestrin réessaie tant qu&apos;un rappel est d&apos;actualité.</translation>
+    </message>
+    <message>
+        <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
+        <translation>Aucune sortie audio. Branchez des haut-parleurs ou un casque, puis choisissez à nouveau une piste.</translation>
+    </message>
+    <message>
+        <source>Hello! Feedback on Kestrin</source>
+        <translation>Bonjour ! Retour sur Kestrin</translation>
+    </message>
+    <message>
+        <source>This copy of Kestrin has no address for feedback. Your message is copied so you can paste it into an email or chat to whoever gave you Kestrin.</source>
+        <translation>Cette copie de Kestrin n&apos;a aucune adresse pour les retours. Votre message est copié pour que vous puissiez le coller dans un e-mail ou un chat destiné à la personne qui vous a donné Kestrin.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copier le message</translation>
+    </message>
+    <message>
+        <source>Your ideas decide what comes in the next version of Kestrin.</source>
+        <translation>Vos idées décident de ce qui arrive dans la prochaine version de Kestrin.</translation>
+    </message>
+    <message>
+        <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
+        <translation>Collez-le avec **Ctrl+V** dans un e-mail ou un chat destiné à la personne qui vous a donné Kestrin. Merci !</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2715,6 +2715,38 @@
         <source>The coach&apos;s answer couldn&apos;t be read. Try again.</source>
         <translation>Não foi possível ler a resposta do coach. Tente de novo.</translation>
     </message>
+    <message>
+        <source>Notifications unavailable</source>
+        <translation>Notificações indisponíveis</translation>
+    </message>
+    <message>
+        <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
+        <translation>Nenhum serviço de notificações conseguiu mostrar seus lembretes. O Kestrin tenta de novo enquanto um lembrete estiver pendente.</translation>
+    </message>
+    <message>
+        <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
+        <translation>Sem saída de som. Conecte alto-falantes ou fones de ouvido e escolha uma faixa novamente.</translation>
+    </message>
+    <message>
+        <source>Hello! Feedback on Kestrin</source>
+        <translation>Olá! Feedback sobre o Kestrin</translation>
+    </message>
+    <message>
+        <source>This copy of Kestrin has no address for feedback. Your message is copied so you can paste it into an email or chat to whoever gave you Kestrin.</source>
+        <translation>Esta cópia do Kestrin não tem endereço para feedback. Sua mensagem é copiada para que você possa colá-la em um e-mail ou chat para quem lhe deu o Kestrin.</translation>
+    </message>
+    <message>
+        <source>Copy message</source>
+        <translation>Copiar mensagem</translation>
+    </message>
+    <message>
+        <source>Your ideas decide what comes in the next version of Kestrin.</source>
+        <translation>Suas ideias decidem o que chega na próxima versão do Kestrin.</translation>
+    </message>
+    <message>
+        <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
+        <translation>Cole com **Ctrl+V** em um e-mail ou chat para quem lhe deu o Kestrin. Obrigado!</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -10,6 +10,7 @@
 #include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
+#include "ui/OpenLink.h"
 #include "ui/Fonts.h"
 #include "ui/GradientPanel.h"
 #include "ui/MascotView.h"
@@ -21,7 +22,6 @@
 #include "ui/aisetup/AIProviderPicker.h"
 #include "ui/aisetup/SymbolLabel.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -257,7 +257,7 @@ QWidget* CoachScreen::howItWorks()
             return;
         const QString target = licensesTarget(*m_engine);
         if (!target.isEmpty())
-            QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+            openLink(QUrl::fromLocalFile(target), this);
     });
     v->addWidget(licenses, 0, Qt::AlignLeft);
     return w;

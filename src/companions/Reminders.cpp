@@ -9,6 +9,7 @@
 #include "store/Prompts.h"
 
 #include <QPointer>
+#include <QTimeZone>
 
 namespace kest::Reminders {
 
@@ -82,7 +83,9 @@ NotificationScheduler& scheduler()
     static NotificationScheduler* s = [] {
         auto* sched = new NotificationScheduler;
         sched->setDeliver([](const ScheduledNotification& r) {
-            notifier().notify({r.title, r.body, L(QStringLiteral("Open Kestrin"))});
+            // A reminder that cannot be shown now is still worth showing later the same day.
+            const QDateTime dayEnd(r.due.date().addDays(1), QTime(0, 0), r.due.timeZone());
+            notifier().notify({r.title, r.body, L(QStringLiteral("Open Kestrin")), dayEnd});
         });
         return sched;
     }();

@@ -124,7 +124,7 @@ UpdateBanner::UpdateBanner(UpdateCenter& updates, QWidget* parent) : QWidget(par
 
     auto* offer = new OfferButton(this);
     m_offer = offer;
-    connect(m_offer, &QAbstractButton::clicked, this, [this] { m_updates.checkForUpdates(); });
+    connect(m_offer, &QAbstractButton::clicked, this, [this] { m_updates.checkForUpdates(this); });
     col->addWidget(m_offer);
 
     m_updatedRow = new MintRow(this);

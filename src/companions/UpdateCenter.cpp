@@ -1,6 +1,6 @@
 #include "companions/UpdateCenter.h"
 
-#include "ui/LinkedIn.h"
+#include "ui/OpenLink.h"
 #include "ui/Prefs.h"
 
 #include <QCoreApplication>
@@ -143,10 +143,10 @@ void UpdateCenter::setAutoCheck(bool on)
     Q_EMIT changed();
 }
 
-void UpdateCenter::checkForUpdates()
+void UpdateCenter::checkForUpdates(QWidget* over)
 {
     if (m_available && ReleaseFeed::isAllowedPageUrl(m_page)) {
-        LinkedIn::openWeb(m_page);
+        openLink(m_page, over);
         return;
     }
     if (canCheck())

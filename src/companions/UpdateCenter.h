@@ -75,8 +75,9 @@ public:
     void setAutoCheck(bool on);
 
     // The check action of the banner, the tray and the settings: opens the download page of a
-    // known update, else starts a check.
-    void checkForUpdates();
+    // known update, else starts a check. When the page does not open, a dialog over `over`'s
+    // window (or over the app) offers its address.
+    void checkForUpdates(QWidget* over = nullptr);
     // Starts a check now (cancelling one under way); nothing without an updater.
     void checkNow();
 

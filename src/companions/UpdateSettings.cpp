@@ -38,7 +38,7 @@ UpdateSettings::UpdateSettings(UpdateCenter& updates, std::function<QDateTime()>
     top->addLayout(texts, 1);
     m_button = new QPushButton(this);
     m_button->setCursor(Qt::PointingHandCursor);
-    connect(m_button, &QPushButton::clicked, &m_updates, &UpdateCenter::checkForUpdates);
+    connect(m_button, &QPushButton::clicked, this, [this] { m_updates.checkForUpdates(this); });
     top->addWidget(m_button, 0, Qt::AlignVCenter);
     col->addLayout(top);
 

@@ -7,6 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
 #include "ui/Maker.h"
+#include "ui/OpenLink.h"
 #include "ui/MascotView.h"
 #include "ui/ProminentButton.h"
 
@@ -65,12 +66,9 @@ void WhatsNewSheet::renderMarkdown(QTextBrowser* view, const QString& markdown)
             cursor.setBlockFormat(bf);
         }
     }
-    QObject::connect(view, &QTextBrowser::anchorClicked, view, [](const QUrl& url) {
-        const QString scheme = url.scheme().toLower();
-        if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-            LinkedIn::openWeb(url);
-        else if (scheme == QLatin1String("mailto"))
-            LinkedIn::openMail(url);
+    QObject::connect(view, &QTextBrowser::anchorClicked, view, [view](const QUrl& url) {
+        if (LinkedIn::isWebAddress(url) || LinkedIn::isMailAddress(url))
+            openLink(url, view);
     });
 }
 
@@ -123,7 +121,8 @@ WhatsNewSheet::WhatsNewSheet(const QString& version, std::function<void()> onDon
     auto* buttons = new QHBoxLayout;
     auto* follow = new QPushButton(L(QStringLiteral("Follow on LinkedIn")), this);
     follow->setAutoDefault(false);
-    connect(follow, &QPushButton::clicked, this, [] { LinkedIn::openWeb(Maker::linkedIn()); });
+    connect(follow, &QPushButton::clicked, this, [this] { openLink(Maker::linkedIn(), this); });
+    follow->setVisible(!Maker::linkedIn().isEmpty()); // nowhere to follow in a build without a profile
     buttons->addWidget(follow);
     buttons->addStretch(1);
     m_done = new ProminentButton(L(QStringLiteral("Done")), {}, ProminentButton::Kind::prominent, Brand::blue(), this);

@@ -64,7 +64,11 @@ QString firstName(const QString& makerName)
 
 QString message(Kind kind, const QString& text, const QString& makerName, const QString& version, Lang language)
 {
-    return format(L(QStringLiteral("Hi %@! Feedback on Kestrin")), firstName(makerName)) + QStringLiteral(" (v") + version
+    // Without a maker's name the greeting names no one (the app's own name is no one to greet).
+    const QString first = firstName(makerName.trimmed());
+    const QString greeting = first.isEmpty() ? L(QStringLiteral("Hello! Feedback on Kestrin"))
+                                             : format(L(QStringLiteral("Hi %@! Feedback on Kestrin")), first);
+    return greeting + QStringLiteral(" (v") + version
         + QStringLiteral(", ") + nativeName(language) + QStringLiteral(")\n\n") + emoji(kind) + u' ' + L(title(kind))
         + QStringLiteral(": ") + text.trimmed();
 }
@@ -74,6 +78,10 @@ QUrl page(const std::optional<QUrl>& messageUrl, const QUrl& profile)
     return messageUrl ? *messageUrl : profile;
 }
 
-void openLinkedIn() { LinkedIn::openWeb(page(Maker::messageURL(), Maker::linkedIn())); }
+QUrl destination()
+{
+    const QUrl url = page(Maker::messageURL(), Maker::linkedIn());
+    return LinkedIn::isWebAddress(url) ? url : QUrl();
+}
 
 } // namespace kest::Feedback

@@ -20,13 +20,14 @@ QString placeholder(Kind kind); // the English text; a key of L()
 // The first space-separated word of the maker's name, or the whole name when it has none.
 QString firstName(const QString& makerName);
 
-// "Hi <first name>! Feedback on Kestrin (v<version>, <language>)", an empty line, then the
-// kind and the trimmed text, in the current UI language.
+// "Hi <first name>! Feedback on Kestrin (v<version>, <language>)" ("Hello! Feedback on
+// Kestrin ..." when no maker is named), an empty line, then the kind and the trimmed text, in
+// the current UI language.
 QString message(Kind kind, const QString& text, const QString& makerName, const QString& version, Lang language);
 
 // The direct-message link when there is one, else the profile page.
 QUrl page(const std::optional<QUrl>& messageUrl, const QUrl& profile);
-// Opens page() for the configured maker; what the browser makes of it is not examined.
-void openLinkedIn();
+// page() for the configured maker; empty when this build names no address to send feedback to.
+QUrl destination();
 
 } // namespace kest::Feedback

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
 #include "ui/MakerPhoto.h"
+#include "ui/OpenLink.h"
 #include "ui/MascotView.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
@@ -174,13 +175,21 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     card->content()->addWidget(m_editor);
 
     auto* sendRow = new QHBoxLayout;
-    auto* hint = new QLabel(L(QStringLiteral("Your message is copied, then LinkedIn opens so you can send it to me.")), card);
-    hint->setWordWrap(true);
-    hint->setFont(Fonts::style(TextStyle::caption));
-    Colors::setText(hint, Colors::secondary(this));
-    sendRow->addWidget(hint, 1);
-    m_send = new ProminentButton(L(QStringLiteral("Send on LinkedIn")), QStringLiteral("paperplane.fill"),
-                                 ProminentButton::Kind::prominent, Brand::blue(), card);
+    // A build that names no address to send feedback to still composes and copies the
+    // message, and says so instead of pointing at a page that is not there.
+    const bool reachable = !Feedback::destination().isEmpty();
+    m_hint = new QLabel(reachable ? L(QStringLiteral("Your message is copied, then LinkedIn opens so you can send it to me."))
+                                  : L(QStringLiteral("This copy of Kestrin has no address for feedback. Your message is copied so you can paste it into an email or chat to whoever gave you Kestrin.")),
+                        card);
+    m_hint->setObjectName(QStringLiteral("feedbackHint"));
+    m_hint->setWordWrap(true);
+    m_hint->setFont(Fonts::style(TextStyle::caption));
+    Colors::setText(m_hint, Colors::secondary(this));
+    sendRow->addWidget(m_hint, 1);
+    m_send = reachable ? new ProminentButton(L(QStringLiteral("Send on LinkedIn")), QStringLiteral("paperplane.fill"),
+                                             ProminentButton::Kind::prominent, Brand::blue(), card)
+                       : new ProminentButton(L(QStringLiteral("Copy message")), QStringLiteral("doc.on.clipboard"),
+                                             ProminentButton::Kind::prominent, Brand::blue(), card);
     connect(m_send, &QPushButton::clicked, this, &FeedbackScreen::send);
     sendRow->addWidget(m_send, 0, Qt::AlignVCenter);
     card->content()->addLayout(sendRow);
@@ -218,10 +227,12 @@ QWidget* FeedbackScreen::makeHeader()
     auto* title = new QLabel(L(QStringLiteral("Tell me what you think")), header);
     title->setFont(Fonts::ui(26, QFont::Bold));
     title->setWordWrap(true);
-    const QString first = Feedback::firstName(Maker::name());
+    const QString first = Feedback::firstName(Maker::name().trimmed());
     auto* blurb = new QLabel(
-        format(L(QStringLiteral("I'm %@, I made Kestrin, and I read every message. Your ideas decide what comes in the next version.")),
-               first),
+        first.isEmpty()
+            ? L(QStringLiteral("Your ideas decide what comes in the next version of Kestrin."))
+            : format(L(QStringLiteral("I'm %@, I made Kestrin, and I read every message. Your ideas decide what comes in the next version.")),
+                     first),
         header);
     blurb->setTextFormat(Qt::PlainText);
     blurb->setFont(Fonts::ui(14));
@@ -250,10 +261,14 @@ QWidget* FeedbackScreen::makeSteps()
     head->addStretch(1);
     card->content()->addLayout(head);
 
-    const QStringList steps{
+    const bool reachable = !Feedback::destination().isEmpty();
+    const QStringList steps = reachable ? QStringList{
         L(QStringLiteral("Your message is on the clipboard.")),
         L(QStringLiteral("On my LinkedIn profile, click **Message**.")),
         L(QStringLiteral("Paste it with **Ctrl+V** and hit send. Thank you!")),
+    } : QStringList{
+        L(QStringLiteral("Your message is on the clipboard.")),
+        L(QStringLiteral("Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!")),
     };
     for (int i = 0; i < steps.size(); ++i) {
         auto* row = new QHBoxLayout;
@@ -262,16 +277,19 @@ QWidget* FeedbackScreen::makeSteps()
         row->addWidget(richLabel(steps[i], Fonts::ui(13.5), card), 1);
         card->content()->addLayout(row);
     }
-    auto* note = richLabel(
-        L(QStringLiteral("Don't see a Message button? Click **Connect**, add a note and paste your message there.")),
-        Fonts::style(TextStyle::caption), card);
-    Colors::setText(note, Colors::secondary(this));
-    card->content()->addWidget(note);
+    if (reachable) {
+        auto* note = richLabel(
+            L(QStringLiteral("Don't see a Message button? Click **Connect**, add a note and paste your message there.")),
+            Fonts::style(TextStyle::caption), card);
+        Colors::setText(note, Colors::secondary(this));
+        card->content()->addWidget(note);
+    }
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 2, 0, 0);
     m_openAgain = new QPushButton(L(QStringLiteral("Open LinkedIn again")), card);
-    connect(m_openAgain, &QPushButton::clicked, this, [] { Feedback::openLinkedIn(); });
+    m_openAgain->setVisible(reachable);
+    connect(m_openAgain, &QPushButton::clicked, this, [this] { openLink(Feedback::destination(), this); });
     m_clear = new QPushButton(L(QStringLiteral("Clear message")), card);
     m_clear->setFlat(true);
     m_clear->setCursor(Qt::PointingHandCursor);
@@ -317,7 +335,21 @@ void FeedbackScreen::send()
     const Lang lang = m_ctx.settings ? m_ctx.settings->language() : Loc::lang();
     QGuiApplication::clipboard()->setText(
         Feedback::message(m_kind, text, Maker::name(), UpdateCenter::currentVersion(), lang));
-    Feedback::openLinkedIn();
+    const QUrl page = Feedback::destination();
+    if (page.isEmpty()) {
+        showSteps();
+        return;
+    }
+    // The steps lead through a page that must have opened; when it did not, the dialog says
+    // so and offers its address instead.
+    openLink(page, this, [this](bool opened) {
+        if (opened)
+            showSteps();
+    });
+}
+
+void FeedbackScreen::showSteps()
+{
     const bool wasSent = m_sent;
     m_sent = true;
     if (wasSent)

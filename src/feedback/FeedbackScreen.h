@@ -31,12 +31,14 @@ public:
     QPushButton* sendButton() const { return m_send; }
     QWidget* stepsCard() const { return m_steps; }
     QPushButton* openAgainButton() const { return m_openAgain; }
+    QLabel* hint() const { return m_hint; }
     QPushButton* clearButton() const { return m_clear; }
     // The hint shown over the empty editor.
     QString placeholderText() const;
     bool placeholderShown() const;
 
-    // Copies the message, opens the maker's page and shows the steps.
+    // Copies the message, opens the maker's page and, once it opened, shows the steps; with no
+    // page configured, shows at once the steps that remain.
     void send();
     void clearMessage();
 
@@ -45,12 +47,14 @@ private:
     QWidget* makeSteps();
     void textEdited();
     void refreshKind();
+    void showSteps();
 
     AppContext m_ctx;
     Feedback::Kind m_kind = Feedback::Kind::idea;
     bool m_sent = false;
     QButtonGroup* m_chips = nullptr;
     QPlainTextEdit* m_editor = nullptr;
+    QLabel* m_hint = nullptr;
     QPushButton* m_send = nullptr;
     QWidget* m_steps = nullptr;
     QPushButton* m_openAgain = nullptr;

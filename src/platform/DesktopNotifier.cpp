@@ -4,6 +4,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
@@ -14,10 +15,15 @@ namespace {
 const QString kAppName = QStringLiteral("Kestrin");
 const QString kAppId = QStringLiteral("kestrin"); // the icon and the desktop entry's name
 constexpr int kMaxWaiting = 32;
+Q_LOGGING_CATEGORY(lcNotify, "kestrin.notifications")
 } // namespace
 
-DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent) : QObject(parent), m_bus(std::move(bus))
+DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)), m_clock([] { return QDateTime::currentDateTime(); })
 {
+    m_retryTimer = new QTimer(this);
+    m_retryTimer->setSingleShot(true);
+    connect(m_retryTimer, &QTimer::timeout, this, &DesktopNotifier::retryNow);
     if (!m_bus.isConnected())
         return;
     // Naming the service makes the bus deliver these only from the name's current owner, so
@@ -49,10 +55,21 @@ QString DesktopNotifier::escapeMarkup(const QString& text)
     return out;
 }
 
+void DesktopNotifier::setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+
+void DesktopNotifier::setRetryDelays(int firstMs, int longestMs)
+{
+    m_firstRetryMs = qMax(0, firstMs);
+    m_longestRetryMs = qMax(m_firstRetryMs, longestMs);
+    m_nextRetryMs = m_firstRetryMs;
+}
+
 void DesktopNotifier::notify(const DesktopNotification& notification)
 {
-    if (!m_bus.isConnected())
+    if (!m_bus.isConnected()) {
+        notShown({notification}, QStringLiteral("no session bus"));
         return;
+    }
     if (m_capabilities) {
         send(notification);
         return;
@@ -74,8 +91,11 @@ void DesktopNotifier::askCapabilities()
         m_askingCapabilities = false;
         const QDBusPendingReply<QStringList> reply = *w;
         const QList<DesktopNotification> waiting = std::exchange(m_waiting, {});
-        if (reply.isError())
-            return; // no server: what waited could not have been shown either
+        if (reply.isError()) {
+            // No server, or the bus could not start one: what waited is tried again later.
+            notShown(waiting, reply.error().name() + QStringLiteral(": ") + reply.error().message());
+            return;
+        }
         m_capabilities = reply.value();
         for (const DesktopNotification& n : waiting)
             send(n);
@@ -91,14 +111,66 @@ void DesktopNotifier::send(const DesktopNotification& n)
     call << kAppName << uint(0) << kAppId << n.summary << (markup ? escapeMarkup(n.body) : n.body)
          << QStringList{QStringLiteral("default"), n.defaultActionLabel} << hints << int(-1);
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, n](QDBusPendingCallWatcher* w) {
         w->deleteLater();
         const QDBusPendingReply<uint> reply = *w;
-        if (reply.isError())
+        if (reply.isError()) {
+            // The server may be gone: ask it again before the next try.
+            m_capabilities.reset();
+            notShown({n}, reply.error().name() + QStringLiteral(": ") + reply.error().message());
             return;
+        }
         m_sent.insert(reply.value());
+        m_nextRetryMs = m_firstRetryMs;
+        setFailing(false);
         Q_EMIT shown(reply.value());
+        // The server answers again: what still waits goes now.
+        if (!m_retry.isEmpty())
+            QTimer::singleShot(0, this, &DesktopNotifier::retryNow);
     });
+}
+
+void DesktopNotifier::notShown(const QList<DesktopNotification>& notes, const QString& why)
+{
+    setFailing(true);
+    const QDateTime now = m_clock();
+    int kept = 0;
+    for (const DesktopNotification& n : notes) {
+        if (n.until.isValid() && n.until > now && m_retry.size() < kMaxWaiting) {
+            m_retry.append(n);
+            ++kept;
+        }
+    }
+    qCWarning(lcNotify, "%lld notification(s) could not be shown (%s); %d will be tried again while still due",
+              qlonglong(notes.size()), qPrintable(why), kept);
+    if (!m_retry.isEmpty() && !m_retryTimer->isActive()) {
+        m_retryTimer->start(m_nextRetryMs);
+        m_nextRetryMs = qMin(m_longestRetryMs, qMax(1, m_nextRetryMs) * 2);
+    }
+}
+
+void DesktopNotifier::retryNow()
+{
+    m_retryTimer->stop();
+    const QDateTime now = m_clock();
+    const QList<DesktopNotification> due = std::exchange(m_retry, {});
+    int dropped = 0;
+    for (const DesktopNotification& n : due) {
+        if (n.until.isValid() && n.until > now)
+            notify(n);
+        else
+            ++dropped;
+    }
+    if (dropped)
+        qCWarning(lcNotify, "%d notification(s) were never shown: their time has passed", dropped);
+}
+
+void DesktopNotifier::setFailing(bool failing)
+{
+    if (m_failing == failing)
+        return;
+    m_failing = failing;
+    Q_EMIT failingChanged(failing);
 }
 
 void DesktopNotifier::checkAvailable(std::function<void(bool)> done)
@@ -120,6 +192,11 @@ void DesktopNotifier::checkAvailable(std::function<void(bool)> done)
             done(true);
             return;
         }
+        // The bus lists the server, but starting it has just failed: not there in truth.
+        if (m_failing) {
+            done(false);
+            return;
+        }
         const QDBusMessage list = QDBusMessage::createMethodCall(dbus, dbusPath, dbus, QStringLiteral("ListActivatableNames"));
         auto* second = new QDBusPendingCallWatcher(m_bus.asyncCall(list), this);
         connect(second, &QDBusPendingCallWatcher::finished, this, [done](QDBusPendingCallWatcher* w2) {
@@ -139,11 +216,14 @@ void DesktopNotifier::onActionInvoked(uint id, const QString& action)
 
 void DesktopNotifier::onClosed(uint id, uint) { m_sent.remove(id); }
 
-void DesktopNotifier::onOwnerChanged(const QString&, const QString&, const QString&)
+void DesktopNotifier::onOwnerChanged(const QString&, const QString&, const QString& newOwner)
 {
     // Another server may read markup differently, and our ids meant something only to the old one.
     m_capabilities.reset();
     m_sent.clear();
+    // A server has come: what waits is tried now rather than at the next try.
+    if (!newOwner.isEmpty() && !m_retry.isEmpty())
+        QTimer::singleShot(0, this, &DesktopNotifier::retryNow);
 }
 
 } // namespace kest

@@ -1,9 +1,11 @@
 #pragma once
 // Desktop notifications through the freedesktop notification server
 // (org.freedesktop.Notifications on the session bus). Every call is asynchronous: a slow,
-// hung or missing server never holds up the interface, and a notification that cannot be
-// shown is dropped without a word, as the reminders expect.
+// hung or missing server never holds up the interface. A notification that cannot be shown
+// (no server, or the bus could not start one) is logged and tried again while its time lasts;
+// until one goes through again, the notifier says that delivery is failing.
 #include <QDBusConnection>
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -12,6 +14,7 @@
 #include <optional>
 
 class QDBusPendingCallWatcher;
+class QTimer;
 
 namespace kest {
 
@@ -19,6 +22,7 @@ struct DesktopNotification {
     QString summary;            // shown as plain text
     QString body;               // plain text; escaped here when the server reads markup
     QString defaultActionLabel; // what a server that labels its default action shows
+    QDateTime until;            // still worth showing until then; invalid: now or never
 };
 
 class DesktopNotifier : public QObject {
@@ -36,8 +40,20 @@ public:
     void notify(const DesktopNotification& notification);
 
     // Whether a server is there to show notifications: one owns the name on the bus, or the
-    // bus can start one. Answers on the main thread once the bus has replied.
+    // bus can start one and starting it has not failed since the last notification went
+    // through. Answers on the main thread once the bus has replied.
     void checkAvailable(std::function<void(bool)> done);
+
+    // The last notification could not be shown (no server, or it could not be started);
+    // cleared when one goes through.
+    bool failing() const { return m_failing; }
+    // Notifications waiting to be tried again, or being tried.
+    int retrying() const { return int(m_retry.size() + m_waiting.size()); }
+
+    // The clock that decides whether a notification's time has passed.
+    void setClock(std::function<QDateTime()> clock);
+    // The first wait before trying again; it doubles up to `longest` while tries fail.
+    void setRetryDelays(int firstMs, int longestMs);
 
     // The ids the server gave our notifications that it has not closed yet.
     QSet<uint> sentIds() const { return m_sent; }
@@ -50,6 +66,8 @@ Q_SIGNALS:
     void defaultActionInvoked(uint id);
     // The server answered a Notify call with this id.
     void shown(uint id);
+    // failing() changed.
+    void failingChanged(bool failing);
 
 private Q_SLOTS:
     void onActionInvoked(uint id, const QString& action);
@@ -59,12 +77,22 @@ private Q_SLOTS:
 private:
     void send(const DesktopNotification& n);
     void askCapabilities();
+    void notShown(const QList<DesktopNotification>& notes, const QString& why);
+    void setFailing(bool failing);
+    void retryNow();
 
     QDBusConnection m_bus;
     std::optional<QStringList> m_capabilities; // none until the server told us
     bool m_askingCapabilities = false;
     QList<DesktopNotification> m_waiting;      // held until the capabilities are known
     QSet<uint> m_sent;
+    QList<DesktopNotification> m_retry; // not shown; tried again while their time lasts
+    QTimer* m_retryTimer = nullptr;
+    int m_firstRetryMs = 30 * 1000;
+    int m_longestRetryMs = 10 * 60 * 1000;
+    int m_nextRetryMs = m_firstRetryMs;
+    bool m_failing = false;
+    std::function<QDateTime()> m_clock;
 };
 
 } // namespace kest

@@ -9,6 +9,7 @@
 #include "onboarding/GoalPicker.h"
 #include "onboarding/OnboardingWindow.h"
 #include "onboarding/VoicePicker.h"
+#include "platform/DesktopNotifier.h"
 #include "platform/LaunchAtLogin.h"
 #include "store/AppSettings.h"
 #include "tactics/SignatureStore.h"
@@ -17,6 +18,7 @@
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/MakerCard.h"
+#include "ui/OpenLink.h"
 #include "ui/Symbols.h"
 #include "ui/ToggleSwitch.h"
 
@@ -25,7 +27,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QDesktopServices>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ std::function<void(const QString&)>& folderRevealer()
 
 // Shows the folder selected in its enclosing folder: through the desktop's file manager when
 // one answers on the session bus, else by opening the enclosing folder.
-void revealFolder(const QString& path)
+void revealFolder(const QString& path, QWidget* over)
 {
     if (folderRevealer()) {
         folderRevealer()(path);
@@ -68,7 +69,7 @@ void revealFolder(const QString& path)
         bus.call(call, QDBus::NoBlock);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), over);
 }
 
 QString flag(Lang lang)
@@ -211,16 +212,28 @@ QWidget* SettingsScreen::notificationsRow()
         });
     });
     h->addWidget(ask);
+    // Reminders were due but no notification server could show them: said so until one
+    // goes through.
+    m_notifUnavailable = plain(L(QStringLiteral("Notifications unavailable")), Fonts::style(TextStyle::body));
+    m_notifUnavailable->setObjectName(QStringLiteral("notificationsUnavailable"));
+    m_notifUnavailable->setToolTip(L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while a reminder is due.")));
+    Colors::setText(m_notifUnavailable, Colors::secondary(this));
+    h->addWidget(m_notifUnavailable);
+    // Bound to the label: a rebuilt page brings its own.
+    connect(&Reminders::notifier(), &DesktopNotifier::failingChanged, m_notifUnavailable, [this] { refreshNotifications(); });
     showNotificationState(false); // until the first answer
     return row(L(QStringLiteral("Notifications")), right);
 }
 
 void SettingsScreen::showNotificationState(bool on)
 {
+    const bool failing = Reminders::notifier().failing();
     if (m_notifOn)
-        m_notifOn->setVisible(on);
+        m_notifOn->setVisible(on && !failing);
     if (m_notifAsk)
-        m_notifAsk->setVisible(!on);
+        m_notifAsk->setVisible(!on && !failing);
+    if (m_notifUnavailable)
+        m_notifUnavailable->setVisible(failing);
 }
 
 void SettingsScreen::refreshNotifications()
@@ -360,10 +373,10 @@ void SettingsScreen::build()
         connect(tour, &QPushButton::clicked, this, [] { OnboardingWindow::shared().show(); });
         auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
         licenses->setObjectName(QStringLiteral("licenses"));
-        connect(licenses, &QPushButton::clicked, this, [] {
+        connect(licenses, &QPushButton::clicked, this, [this] {
             const QString folder = CoachEngine::shared()->licensesFolder();
             if (!folder.isEmpty() && QFileInfo(folder).isDir())
-                revealFolder(folder);
+                revealFolder(folder, this);
         });
         auto* gb = new QHBoxLayout;
         gb->addWidget(tour);

@@ -67,6 +67,7 @@ private:
     QTimeEdit* m_bubbleTime = nullptr;
     QWidget* m_notifOn = nullptr;
     QWidget* m_notifAsk = nullptr;
+    QWidget* m_notifUnavailable = nullptr;
     QLabel* m_version = nullptr;
     bool m_refreshing = false;
     Lang m_builtFor = Lang::en;

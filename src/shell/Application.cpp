@@ -382,6 +382,7 @@ TrayState Application::trayState() const
     s.updaterExists = UpdateCenter::shared().hasUpdater();
     s.noteUnread = NoteCenter::shared().unread().has_value();
     s.makerName = Maker::displayName();
+    s.makerProfile = !Maker::linkedIn().isEmpty();
     return s;
 }
 

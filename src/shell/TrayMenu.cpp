@@ -68,7 +68,7 @@ QList<TrayRow> menuModel(const TrayState& s)
     else
         rows << item(L(QStringLiteral("Check for Updates…")), TrayCommand::checkUpdates, s.updaterExists);
     rows << item(format(L(QStringLiteral("Get update news: follow %@ on LinkedIn")), s.makerName),
-                 TrayCommand::followMaker);
+                 TrayCommand::followMaker, s.makerProfile);
     rows << item(L(QStringLiteral("Read the note")) + (s.noteUnread ? QStringLiteral("  💌") : QString()),
                  TrayCommand::readNote);
     rows << item(L(QStringLiteral("Send Feedback…")), TrayCommand::openFeedback);

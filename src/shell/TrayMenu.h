@@ -36,6 +36,7 @@ struct TrayState {
     bool updaterExists = false;
     bool noteUnread = false;
     QString makerName;
+    bool makerProfile = true; // the build names the maker's profile page, so following can work
 };
 
 struct TrayRow {

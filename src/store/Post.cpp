@@ -505,8 +505,11 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
                 fail(QStringLiteral("coach.") + err);
             }
             QByteArray json = text.isEmpty() ? QByteArray() : memberText(text, "coach");
-            if (json.isEmpty())
-                json = QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact);
+            // Only the store's own compact form is kept as it was read. Any other text (spaces,
+            // keys the format does not have, nulls for absent values) is brought to the form the
+            // writer writes, so a hand-edited file's extras are not written back.
+            if (json.isEmpty() || SavedCoach::compactJsonLength(json) != json.size())
+                json = QJsonDocument(SavedCoach::fromJson(v.toObject())->toJson()).toJson(QJsonDocument::Compact);
             p.coach = StoredCoach::fromCheckedJson(json);
         }
         if (const auto k = optString(o, QLatin1String("kind"))) {

@@ -1,6 +1,6 @@
 #include "ui/LinkedIn.h"
 
-#include <QDesktopServices>
+#include "ui/OpenLink.h"
 
 #ifndef KESTRIN_LINKEDIN_COMPOSER_BASE
 #define KESTRIN_LINKEDIN_COMPOSER_BASE "https://www.linkedin.com"
@@ -12,13 +12,6 @@ UrlOpener& opener()
 {
     static UrlOpener o;
     return o;
-}
-
-bool open(const QUrl& url)
-{
-    if (const UrlOpener& o = opener())
-        return o(url);
-    return QDesktopServices::openUrl(url);
 }
 
 bool isWeb(const QUrl& url)
@@ -54,12 +47,9 @@ QUrl composerUrl(const QString& text, const QString& base)
     return url;
 }
 
-bool openComposer(const QString& text)
+void openComposer(const QString& text, QObject* context, Opened done)
 {
-    const QUrl url = composerUrl(text);
-    if (url.isEmpty())
-        return false;
-    return open(url);
+    openExternally(composerUrl(text), context, std::move(done));
 }
 
 QUrl webLink(const QString& stored)
@@ -71,23 +61,16 @@ QUrl webLink(const QString& stored)
     return isWeb(url) ? url : QUrl();
 }
 
-bool openPostLink(const QString& stored)
+void openPostLink(const QString& stored, QObject* context, Opened done)
 {
-    const QUrl url = webLink(stored);
-    if (url.isEmpty())
-        return false;
-    return open(url);
+    openExternally(webLink(stored), context, std::move(done));
 }
-
-bool openAddress(const QUrl& url) { return open(url); }
 
 void setUrlOpener(UrlOpener o) { opener() = std::move(o); }
+const UrlOpener& urlOpener() { return opener(); }
 
-bool openWeb(const QUrl& url) { return isWeb(url) && open(url); }
+bool isWebAddress(const QUrl& url) { return isWeb(url); }
 
-bool openMail(const QUrl& url)
-{
-    return url.isValid() && url.scheme().toLower() == QLatin1String("mailto") && open(url);
-}
+bool isMailAddress(const QUrl& url) { return url.isValid() && url.scheme().toLower() == QLatin1String("mailto"); }
 
 } // namespace kest::LinkedIn

@@ -21,26 +21,28 @@ QByteArray encodeText(const QString& text);
 // no valid address can be formed (a broken base).
 QUrl composerUrl(const QString& text, const QString& base = composerBase());
 
-// Opens the composer with the text; true only when the system reported that it opened the
-// address (false when there is no browser or handler, or no address could be formed).
-bool openComposer(const QString& text);
+// What an open request learns, once, now or later (see openExternally in ui/OpenLink.h).
+using Opened = std::function<void(bool opened)>;
+
+// Opens the composer with the text; `done` learns whether the desktop opened the address
+// (false when there is no browser or handler, or no address could be formed). Nothing is
+// reported once `context` is gone.
+void openComposer(const QString& text, QObject* context, Opened done);
 
 // A stored post link, when it is safe to open: an http or https address with a host.
 // Anything else (file:, smb:, custom schemes, text) gives an empty URL and is only shown.
 QUrl webLink(const QString& stored);
 // Opens a stored post link when webLink() accepts it; false otherwise or when it failed.
-bool openPostLink(const QString& stored);
-
-// Hands any address to the system (through the opener below); whether it was opened.
-bool openAddress(const QUrl& url);
+void openPostLink(const QString& stored, QObject* context, Opened done);
 
 // Where addresses are handed to the system; tests replace it so that no real browser is
-// started. Returns whether the address was opened.
+// started. Returns whether the address was opened; the answer is given at once.
 using UrlOpener = std::function<bool(const QUrl&)>;
-void setUrlOpener(UrlOpener opener); // an empty function restores QDesktopServices::openUrl
-// Hands an http or https address with a host to the opener; anything else opens nothing.
-bool openWeb(const QUrl& url);
-// Hands a mailto: address to the opener; anything else opens nothing.
-bool openMail(const QUrl& url);
+void setUrlOpener(UrlOpener opener); // an empty function restores the desktop's opener
+const UrlOpener& urlOpener();
+// True for an http or https address with a host: the only addresses openWeb() hands on.
+bool isWebAddress(const QUrl& url);
+// True for a mailto: address.
+bool isMailAddress(const QUrl& url);
 
 } // namespace kest::LinkedIn

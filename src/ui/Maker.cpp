@@ -1,17 +1,25 @@
 #include "ui/Maker.h"
 
-#include <QDesktopServices>
-
 #ifndef KESTRIN_MAKER_NAME
-#define KESTRIN_MAKER_NAME "Kestrin Team"
+#define KESTRIN_MAKER_NAME ""
 #endif
 #ifndef KESTRIN_MAKER_PROFILE
-#define KESTRIN_MAKER_PROFILE "https://www.linkedin.com/"
+#define KESTRIN_MAKER_PROFILE ""
 #endif
 
 namespace kest::Maker {
 
-QString displayName() { return QStringLiteral(KESTRIN_MAKER_NAME); }
+namespace {
+std::optional<Config>& standIn()
+{
+    static std::optional<Config> config;
+    return config;
+}
+} // namespace
+
+void setConfig(std::optional<Config> config) { standIn() = std::move(config); }
+
+QString displayName() { return standIn() ? standIn()->name : QStringLiteral(KESTRIN_MAKER_NAME); }
 QString name() { return displayName(); }
 
 QUrl validatedProfile(const QString& address)
@@ -27,18 +35,12 @@ QUrl validatedProfile(const QString& address)
 
 QUrl linkedIn()
 {
+    if (standIn())
+        return validatedProfile(standIn()->profile);
     static const QUrl url = validatedProfile(QStringLiteral(KESTRIN_MAKER_PROFILE));
     return url;
 }
 
 std::optional<QUrl> messageURL() { return std::nullopt; }
-
-bool openProfile()
-{
-    const QUrl url = linkedIn();
-    if (url.isEmpty())
-        return false;
-    return QDesktopServices::openUrl(url);
-}
 
 } // namespace kest::Maker

@@ -73,6 +73,10 @@ MakerCard::MakerCard(bool compact, qreal photoSize, QWidget* parent) : QFrame(pa
         connect(button, &QPushButton::clicked, this, &MakerCard::open);
         row->addWidget(button, 0, Qt::AlignVCenter);
     }
+    // The card invites the user to follow the maker; a build that names no profile page has
+    // nowhere to lead, so it shows no card.
+    if (Maker::linkedIn().isEmpty())
+        setVisible(false);
 }
 
 void MakerCard::open()

@@ -3,9 +3,9 @@
 #include "store/Post.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/OpenLink.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDesktopServices>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -247,9 +247,9 @@ MarkdownBlock::MarkdownBlock(const QString& text, QWidget* parent) : QTextBrowse
     QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
     sp.setHeightForWidth(true);
     setSizePolicy(sp);
-    connect(this, &QTextBrowser::anchorClicked, this, [](const QUrl& url) {
+    connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) {
         if (opensLink(url))
-            QDesktopServices::openUrl(url);
+            openLink(url, this);
     });
     setMarkdown(text);
 }

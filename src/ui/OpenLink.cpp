@@ -11,25 +11,124 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QProcess>
+#include <QTimer>
 #include <QVBoxLayout>
 
-namespace kest {
+#include <memory>
 
-bool openLink(const QUrl& url, QWidget* parent)
+namespace kest {
+namespace {
+Q_LOGGING_CATEGORY(lcOpen, "kestrin.open")
+
+int& grace()
 {
-    if (url.isEmpty() || !url.isValid())
-        return false;
-    if (LinkedIn::openAddress(url))
-        return true;
-    // One dialog per window: a second click while it is up only brings it forward.
-    if (OpenLinkFailedDialog* shown = OpenLinkFailedDialog::shownFor(parent)) {
-        shown->raise();
-        shown->activateWindow();
-        return false;
+    static int ms = 1500;
+    return ms;
+}
+
+// One request's answer, given once, and only to a context that still exists.
+struct Pending {
+    QPointer<QObject> context;
+    bool hadContext = false;
+    OpenResult done;
+    bool answered = false;
+
+    void answer(bool opened)
+    {
+        if (answered)
+            return;
+        answered = true;
+        if (hadContext && !context)
+            return;
+        if (done)
+            done(opened);
     }
-    auto* dialog = new OpenLinkFailedDialog(url, parent ? parent->window() : nullptr);
-    dialog->open();
-    return false;
+};
+
+void startOpener(const QUrl& url, const std::shared_ptr<Pending>& pending)
+{
+    // The process has no parent: it may outlive whoever asked (a browser started in the
+    // foreground keeps it running) and deletes itself once it ends.
+    auto* process = new QProcess;
+    process->setProgram(QStringLiteral("xdg-open"));
+    process->setArguments({url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    auto* timer = new QTimer(process);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, process, [pending] { pending->answer(true); });
+    QObject::connect(process, &QProcess::errorOccurred, process, [process, pending](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // a crash is reported through finished()
+        qCWarning(lcOpen, "The desktop's opener (xdg-open) could not be started: %s",
+                  qPrintable(process->errorString()));
+        pending->answer(false);
+        process->deleteLater();
+    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, pending](int code, QProcess::ExitStatus status) {
+                         const bool opened = status == QProcess::NormalExit && code == 0;
+                         if (!opened && !pending->answered)
+                             qCWarning(lcOpen, "The desktop's opener (xdg-open) failed (%s %d)",
+                                       status == QProcess::NormalExit ? "exit status" : "crashed, signal", code);
+                         pending->answer(opened);
+                         process->deleteLater();
+                     });
+    process->start();
+    timer->start(grace());
+}
+} // namespace
+
+int openerGrace() { return grace(); }
+void setOpenerGrace(int milliseconds) { grace() = qMax(0, milliseconds); }
+
+void openExternally(const QUrl& url, QObject* context, OpenResult done)
+{
+    auto pending = std::make_shared<Pending>();
+    pending->context = context;
+    pending->hadContext = context != nullptr;
+    pending->done = std::move(done);
+    if (url.isEmpty() || !url.isValid()) {
+        pending->answer(false);
+        return;
+    }
+    // A test's stand-in answers at once.
+    if (const LinkedIn::UrlOpener& fake = LinkedIn::urlOpener()) {
+        pending->answer(fake(url));
+        return;
+    }
+    startOpener(url, pending);
+}
+
+void openLink(const QUrl& url, QWidget* parent, OpenResult done)
+{
+    if (url.isEmpty() || !url.isValid()) {
+        if (done)
+            done(false);
+        return;
+    }
+    QPointer<QWidget> guard(parent);
+    const bool hadParent = parent != nullptr;
+    openExternally(url, nullptr, [url, guard, hadParent, done = std::move(done)](bool opened) {
+        if (hadParent && !guard)
+            return;
+        if (!opened) {
+            // One dialog per window: a second failure while it is up only brings it forward.
+            if (OpenLinkFailedDialog* shown = OpenLinkFailedDialog::shownFor(guard)) {
+                shown->raise();
+                shown->activateWindow();
+            } else {
+                auto* dialog = new OpenLinkFailedDialog(url, guard ? guard->window() : nullptr);
+                dialog->open();
+            }
+        }
+        if (done)
+            done(opened);
+    });
 }
 
 OpenLinkFailedDialog::OpenLinkFailedDialog(const QUrl& url, QWidget* parent)

@@ -587,12 +587,16 @@ void EditorScreen::copy(const QString& text)
 void EditorScreen::publishNow()
 {
     const auto post = displayedPost();
-    if (!post || post->status != PostStatus::draft || BottomBar::isBlank(post->text) || m_sheet)
+    if (!post || post->status != PostStatus::draft || BottomBar::isBlank(post->text) || m_sheet || m_opening)
         return;
     const QString final = BottomBar::finalText(*post);
     copy(final);
-    const bool opened = LinkedIn::openComposer(final);
-    openSheet(false, opened ? PublishConfirmSheet::Intro::composerOpened : PublishConfirmSheet::Intro::composerFailed);
+    // The sheet says whether LinkedIn opened only once the desktop's opener has told.
+    m_opening = true;
+    LinkedIn::openComposer(final, this, [this](bool opened) {
+        m_opening = false;
+        openSheet(false, opened ? PublishConfirmSheet::Intro::composerOpened : PublishConfirmSheet::Intro::composerFailed);
+    });
 }
 
 void EditorScreen::openSheet(bool editing, PublishConfirmSheet::Intro intro)

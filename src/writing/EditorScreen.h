@@ -111,6 +111,7 @@ private:
     QWidget* m_barHolder = nullptr;
     QSize m_barHint; // the full bar's preferred size when the holder last fitted
     QPointer<PublishConfirmSheet> m_sheet;
+    bool m_opening = false; // the composer was handed to the desktop; its answer is awaited
     // The counts of the last displayed text, so a change that is not an edit counts nothing.
     QString m_countedText;
     PostStatus m_countedStatus = PostStatus::idea;

@@ -426,18 +426,24 @@ void FocusComposer::publish()
 {
     const auto post = displayedPost();
     if (!post || post->status == PostStatus::published || BottomBar::isBlank(post->text) || m_sheet || !m_ctx.store
-        || !m_ctx.settings)
+        || !m_ctx.settings || m_opening)
         return;
     const QString final = BottomBar::finalText(*post);
     QGuiApplication::clipboard()->setText(final);
-    const bool opened = LinkedIn::openComposer(final);
-    // Saving the sheet publishes and opens the post in its list, which ends focus mode;
-    // cancelling it leaves focus mode on.
-    m_sheet = new PublishConfirmSheet(*m_ctx.store, m_ctx.nav, *m_ctx.settings, m_postID, false,
-                                      opened ? PublishConfirmSheet::Intro::composerOpened
-                                             : PublishConfirmSheet::Intro::composerFailed,
-                                      this);
-    m_sheet->open();
+    // The sheet says whether LinkedIn opened only once the desktop's opener has told.
+    m_opening = true;
+    LinkedIn::openComposer(final, this, [this](bool opened) {
+        m_opening = false;
+        if (m_sheet || !m_ctx.store || !m_ctx.settings)
+            return;
+        // Saving the sheet publishes and opens the post in its list, which ends focus mode;
+        // cancelling it leaves focus mode on.
+        m_sheet = new PublishConfirmSheet(*m_ctx.store, m_ctx.nav, *m_ctx.settings, m_postID, false,
+                                          opened ? PublishConfirmSheet::Intro::composerOpened
+                                                 : PublishConfirmSheet::Intro::composerFailed,
+                                          this);
+        m_sheet->open();
+    });
 }
 
 PublishConfirmSheet* FocusComposer::sheet() const { return m_sheet; }

@@ -119,6 +119,7 @@ private:
     SignaturePill* m_signature = nullptr;
     QPushButton* m_publish = nullptr;
     QPointer<PublishConfirmSheet> m_sheet;
+    bool m_opening = false; // the composer was handed to the desktop; its answer is awaited
 };
 
 } // namespace kest

@@ -3,17 +3,22 @@
 #include "store/Loc.h"
 #include "ui/Prefs.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QUrl>
 #include <QVariantAnimation>
 
 namespace kest {
 namespace {
+
+Q_LOGGING_CATEGORY(lcMusic, "kestrin.music")
 
 class MediaSink final : public MusicSink {
 public:
@@ -25,7 +30,14 @@ public:
             if (error != QMediaPlayer::NoError && onFailed)
                 onFailed();
         });
+        // The device the sound goes to can go away while it plays (unplugged, the sound
+        // server ended): the player would go on decoding for no one.
+        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, &m_player, [this] {
+            if (m_started && QMediaDevices::defaultAudioOutput().isNull() && onOutputLost)
+                onOutputLost();
+        });
     }
+    bool hasOutput() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
     bool open(const QString& path) override
     {
         // The backend loads asynchronously; a file that is not even a WAV is refused here, so a
@@ -40,13 +52,23 @@ public:
         m_player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
         return m_player.error() == QMediaPlayer::NoError;
     }
-    void play() override { m_player.play(); }
-    void stop() override { m_player.stop(); }
+    void play() override
+    {
+        m_started = true;
+        m_player.play();
+    }
+    void stop() override
+    {
+        m_started = false;
+        m_player.stop();
+    }
     void setVolume(float volume) override { m_output.setVolume(volume); }
 
 private:
+    QMediaDevices m_devices;
     QAudioOutput m_output;
     QMediaPlayer m_player;
+    bool m_started = false;
 };
 
 float clampVolume(double v) { return float(qBound(0.0, v, 1.0)); }
@@ -183,7 +205,15 @@ void FocusMusic::play(const QString& id)
     if (!known || !m_sinks)
         return;
     auto sink = m_sinks();
-    if (!sink || !sink->open(pathOf(id)))
+    if (!sink)
+        return;
+    if (!sink->hasOutput()) {
+        // Playing would show a track that no one hears, and the player would work for nothing.
+        qCWarning(lcMusic, "No sound output: focus music does not play");
+        silence(true);
+        return;
+    }
+    if (!sink->open(pathOf(id)))
         return;
 
     drop(); // the previous track stops at once, also one that was fading out
@@ -193,7 +223,10 @@ void FocusMusic::play(const QString& id)
     raw->serial = ++m_serial;
     // The sink reports from inside its own signal; it is dropped once that has returned.
     raw->sink->onFailed = [this, serial = raw->serial] {
-        QMetaObject::invokeMethod(this, [this, serial] { onVoiceFailed(serial); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, serial] { onVoiceFailed(serial, false); }, Qt::QueuedConnection);
+    };
+    raw->sink->onOutputLost = [this, serial = raw->serial] {
+        QMetaObject::invokeMethod(this, [this, serial] { onVoiceFailed(serial, true); }, Qt::QueuedConnection);
     };
     raw->apply(0);
     raw->sink->play();
@@ -210,6 +243,10 @@ void FocusMusic::play(const QString& id)
     m_playing = id;
     m_prefs.set(PrefKeys::musicTrack, id);
     Q_EMIT playingChanged();
+    if (m_noOutput) {
+        m_noOutput = false;
+        Q_EMIT soundOutputChanged();
+    }
 }
 
 void FocusMusic::stop()
@@ -259,14 +296,25 @@ QVariantAnimation* FocusMusic::fade() const
 
 void FocusMusic::drop() { m_voice.reset(); }
 
-void FocusMusic::onVoiceFailed(quint64 serial)
+void FocusMusic::onVoiceFailed(quint64 serial, bool outputLost)
 {
     if (!m_voice || m_voice->serial != serial)
         return;
+    if (outputLost)
+        qCWarning(lcMusic, "The sound output failed: focus music stops");
+    silence(outputLost);
+}
+
+void FocusMusic::silence(bool noOutput)
+{
     m_voice.reset();
     if (m_playing) {
         m_playing.reset();
         Q_EMIT playingChanged();
+    }
+    if (noOutput && !m_noOutput) {
+        m_noOutput = true;
+        Q_EMIT soundOutputChanged();
     }
 }
 

@@ -31,8 +31,12 @@ public:
     virtual void play() = 0;
     virtual void stop() = 0;
     virtual void setVolume(float volume) = 0;
+    // Whether the sound has anywhere to go (an audio output device); asked before each track.
+    virtual bool hasOutput() const { return true; }
     // Called when the file turns out to be unplayable after open() accepted it.
     std::function<void()> onFailed;
+    // Called when the sound output goes away or fails while the track plays.
+    std::function<void()> onOutputLost;
 };
 
 class FocusMusic : public QObject {
@@ -68,6 +72,9 @@ public:
     QString pathOf(const QString& id) const;
 
     std::optional<QString> playing() const { return m_playing; }
+    // The last track could not sound: there was no output device, or the output failed. Nothing
+    // plays then; cleared once a track sounds again.
+    bool noSoundOutput() const { return m_noOutput; }
     bool isPlaying() const { return m_playing.has_value(); }
     // The localised title of the playing track; none when nothing plays.
     std::optional<QString> playingTitle() const;
@@ -79,7 +86,8 @@ public:
     void setVolume(double volume);
 
     // Starts the track with a fade-in, replacing whatever plays (that stops at once). A track
-    // whose file is missing or cannot be opened changes nothing.
+    // whose file is missing or cannot be opened changes nothing. With no sound output nothing
+    // plays (whatever played stops) and noSoundOutput() says so.
     void play(const QString& id);
     // Fades the current track out; it stops once the fade is over unless another track was
     // started meanwhile.
@@ -96,11 +104,13 @@ public:
 Q_SIGNALS:
     void playingChanged();
     void volumeChanged(float volume);
+    void soundOutputChanged();
 
 private:
     struct Voice;
     void drop();
-    void onVoiceFailed(quint64 serial);
+    void onVoiceFailed(quint64 serial, bool outputLost);
+    void silence(bool noOutput);
 
     Prefs& m_prefs;
     QString m_folder;
@@ -110,6 +120,7 @@ private:
     float m_volume;
     std::unique_ptr<Voice> m_voice;
     quint64 m_serial = 0;
+    bool m_noOutput = false;
 };
 
 } // namespace kest

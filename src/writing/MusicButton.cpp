@@ -147,6 +147,14 @@ MusicPopup::MusicPopup(FocusMusic& music, QWidget* anchor)
     volume->addWidget(speaker(QStringLiteral("speaker.wave.3.fill")));
     v->addLayout(volume);
 
+    m_noOutput = new QLabel(L(QStringLiteral("No sound output. Connect speakers or headphones, then pick a track again.")), this);
+    m_noOutput->setObjectName(QStringLiteral("noSoundOutput"));
+    m_noOutput->setWordWrap(true);
+    m_noOutput->setFont(Fonts::style(TextStyle::caption));
+    Colors::setText(m_noOutput, Colors::secondary(this));
+    v->addSpacing(4);
+    v->addWidget(m_noOutput);
+
     m_stop = new QPushButton(L(QStringLiteral("Stop music")), this);
     m_stop->setObjectName(QStringLiteral("stopMusic"));
     m_stop->setFlat(true);
@@ -158,6 +166,7 @@ MusicPopup::MusicPopup(FocusMusic& music, QWidget* anchor)
     v->addWidget(m_stop, 0, Qt::AlignLeft);
 
     connect(&m_music, &FocusMusic::playingChanged, this, &MusicPopup::refresh);
+    connect(&m_music, &FocusMusic::soundOutputChanged, this, &MusicPopup::refresh);
     connect(&m_music, &FocusMusic::volumeChanged, this, [this](float v) {
         const QSignalBlocker block(m_slider);
         m_slider->setValue(qRound(v * sliderSteps));
@@ -178,6 +187,7 @@ void MusicPopup::refresh()
     for (QAbstractButton* r : m_rows)
         static_cast<TrackRow*>(r)->setCurrent(m_music.playing() == r->objectName());
     m_stop->setVisible(m_music.isPlaying());
+    m_noOutput->setVisible(m_music.noSoundOutput());
     if (QLayout* l = layout())
         l->activate();
     adjustSize();

@@ -25,6 +25,8 @@ public:
     QAbstractButton* row(const QString& trackID) const;
     QSlider* volumeSlider() const { return m_slider; }
     QPushButton* stopButton() const { return m_stop; }
+    // "No sound output", shown while the music has nowhere to sound.
+    QLabel* noOutputNote() const { return m_noOutput; }
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
@@ -36,6 +38,7 @@ private:
     QList<QAbstractButton*> m_rows;
     QSlider* m_slider;
     QPushButton* m_stop;
+    QLabel* m_noOutput;
 };
 
 class MusicButton : public QAbstractButton, public CompactAware {

@@ -8,7 +8,12 @@
 #include "ui/Maker.h"
 #include "ui/Prefs.h"
 
+#include "FakeOpener.h"
 #include "StoreFixture.h"
+#include "ui/LinkedIn.h"
+#include "ui/OpenLink.h"
+
+#include <QLabel>
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -57,6 +62,8 @@ private Q_SLOTS:
         kest::test::isolateSettings();
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
         Fonts::install();
+        // A build that names its maker; the one that does not is tried on its own below.
+        Maker::setConfig(Maker::Config{QStringLiteral("Ada Lovelace"), QStringLiteral("https://www.linkedin.com/in/ada")});
     }
     void cleanup()
     {
@@ -158,14 +165,55 @@ private Q_SLOTS:
         QCOMPARE(Prefs::shared().get(PrefKeys::feedbackDraft), QString());
     }
 
-    void aFailedBrowserStillShowsTheSteps()
+    // The steps lead through the maker's page, so they come only once it opened; when the
+    // desktop could not open it, the dialog offers the address instead.
+    void aFailedBrowserShowsTheAddressNotTheSteps()
     {
         Fixture f;
-        f.browserOpens = false;
+        LinkedIn::setUrlOpener({});
+        setOpenerGrace(60 * 1000);
+        test::FakeOpener opener(test::FakeOpener::Ends::status, 3);
+        f.screen->show();
         f.screen->editor()->setPlainText(QStringLiteral("Hello"));
         f.screen->send();
-        QVERIFY(!f.screen->stepsCard()->isHidden());
         QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("Idea: Hello")));
+        QTRY_VERIFY(OpenLinkFailedDialog::shownFor(f.screen.get()));
+        QCOMPARE(OpenLinkFailedDialog::shownFor(f.screen.get())->address(), QStringLiteral("https://www.linkedin.com/in/ada"));
+        QVERIFY(f.screen->stepsCard()->isHidden());
+        QVERIFY(!f.screen->isSent());
+        QCOMPARE(opener.arguments(), QStringList{QStringLiteral("https://www.linkedin.com/in/ada")});
+    }
+
+    // The default build names no maker and no profile: the screen still composes and copies
+    // the message, greets no one by a made-up name, and leads nowhere it cannot go.
+    void aBuildWithoutAProfile()
+    {
+        Maker::setConfig(Maker::Config{});
+        Fixture f;
+        f.screen->show();
+        QCOMPARE(f.screen->sendButton()->text(), QStringLiteral("Copy message"));
+        QVERIFY(!f.screen->hint()->text().contains(QStringLiteral("LinkedIn")));
+        f.screen->editor()->setPlainText(QStringLiteral("More themes"));
+        save(f.screen.get(), QStringLiteral("feedback-no-profile-before"));
+        f.screen->sendButton()->click();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hello! Feedback on Kestrin (v")));
+        QVERIFY(QGuiApplication::clipboard()->text().endsWith(QStringLiteral("\n\n💡 Idea: More themes")));
+        QVERIFY(f.opened.isEmpty());
+        QVERIFY(!OpenLinkFailedDialog::shownFor(f.screen.get()));
+        QVERIFY(f.screen->stepsCard()->isVisible());
+        QVERIFY(!f.screen->openAgainButton()->isVisible());
+        for (const QLabel* l : f.screen->stepsCard()->findChildren<QLabel*>())
+            QVERIFY2(!l->text().contains(QStringLiteral("LinkedIn")) && !l->text().contains(QStringLiteral("Message")),
+                     qPrintable(l->text()));
+        QTRY_VERIFY(!f.screen->stepsCard()->graphicsEffect());
+        save(f.screen.get(), QStringLiteral("feedback-no-profile-sent"));
+        // In German too, with the neutral greeting translated.
+        f.settings->setLanguage(Lang::de);
+        f.open();
+        f.screen->sendButton()->click();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("Hallo! Feedback zu Kestrin (v")));
+        QCOMPARE(f.screen->sendButton()->text(), QStringLiteral("Nachricht kopieren"));
+        Maker::setConfig(Maker::Config{QStringLiteral("Ada Lovelace"), QStringLiteral("https://www.linkedin.com/in/ada")});
     }
 
     void pageToOpen_data()

@@ -244,6 +244,7 @@ private Q_SLOTS:
     void makerNameInBold()
     {
         QFETCH(Lang, lang);
+        Maker::setConfig(Maker::Config{QStringLiteral("Sam Rivers"), QStringLiteral("https://www.linkedin.com/in/sam")});
         m_world->settings->setLanguage(lang);
         open(Page::maker);
         QTextDocument* doc = find<MarkdownBlock>("madeBy")->document();
@@ -256,6 +257,7 @@ private Q_SLOTS:
                     boldName = f.charFormat().font().weight() >= QFont::Bold;
             }
         }
+        Maker::setConfig(std::nullopt);
         QVERIFY2(boldName, qPrintable(doc->toPlainText()));
     }
 

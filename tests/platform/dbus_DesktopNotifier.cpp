@@ -5,7 +5,11 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace kest;
@@ -63,6 +67,7 @@ struct ServerConnection {
         : name(n), bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, n))
     {
     }
+    ServerConnection(const QString& address, const QString& n) : name(n), bus(QDBusConnection::connectToBus(address, n)) {}
     ~ServerConnection()
     {
         bus.unregisterObject(DesktopNotifier::path);
@@ -83,10 +88,63 @@ struct ServerConnection {
     }
 };
 
-DesktopNotification note(const QString& body = QStringLiteral("Write 50 words."))
+DesktopNotification note(const QString& body = QStringLiteral("Write 50 words."), const QDateTime& until = {})
 {
-    return {QStringLiteral("☀️ Today's post idea"), body, QStringLiteral("Open Kestrin")};
+    return {QStringLiteral("☀️ Today's post idea"), body, QStringLiteral("Open Kestrin"), until};
 }
+
+// A bus daemon of the test's own whose only service is a notification server that the bus
+// tries to start and that dies at once, counting its starts in a file.
+struct BrokenServerBus {
+    QTemporaryDir dir;
+    QProcess daemon;
+    QString address;
+    QDBusConnection bus{QString()};
+    QString connectionName = QStringLiteral("broken-server-bus");
+
+    BrokenServerBus()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("services"));
+        const QString starts = dir.filePath(QStringLiteral("starts"));
+        const QString script = dir.filePath(QStringLiteral("server.sh"));
+        write(script, "#!/bin/sh\necho started >> '" + starts.toUtf8() + "'\nexit 1\n");
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        write(dir.filePath(QStringLiteral("services/notifications.service")),
+              "[D-BUS Service]\nName=org.freedesktop.Notifications\nExec=" + script.toUtf8() + "\n");
+        write(dir.filePath(QStringLiteral("bus.conf")),
+              "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+              " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+              "<busconfig><type>session</type><listen>unix:tmpdir=" + dir.path().toUtf8() + "</listen>"
+              "<servicedir>" + dir.filePath(QStringLiteral("services")).toUtf8() + "</servicedir>"
+              "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+              "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + dir.filePath(QStringLiteral("bus.conf")),
+                                                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        // The daemon prints its address once it listens.
+        while (daemon.waitForReadyRead(10000) && !daemon.canReadLine()) {
+        }
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        if (!address.isEmpty())
+            bus = QDBusConnection::connectToBus(address, connectionName);
+    }
+    ~BrokenServerBus()
+    {
+        QDBusConnection::disconnectFromBus(connectionName);
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+    int starts() const
+    {
+        QFile f(dir.filePath(QStringLiteral("starts")));
+        return f.open(QIODevice::ReadOnly) ? int(f.readAll().count('\n')) : 0;
+    }
+    static void write(const QString& path, const QByteArray& bytes)
+    {
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(bytes);
+    }
+};
 
 } // namespace
 
@@ -181,6 +239,70 @@ private Q_SLOTS:
         n.checkAvailable([&](bool a) { available = a; });
         QTRY_VERIFY(available.has_value());
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // The bus lists a server but cannot start it: the reminder is not lost in silence. It is
+    // logged, tried again while its time lasts, and the notifier says it is failing; a
+    // notification whose time has passed is tried no more.
+    void aServerThatCannotStart()
+    {
+        BrokenServerBus bus;
+        QVERIFY2(bus.bus.isConnected(), "a bus daemon of the test's own");
+        QDateTime now(QDate(2026, 3, 10), QTime(8, 0), Qt::UTC);
+        DesktopNotifier n(bus.bus);
+        n.setClock([&] { return now; });
+        n.setRetryDelays(20, 40);
+        std::optional<bool> available;
+        n.checkAvailable([&](bool a) { available = a; });
+        QTRY_VERIFY(available.has_value());
+        QVERIFY(*available); // listed: nothing has failed yet
+
+        QSignalSpy failing(&n, &DesktopNotifier::failingChanged);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be shown")));
+        n.notify(note(QStringLiteral("Write 50 words."), now.addSecs(3600)));
+        QTRY_VERIFY(n.failing());
+        QCOMPARE(failing.size(), 1);
+        QCOMPARE(n.retrying(), 1);
+        available.reset();
+        n.checkAvailable([&](bool a) { available = a; });
+        QTRY_VERIFY(available.has_value());
+        QVERIFY(!*available); // the truth now, though the bus still lists it
+
+        // Tried again (the bus starts the server each time).
+        QTRY_VERIFY(bus.starts() >= 2);
+        QVERIFY(n.failing());
+        // Its time passes: no more tries.
+        now = now.addSecs(2 * 3600);
+        QTRY_COMPARE(n.retrying(), 0);
+        const int tries = bus.starts();
+        n.checkAvailable([](bool) {}); // a round trip through the bus
+        QTRY_COMPARE(n.retrying(), 0);
+        QCOMPARE(bus.starts(), tries);
+    }
+
+    // The server comes later: the waiting reminder is shown then, and the failure is over.
+    void aServerThatComesLater()
+    {
+        BrokenServerBus bus;
+        QVERIFY(bus.bus.isConnected());
+        DesktopNotifier n(bus.bus);
+        n.setRetryDelays(60 * 60 * 1000, 60 * 60 * 1000); // the server's arrival, not the timer, brings it
+        n.notify(note(QStringLiteral("Still today"), QDateTime::currentDateTime().addSecs(3600)));
+        QTRY_VERIFY(n.failing());
+        QCOMPARE(n.retrying(), 1);
+
+        ServerConnection server(bus.address, QStringLiteral("server-later"));
+        QSignalSpy shown(&n, &DesktopNotifier::shown);
+        QVERIFY(server.start());
+        QTRY_COMPARE(shown.size(), 1);
+        QCOMPARE(server.server.calls.size(), 1);
+        QCOMPARE(server.server.calls.first().body, QStringLiteral("Still today"));
+        QVERIFY(!n.failing());
+        QCOMPARE(n.retrying(), 0);
+        std::optional<bool> available;
+        n.checkAvailable([&](bool a) { available = a; });
+        QTRY_VERIFY(available.has_value());
+        QVERIFY(*available);
     }
 };
 

@@ -1,6 +1,8 @@
 // The settings form over real settings in a private folder: time rows, two screens in step,
 // the language switch, launch at login after a refused change, and the about line.
 #include "IsolatedSettings.h"
+#include "companions/Reminders.h"
+#include "platform/DesktopNotifier.h"
 #include "settings/SettingsScreen.h"
 #include "store/AppSettings.h"
 #include "store/Loc.h"
@@ -182,6 +184,29 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&s));
             QVERIFY(s.grab().save(outputDir() + QStringLiteral("/settings-") + rawValue(lang) + QStringLiteral(".png")));
         }
+    }
+
+    // A reminder that could not be shown (here: there is no session bus at all) turns the row
+    // to the truth at once, on a screen that is already up. Last: the shared notifier keeps
+    // failing for the rest of the run.
+    void notificationsRowSaysWhenRemindersCannotBeShown()
+    {
+        Fixture f;
+        SettingsScreen s(f.ctx());
+        auto* unavailable = s.findChild<QLabel*>(QStringLiteral("notificationsUnavailable"));
+        QVERIFY(unavailable);
+        QVERIFY(!unavailable->isVisibleTo(&s));
+        Reminders::notifier().notify({QStringLiteral("Today's post idea"), QStringLiteral("Write"), QStringLiteral("Open"),
+                                      QDateTime::currentDateTime().addSecs(3600)});
+        QVERIFY(Reminders::notifier().failing());
+        QCOMPARE(Reminders::notifier().retrying(), 1);
+        QTRY_VERIFY(unavailable->isVisibleTo(&s));
+        QCOMPARE(unavailable->text(), QStringLiteral("Notifications unavailable"));
+        QVERIFY(!s.findChild<QPushButton*>(QStringLiteral("allowNotifications"))->isVisibleTo(&s));
+        QVERIFY(!s.findChild<QWidget*>(QStringLiteral("notificationsOn"))->isVisibleTo(&s));
+        // A screen made now starts with it too.
+        SettingsScreen again(f.ctx());
+        QVERIFY(again.findChild<QLabel*>(QStringLiteral("notificationsUnavailable"))->isVisibleTo(&again));
     }
 };
 

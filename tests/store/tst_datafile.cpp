@@ -211,6 +211,47 @@ private Q_SLOTS:
         QVERIFY(!root.contains(QLatin1String("secondBrain")));
     }
 
+    // A review is kept as its text; one in any form but the writer's own (hand-edited: keys
+    // the format does not have, null for an absent value, spaces) is written back as the
+    // writer writes it.
+    void reviewsAreWrittenInTheWritersForm_data()
+    {
+        QTest::addColumn<QByteArray>("coach");
+        const QByteArray rest = "\"system\":\"s\",\"firstUser\":\"f\",\"draftSent\":\"d\",\"date\":\"2026-03-02T09:00:00Z\"";
+        QTest::newRow("unknown key in the review")
+            << "{\"messages\":[],\"mood\":\"sunny\"," + rest + "}";
+        QTest::newRow("unknown key in a message")
+            << "{\"messages\":[{\"role\":\"user\",\"text\":\"a\",\"seen\":true}]," + rest + "}";
+        QTest::newRow("unknown key in the scores")
+            << "{\"messages\":[],\"scores\":{\"voice\":1,\"hook\":2,\"clarity\":3,\"length\":4,\"cta\":5,"
+               "\"extra\":9}," + rest + "}";
+        QTest::newRow("null scores") << "{\"messages\":[],\"scores\":null," + rest + "}";
+        QTest::newRow("null sent") << "{\"messages\":[{\"role\":\"user\",\"text\":\"a\",\"sent\":null}]," + rest + "}";
+        QTest::newRow("null kind")
+            << "{\"messages\":[],\"scores\":{\"voice\":1,\"hook\":2,\"clarity\":3,\"length\":4,\"cta\":5,"
+               "\"kind\":null}," + rest + "}";
+        QTest::newRow("spaces and a null") << "{ \"messages\" : [ ] , \"scores\" : null , " + rest + " }";
+    }
+    void reviewsAreWrittenInTheWritersForm()
+    {
+        QFETCH(QByteArray, coach);
+        Fixture f;
+        f.writeFile(fileWith(minimalPost(",\"coach\":" + coach)));
+        KestStore store(f.settings, f.options());
+        QVERIFY(!store.loadFailed());
+        const std::optional<SavedCoach> read = store.data().posts.value(0).coach.get();
+        QVERIFY(read);
+        QVERIFY(store.saveNow());
+        const QByteArray written = f.readFile();
+        const QJsonObject post = f.readJson().value(QLatin1String("posts")).toArray().at(0).toObject();
+        QCOMPARE(post.value(QLatin1String("coach")).toObject(), read->toJson());
+        QVERIFY(!written.contains("null"));
+        QVERIFY(!written.contains("mood") && !written.contains("seen") && !written.contains("extra"));
+        // And the written text reads back as the same review.
+        KestStore again(f.settings, f.options());
+        QCOMPARE(again.data().posts.value(0).coach.get(), read);
+    }
+
     void emptyObjectIsEmptyRecord()
     {
         const DecodedData d = decodeData("{}");

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include "ui/LinkedIn.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
@@ -141,14 +142,15 @@ private Q_SLOTS:
     {
         QStandardPaths::setTestModeEnabled(true);
         Fonts::install();
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_urls, "open");
+        LinkedIn::setUrlOpener([this](const QUrl& u) {
+            m_urls.urls << u;
+            return true;
+        });
         previousHandler = qInstallMessageHandler(captureMessage);
     }
     void cleanupTestCase()
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        LinkedIn::setUrlOpener({});
     }
 
     // The local card says what the engine can do on this computer, from its own check: no

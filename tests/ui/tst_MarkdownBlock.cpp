@@ -3,6 +3,7 @@
 #include "Shots.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/LinkedIn.h"
 #include "ui/MarkdownBlock.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -125,8 +126,10 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(bool, opens);
         Catcher catcher;
-        for (const char* s : {"http", "https", "mailto", "javascript", "file", "data"})
-            QDesktopServices::setUrlHandler(QString::fromLatin1(s), &catcher, "open");
+        LinkedIn::setUrlOpener([&](const QUrl& u) {
+            catcher.urls << u;
+            return true;
+        });
         MarkdownBlock m(text);
         m.resize(300, 40);
         m.show();
@@ -138,8 +141,7 @@ private Q_SLOTS:
         QTRY_COMPARE(catcher.urls.size(), opens ? 1 : 0);
         if (opens)
             QCOMPARE(catcher.urls.first().toString(), text.mid(7, text.size() - 8));
-        for (const char* s : {"http", "https", "mailto", "javascript", "file", "data"})
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(s));
+        LinkedIn::setUrlOpener({});
     }
 
     void nothingLoads()

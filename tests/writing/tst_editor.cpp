@@ -24,6 +24,8 @@
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/OpenLink.h"
+
+#include "FakeOpener.h"
 #include "ui/PostEditor.h"
 #include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
@@ -31,7 +33,6 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDateTimeEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -85,15 +86,6 @@ T* child(QWidget* w, const QString& name)
 QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 } // namespace
 
-// Stands in for the browser behind QDesktopServices.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public Q_SLOTS:
-    void open(const QUrl& u) { urls << u; }
-};
-
 class TestEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -127,6 +119,7 @@ private Q_SLOTS:
     void focusModeButtonAndShortcut();
     void idleScreenDoesNoWork();
     void systemOpenerReportsTheHandler();
+    void publishWaitsForTheOpener();
     void renderScreens();
     void pillsByStatus_data();
     void pillsByStatus();
@@ -786,17 +779,75 @@ void TestEditor::idleScreenDoesNoWork()
 
 void TestEditor::systemOpenerReportsTheHandler()
 {
-    // The real road through QDesktopServices, with a handler standing in for the browser.
-    UrlRecorder recorder;
+    // The real road through the desktop's opener, with a script standing in for it.
     LinkedIn::setUrlOpener({});
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
-    QVERIFY(LinkedIn::openComposer(QStringLiteral("Hello & welcome")));
-    QVERIFY(LinkedIn::openPostLink(QStringLiteral("https://x.test/p")));
-    QVERIFY(!LinkedIn::openPostLink(QStringLiteral("smb://server/share")));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    QCOMPARE(recorder.urls.size(), 2);
-    QCOMPARE(QUrlQuery(recorder.urls.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
-             QStringLiteral("Hello & welcome"));
+    setOpenerGrace(60 * 1000);
+    QObject context;
+    {
+        test::FakeOpener opener(test::FakeOpener::Ends::success);
+        std::optional<bool> opened;
+        LinkedIn::openComposer(QStringLiteral("Hello & welcome"), &context, [&](bool ok) { opened = ok; });
+        QTRY_VERIFY(opened.has_value());
+        QVERIFY(*opened);
+        QCOMPARE(opener.arguments().size(), 1);
+        QCOMPARE(QUrlQuery(QUrl(opener.arguments().first())).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
+                 QStringLiteral("Hello & welcome"));
+    }
+    {
+        test::FakeOpener opener(test::FakeOpener::Ends::status, 3);
+        std::optional<bool> opened;
+        LinkedIn::openPostLink(QStringLiteral("https://x.test/p"), &context, [&](bool ok) { opened = ok; });
+        QTRY_VERIFY(opened.has_value());
+        QVERIFY(!*opened); // no browser: not opened, whatever started
+        QCOMPARE(opener.arguments(), QStringList{QStringLiteral("https://x.test/p")});
+        opened.reset();
+        LinkedIn::openPostLink(QStringLiteral("smb://server/share"), &context, [&](bool ok) { opened = ok; });
+        QCOMPARE(opened, std::optional<bool>(false)); // refused at once, nothing started
+    }
+}
+
+void TestEditor::publishWaitsForTheOpener()
+{
+    // The sheet tells whether LinkedIn opened only once the opener has ended (or is still
+    // running after a short while); a screen closed meanwhile is simply not told.
+    StoreFixture f;
+    LinkedIn::setUrlOpener({});
+    const Post d = f.draft(QStringLiteral("Worth sharing"));
+    {
+        test::FakeOpener opener(test::FakeOpener::Ends::status, 3);
+        setOpenerGrace(60 * 1000);
+        auto s = makeEditor(f, d.id);
+        QTest::mouseClick(child<QPushButton>(s->bottomBar(false), "publishButton"), Qt::LeftButton);
+        QCOMPARE(clipboardText(), QStringLiteral("Worth sharing"));
+        QVERIFY(!s->sheet());
+        QTRY_VERIFY(s->sheet());
+        QCOMPARE(s->sheet()->intro(), PublishConfirmSheet::Intro::composerFailed);
+        QVERIFY(!s->sheet()->explanation().contains(QStringLiteral("LinkedIn is opening")));
+        s->sheet()->reject();
+        QTRY_VERIFY(!s->sheet());
+    }
+    {
+        test::FakeOpener opener(test::FakeOpener::Ends::keepsRunning);
+        setOpenerGrace(50);
+        auto s = makeEditor(f, d.id);
+        QTest::mouseClick(child<QPushButton>(s->bottomBar(false), "publishButton"), Qt::LeftButton);
+        // A second press while the first is under way starts nothing more.
+        QTest::mouseClick(child<QPushButton>(s->bottomBar(false), "publishButton"), Qt::LeftButton);
+        QTRY_VERIFY(s->sheet());
+        QCOMPARE(s->sheet()->intro(), PublishConfirmSheet::Intro::composerOpened);
+        QCOMPARE(s->findChildren<PublishConfirmSheet*>().size(), 1);
+        s->sheet()->reject();
+        QTRY_VERIFY(!s->sheet());
+
+        // Closed while the opener runs: the answer finds no one, and nothing breaks.
+        QTest::mouseClick(child<QPushButton>(s->bottomBar(false), "publishButton"), Qt::LeftButton);
+        s.reset();
+        QObject probe;
+        std::optional<bool> later;
+        openExternally(QUrl(QStringLiteral("https://x.test/after")), &probe, [&](bool ok) { later = ok; });
+        QTRY_VERIFY(later.has_value()); // the screen's answer, due first, has come and gone
+    }
+    setOpenerGrace(60 * 1000);
 }
 
 void TestEditor::renderScreens()

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -33,7 +34,11 @@ struct SinkState {
 
 class FakeSink : public MusicSink {
 public:
-    FakeSink(std::shared_ptr<SinkState> state, bool opens) : m_state(std::move(state)), m_opens(opens) {}
+    FakeSink(std::shared_ptr<SinkState> state, bool opens, bool outputs = true)
+        : m_state(std::move(state)), m_opens(opens), m_outputs(outputs)
+    {
+    }
+    bool hasOutput() const override { return m_outputs; }
     ~FakeSink() override = default;
     bool open(const QString& path) override
     {
@@ -53,10 +58,12 @@ public:
     }
     void setVolume(float v) override { m_state->volume = v; }
     void fail() { onFailed(); }
+    void loseOutput() { onOutputLost(); }
 
 private:
     std::shared_ptr<SinkState> m_state;
     bool m_opens;
+    bool m_outputs;
 };
 
 // A folder of loops (empty files do for the fake sink) and a player over it.
@@ -67,6 +74,7 @@ struct Rig {
     QList<std::shared_ptr<SinkState>> sinks; // every sink made, in order
     std::unique_ptr<FocusMusic> music;
     bool unopenableNext = false; // the next file opened turns out unplayable
+    bool outputs = true;         // there is a sound output device
 
     explicit Rig(const QStringList& present = {QStringLiteral("music_lofi"), QStringLiteral("music_piano"),
                                                QStringLiteral("music_deep"), QStringLiteral("music_cafe"),
@@ -88,7 +96,7 @@ struct Rig {
         music = std::make_unique<FocusMusic>(*prefs, dir.path(), [this] {
             auto state = std::make_shared<SinkState>();
             sinks.append(state);
-            return std::make_unique<FakeSink>(state, !unopenableNext);
+            return std::make_unique<FakeSink>(state, !unopenableNext, outputs);
         });
     }
     SinkState& last() { return *sinks.last(); }
@@ -299,6 +307,59 @@ private Q_SLOTS:
         QTRY_VERIFY(!rig.music->isPlaying());
         QVERIFY(!rig.music->sink());
         QCOMPARE(changed.count(), 1);
+    }
+
+    // With no sound output nothing plays or runs, and the button and popup say so instead of
+    // showing a track that no one hears.
+    void noSoundOutputPlaysNothing()
+    {
+        Rig rig({QStringLiteral("music_lofi"), QStringLiteral("music_piano")});
+        QWidget window;
+        window.resize(420, 80);
+        auto* button = new MusicButton(*rig.music, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::mouseClick(button, Qt::LeftButton);
+        MusicPopup* popup = button->popup();
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(!popup->noOutputNote()->isVisible());
+
+        rig.music->play(QStringLiteral("music_lofi"));
+        rig.fadeTo(1200);
+        // The output is gone by the next pick: what played stops, and nothing new starts.
+        rig.outputs = false;
+        QSignalSpy output(rig.music.get(), &FocusMusic::soundOutputChanged);
+        QTest::mouseClick(popup->row(QStringLiteral("music_piano")), Qt::LeftButton);
+        QVERIFY(!rig.music->isPlaying());
+        QVERIFY(rig.music->noSoundOutput());
+        QCOMPARE(output.count(), 1);
+        QVERIFY(!rig.music->sink());
+        QVERIFY(!rig.music->fade());
+        QVERIFY(!rig.sinks.first()->playing);
+        QCOMPARE(rig.last().plays, 0);
+        QCOMPARE(button->label(), L(QStringLiteral("Focus music")));
+        QVERIFY(!button->isPulsing());
+        QVERIFY(popup->noOutputNote()->isVisible());
+        QVERIFY(!popup->stopButton()->isVisible());
+
+        // Back: a pick plays and the note goes.
+        rig.outputs = true;
+        QTest::mouseClick(popup->row(QStringLiteral("music_piano")), Qt::LeftButton);
+        QVERIFY(rig.music->isPlaying());
+        QVERIFY(!rig.music->noSoundOutput());
+        QVERIFY(!popup->noOutputNote()->isVisible());
+        QVERIFY(button->isPulsing());
+
+        // The output fails while it plays: silent, stopped, and said so once its signal is over.
+        static_cast<FakeSink*>(rig.music->sink())->loseOutput();
+        QTRY_VERIFY(!rig.music->isPlaying());
+        QVERIFY(!rig.music->sink());
+        QVERIFY(!rig.last().playing);
+        QVERIFY(rig.music->noSoundOutput());
+        QVERIFY(popup->noOutputNote()->isVisible());
+        QVERIFY(!button->isPulsing());
+        QCOMPARE(button->label(), L(QStringLiteral("Focus music")));
     }
 
     void leavingFocusModeRemembersAndStopsOnce()

@@ -121,15 +121,22 @@ void TestRules::openComposerReportsTheOpener()
         opened << u;
         return answer;
     });
-    QVERIFY(LinkedIn::openComposer("a & b"));
+    std::optional<bool> result;
+    const auto got = [&](bool ok) { result = ok; };
+    LinkedIn::openComposer("a & b", nullptr, got);
+    QCOMPARE(result, std::optional<bool>(true));
     answer = false;
-    QVERIFY(!LinkedIn::openComposer("again"));
+    LinkedIn::openComposer("again", nullptr, got);
+    QCOMPARE(result, std::optional<bool>(false));
     QCOMPARE(opened.size(), 2);
     QCOMPARE(QUrlQuery(opened.first()).queryItemValue("text", QUrl::FullyDecoded), "a & b");
-    QVERIFY(!LinkedIn::openPostLink("file:///etc/passwd"));
+    result.reset();
+    LinkedIn::openPostLink("file:///etc/passwd", nullptr, got);
+    QCOMPARE(result, std::optional<bool>(false));
     QCOMPARE(opened.size(), 2);
     answer = true;
-    QVERIFY(LinkedIn::openPostLink(" https://www.linkedin.com/posts/x "));
+    LinkedIn::openPostLink(" https://www.linkedin.com/posts/x ", nullptr, got);
+    QCOMPARE(result, std::optional<bool>(true));
     QCOMPARE(opened.last(), QUrl("https://www.linkedin.com/posts/x"));
     LinkedIn::setUrlOpener({});
 }
