@@ -215,7 +215,8 @@ public:
     }
     QSize sizeHint() const override
     {
-        return QSize(18 + (OnboardingView::pageCount - 1) * 7 + (OnboardingView::pageCount - 1) * 6, 7);
+        const int n = OnboardingView::shownPageCount();
+        return QSize(18 + (n - 1) * 7 + (n - 1) * 6, 7);
     }
     void setCurrent(int page, bool animate)
     {
@@ -238,7 +239,7 @@ protected:
         off.setAlphaF(off.alphaF() * 0.3);
         const QColor on = Brand::blue();
         qreal x = 0;
-        for (int i = 0; i < OnboardingView::pageCount; ++i) {
+        for (int i = 0, n = OnboardingView::shownPageCount(); i < n; ++i) {
             // How much of the current-page look this capsule has at this moment.
             qreal w = 0;
             if (i == m_current)
@@ -285,7 +286,12 @@ OnboardingServices OnboardingServices::application()
 OnboardingView::Page OnboardingView::startPage()
 {
     const int raw = Prefs::shared().get(PrefKeys::onboardingStartPage);
-    return raw >= 1 && raw < pageCount ? Page(raw) : Page::language;
+    return raw >= 1 && raw < shownPageCount() ? Page(raw) : Page::language;
+}
+
+OnboardingView::Page OnboardingView::lastPage()
+{
+    return Maker::linkedIn().isEmpty() ? Page::profile : Page::maker;
 }
 
 OnboardingView::OnboardingView(AppSettings& settings, OnboardingServices services, QWidget* parent)
@@ -317,7 +323,7 @@ OnboardingView::OnboardingView(AppSettings& settings, OnboardingServices service
     m_next->setMinimumHeight(32);
     connect(m_back, &QPushButton::clicked, this, [this] { go(-1); });
     connect(m_next, &QPushButton::clicked, this, [this] {
-        if (m_page == Page::maker)
+        if (m_page == lastPage())
             finish();
         else
             go(+1);
@@ -364,7 +370,7 @@ void OnboardingView::showEvent(QShowEvent* e)
 
 void OnboardingView::go(int step)
 {
-    const int next = std::clamp(int(m_page) + step, 0, pageCount - 1);
+    const int next = std::clamp(int(m_page) + step, 0, shownPageCount() - 1);
     if (next != int(m_page))
         showPage(Page(next), true);
 }
@@ -408,7 +414,7 @@ void OnboardingView::retranslate()
     m_language = int(m_settings.language());
     setLocale(localeFor(m_settings.language()));
     m_back->setText(L(QStringLiteral("Back")));
-    m_next->setText(m_page == Page::maker ? L(QStringLiteral("Start shipping 🚀")) : L(QStringLiteral("Next")));
+    m_next->setText(m_page == lastPage() ? L(QStringLiteral("Start shipping 🚀")) : L(QStringLiteral("Next")));
     m_back->setVisible(m_page != Page::language);
 }
 

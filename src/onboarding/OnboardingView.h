@@ -43,6 +43,9 @@ class OnboardingView : public QWidget {
 public:
     enum class Page { language, welcome, loop, goal, voice, reminders, coach, profile, maker };
     static constexpr int pageCount = 9;
+    // The last page shown: the maker's page only where the build names someone to follow.
+    static Page lastPage();
+    static int shownPageCount() { return int(lastPage()) + 1; }
 
     OnboardingView(AppSettings& settings, OnboardingServices services, QWidget* parent = nullptr);
     ~OnboardingView() override;

@@ -274,7 +274,7 @@ private Q_SLOTS:
         m_world->settings->setLanguage(lang);
         m_world->engine->setState(EngineState::notInstalled());
         open(Page::language);
-        for (int p = 0; p < OnboardingView::pageCount; ++p) {
+        for (int p = 0; p < OnboardingView::shownPageCount(); ++p) {
             QCOMPARE(int(m_view->page()), p);
             QTRY_VERIFY(!page()->graphicsEffect());
             QVERIFY(page()->findChild<QLabel*>(QStringLiteral("pageTitle")));

@@ -5,6 +5,7 @@
 
 #include "onboarding/OnboardingWindow.h"
 #include "ui/Fonts.h"
+#include "ui/Maker.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
@@ -46,7 +47,11 @@ private Q_SLOTS:
     void initTestCase()
     {
         Fonts::install();
+        // A build that names its maker ends on the maker's page; the default build's wizard is
+        // checked on its own below.
+        Maker::setConfig(Maker::Config{QStringLiteral("Sam Rivers"), QStringLiteral("https://www.linkedin.com/in/sam")});
     }
+    void cleanupTestCase() { Maker::setConfig(std::nullopt); }
     void init()
     {
         m_world = std::make_unique<OnboardingWorld>();
@@ -141,6 +146,23 @@ private Q_SLOTS:
         QTest::mouseClick(view()->primaryButton(), Qt::LeftButton);
         QVERIFY(!w().window());
         QCOMPARE(m_finished, 1);
+    }
+
+    // With nobody to follow, the wizard ends on the profile page: no page names an empty maker.
+    void aBuildWithoutAMakerEndsOnTheProfile()
+    {
+        Maker::setConfig(Maker::Config{});
+        Prefs::shared().set(PrefKeys::onboardingStartPage, 8); // stored by a build that had the page
+        w().show();
+        QCOMPARE(view()->page(), Page::language);
+        for (int i = 0; i < 20; ++i)
+            view()->go(+1);
+        QCOMPARE(view()->page(), Page::profile);
+        QCOMPARE(view()->primaryButton()->text(), QStringLiteral("Start shipping 🚀"));
+        QTest::mouseClick(view()->primaryButton(), Qt::LeftButton);
+        QVERIFY(!w().window());
+        QCOMPARE(m_finished, 1);
+        Maker::setConfig(Maker::Config{QStringLiteral("Sam Rivers"), QStringLiteral("https://www.linkedin.com/in/sam")});
     }
 
     void returnNineTimesFinishesUnchanged()
