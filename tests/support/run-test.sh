@@ -3,7 +3,8 @@
 # cannot change the result:
 #   - a fresh temporary HOME with its own XDG folders (no settings, data, caches or
 #     autostart entries of the user, nor system-wide defaults from /etc/xdg);
-#   - no display and no session bus of the user's (xvfb-run gives the display tests theirs);
+#   - no display and no session bus of the user's (xvfb-run gives the display tests theirs),
+#     and an xdg-open that opens nothing;
 #   - with --bus, a private session bus whose configuration is this script's own: its only
 #     service folder is an empty one of the test's, so no installed daemon (a notification
 #     server, a keyring) is ever started on it; the test provides every service itself;
@@ -37,6 +38,15 @@ mkdir -p "$HOME" "$XDG_CONFIG_DIRS" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY GNOME_KEYRING_CONTROL SSH_AUTH_SOCK XDG_SESSION_TYPE \
       XDG_CURRENT_DESKTOP DESKTOP_SESSION APPIMAGE || true
+# Nothing a test does may open the user's browser or file manager: Qt hands links to xdg-open
+# when no handler of the test's catches them, and this one only says what it was given.
+mkdir -p "$tmp/bin"
+cat >"$tmp/bin/xdg-open" <<'EOF'
+#!/bin/sh
+echo "xdg-open (test stand-in, nothing opened): $*" >&2
+EOF
+chmod +x "$tmp/bin/xdg-open"
+export PATH="$tmp/bin:$PATH"
 # Addresses where no bus listens: a program looking for the user's bus finds none, and
 # never starts one of its own (libdbus autolaunches a full session bus when none is named).
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
