@@ -161,11 +161,27 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
         // the view follows the conversation, it goes along with each new range. Any scrolling
         // of the user's own (wheel, keys, the bar) lets go.
         QScrollBar* bar = m_scroll->verticalScrollBar();
-        connect(bar, &QScrollBar::rangeChanged, this, [this] { followBottom(false); });
+        // The range moves before the content is laid out at its new size: measure once that
+        // has happened, on the next turn.
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            if (!m_following || m_followQueued)
+                return;
+            m_followQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_followQueued = false;
+                followBottom(false);
+            });
+        });
         connect(bar, &QScrollBar::actionTriggered, this, [this] {
             m_following = false;
             if (m_glide)
                 m_glide->stop();
+        });
+        // So does a move made by anything else (a focused field brought into view).
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            const bool gliding = m_glide && m_glide->state() == QAbstractAnimation::Running;
+            if (!m_movingView && !gliding)
+                m_following = false;
         });
     }
 
@@ -587,13 +603,15 @@ void CoachPanel::followBottom(bool animated)
     QScrollBar* bar = m_scroll->verticalScrollBar();
     const int bottom = m_model->mapTo(content, QPoint(0, m_model->height())).y();
     const int target = qBound(bar->minimum(), bottom - m_scroll->viewport()->height(), bar->maximum());
-    if (m_glide) {
+    if (m_glide && m_glide->state() == QAbstractAnimation::Running) {
         // A glide under way ends where the bottom is now, not where it was when it began.
         m_glide->setEndValue(target);
         return;
     }
     if (!animated) {
+        m_movingView = true;
         bar->setValue(target);
+        m_movingView = false;
         return;
     }
     auto* anim = new QPropertyAnimation(bar, "value", this);

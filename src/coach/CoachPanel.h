@@ -109,6 +109,8 @@ private:
     QTimer* m_renderTimer;    // coalesces streamed pieces
     int m_knownCount = -1;    // messages the scroll last followed (-1: not shown yet)
     bool m_following = false; // the view keeps to the bottom until the user scrolls
+    bool m_followQueued = false;
+    bool m_movingView = false; // the view's move is this panel's own
     QPointer<QPropertyAnimation> m_glide; // the running animated scroll, if any
 };
 
