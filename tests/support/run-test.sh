@@ -2,7 +2,8 @@
 # Runs one test program on a desk of its own, so what the machine has installed or set up
 # cannot change the result:
 #   - a fresh temporary HOME with its own XDG folders (no settings, data, caches or
-#     autostart entries of the user, nor system-wide defaults from /etc/xdg);
+#     autostart entries of the user, nor system-wide defaults from /etc/xdg), and the same
+#     language and time zone on every machine;
 #   - no display and no session bus of the user's (xvfb-run gives the display tests theirs),
 #     and an xdg-open that opens nothing;
 #   - with --bus, a private session bus whose configuration is this script's own: its only
@@ -38,6 +39,11 @@ mkdir -p "$HOME" "$XDG_CONFIG_DIRS" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset DISPLAY WAYLAND_DISPLAY XAUTHORITY GNOME_KEYRING_CONTROL SSH_AUTH_SOCK XDG_SESSION_TYPE \
       XDG_CURRENT_DESKTOP DESKTOP_SESSION APPIMAGE || true
+# The machine's language and time zone are its user's too: every test starts from the same
+# ones, and a test that is about them sets its own.
+unset LANGUAGE LC_ALL LC_CTYPE LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_MESSAGES LC_PAPER LC_NAME \
+      LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION || true
+export LANG=C.UTF-8 TZ=UTC
 # Nothing a test does may open the user's browser or file manager: Qt hands links to xdg-open
 # when no handler of the test's catches them, and this one only says what it was given.
 mkdir -p "$tmp/bin"
