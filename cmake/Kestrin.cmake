@@ -21,23 +21,33 @@ function(kest_layer)
   endif()
 endfunction()
 
-# kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus])
-# A QtTest executable registered with CTest. Widgets render offscreen unless the test is
-# wrapped in Xvfb; D-Bus tests get a private session bus.
+# kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus|keyring])
+# A QtTest executable registered with CTest. Every test runs through tests/support/run-test.sh
+# in a fresh temporary HOME, away from the user's display, buses and settings. Widgets render
+# offscreen unless the test is wrapped in Xvfb; D-Bus tests get a private session bus on which
+# nothing installed can be started, the keyring test one with gnome-keyring started on it.
 function(kest_test name)
   cmake_parse_arguments(T "" "WRAP" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test kestrin_test_support ${T_LIBS})
   set(cmd $<TARGET_FILE:${name}>)
   set(env "QT_QPA_PLATFORM=offscreen")
+  set(run sh ${CMAKE_SOURCE_DIR}/tests/support/run-test.sh)
+  set(xvfb xvfb-run -a -s "-screen 0 1600x1000x24")
   if(T_WRAP STREQUAL "xvfb")
-    set(cmd xvfb-run -a -s "-screen 0 1600x1000x24" ${cmd})
+    set(cmd ${run} -- ${xvfb} ${cmd})
     set(env "QT_QPA_PLATFORM=xcb")
   elseif(T_WRAP STREQUAL "dbus")
-    set(cmd dbus-run-session -- ${cmd})
+    set(cmd ${run} --bus -- ${cmd})
   elseif(T_WRAP STREQUAL "xvfb-dbus")
-    set(cmd xvfb-run -a -s "-screen 0 1600x1000x24" dbus-run-session -- ${cmd})
+    set(cmd ${run} --bus -- ${xvfb} ${cmd})
     set(env "QT_QPA_PLATFORM=xcb")
+  elseif(T_WRAP STREQUAL "keyring")
+    set(cmd ${run} --keyring -- ${cmd})
+  elseif(NOT T_WRAP)
+    set(cmd ${run} -- ${cmd})
+  else()
+    message(FATAL_ERROR "kest_test(${name}): unknown WRAP ${T_WRAP}")
   endif()
   add_test(NAME ${name} COMMAND ${cmd})
   set_tests_properties(${name} PROPERTIES

@@ -156,6 +156,34 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     m_renderTimer->setSingleShot(true);
     m_renderTimer->setInterval(50);
     connect(m_renderTimer, &QTimer::timeout, this, &CoachPanel::renderGrown);
+    if (m_scroll) {
+        // Rows reach their final height some turns of the event loop after they change: while
+        // the view follows the conversation, it goes along with each new range. Any scrolling
+        // of the user's own (wheel, keys, the bar) lets go.
+        QScrollBar* bar = m_scroll->verticalScrollBar();
+        // The range moves before the content is laid out at its new size: measure once that
+        // has happened, on the next turn.
+        connect(bar, &QScrollBar::rangeChanged, this, [this] {
+            if (!m_following || m_followQueued)
+                return;
+            m_followQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                m_followQueued = false;
+                followBottom(false);
+            });
+        });
+        connect(bar, &QScrollBar::actionTriggered, this, [this] {
+            m_following = false;
+            if (m_glide)
+                m_glide->stop();
+        });
+        // So does a move made by anything else (a focused field brought into view).
+        connect(bar, &QScrollBar::valueChanged, this, [this] {
+            const bool gliding = m_glide && m_glide->state() == QAbstractAnimation::Running;
+            if (!m_movingView && !gliding)
+                m_following = false;
+        });
+    }
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 18, 18, 18);
@@ -559,23 +587,39 @@ void CoachPanel::scrollToBottom(bool animated)
 {
     if (!m_scroll || !isVisible())
         return;
-    // After the layout has taken the new size in.
-    QTimer::singleShot(0, this, [this, animated] {
-        if (!m_scroll || !m_scroll->widget())
-            return;
-        QScrollBar* bar = m_scroll->verticalScrollBar();
-        const int bottom = m_model->mapTo(m_scroll->widget(), QPoint(0, m_model->height())).y();
-        const int target = qBound(bar->minimum(), bottom - m_scroll->viewport()->height(), bar->maximum());
-        if (!animated) {
-            bar->setValue(target);
-            return;
-        }
-        auto* anim = new QPropertyAnimation(bar, "value", this);
-        anim->setDuration(250);
-        anim->setEasingCurve(QEasingCurve::InOutQuad);
-        anim->setEndValue(target);
-        anim->start(QAbstractAnimation::DeleteWhenStopped);
-    });
+    m_following = true;
+    // After the layout has taken the new size in; a layout that settles later still moves the
+    // range, and the view follows it there (see the constructor).
+    QTimer::singleShot(0, this, [this, animated] { followBottom(animated); });
+}
+
+void CoachPanel::followBottom(bool animated)
+{
+    if (!m_following || !m_scroll || !isVisible())
+        return;
+    QWidget* content = m_scroll->widget();
+    if (!content || (content != this && !content->isAncestorOf(this)))
+        return;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const int bottom = m_model->mapTo(content, QPoint(0, m_model->height())).y();
+    const int target = qBound(bar->minimum(), bottom - m_scroll->viewport()->height(), bar->maximum());
+    if (m_glide && m_glide->state() == QAbstractAnimation::Running) {
+        // A glide under way ends where the bottom is now, not where it was when it began.
+        m_glide->setEndValue(target);
+        return;
+    }
+    if (!animated) {
+        m_movingView = true;
+        bar->setValue(target);
+        m_movingView = false;
+        return;
+    }
+    auto* anim = new QPropertyAnimation(bar, "value", this);
+    anim->setDuration(250);
+    anim->setEasingCurve(QEasingCurve::InOutQuad);
+    anim->setEndValue(target);
+    m_glide = anim;
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 } // namespace kest

@@ -18,6 +18,7 @@
 #include <optional>
 
 class QLabel;
+class QPropertyAnimation;
 class QScrollArea;
 class QTimer;
 class QToolButton;
@@ -68,6 +69,7 @@ private:
     void updateMessagesVisible();
     void updateRow(Row& row, const CoachMessage& m, int threadSize, bool hasScores);
     void scrollToBottom(bool animated);
+    void followBottom(bool animated);
     Row* makeRow(const CoachMessage& m);
 
     AppContext m_ctx;
@@ -106,6 +108,10 @@ private:
     QSet<QUuid> m_grown;      // answers that grew since the last render
     QTimer* m_renderTimer;    // coalesces streamed pieces
     int m_knownCount = -1;    // messages the scroll last followed (-1: not shown yet)
+    bool m_following = false; // the view keeps to the bottom until the user scrolls
+    bool m_followQueued = false;
+    bool m_movingView = false; // the view's move is this panel's own
+    QPointer<QPropertyAnimation> m_glide; // the running animated scroll, if any
 };
 
 } // namespace kest

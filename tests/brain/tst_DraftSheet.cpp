@@ -150,7 +150,8 @@ private Q_SLOTS:
         s.sheet->open();
         QTRY_COMPARE(s.c()->phase(), Phase::answering);
         QCOMPARE(s.c()->questions(), DraftController::defaultQuestions());
-        QVERIFY(visibleText(s.sheet, L("What actually happened? Tell it in a few lines.")));
+        // New rows in a shown sheet appear on the next turn of the event loop.
+        QTRY_VERIFY(visibleText(s.sheet, L("What actually happened? Tell it in a few lines.")));
         QVERIFY(!s.sheet->findChild<QWidget*>(QStringLiteral("sheetError"))->isVisible());
     }
 

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 
 using namespace kest;
 using namespace kest::test;
@@ -290,7 +291,18 @@ private Q_SLOTS:
         QVERIFY(f.coach->send("Tell me more", f.post(p.id)));
         QTRY_VERIFY(bar->value() > 0);
         QTRY_VERIFY(f.idle());
-        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), bar->maximum(), 15000); // a loaded machine lays out slowly
+        // Once the rows have their final heights, the end of the conversation is in view: the
+        // answer and the line under it, whole.
+        QWidget* viewport = h.scroll.viewport();
+        auto inView = [viewport](const QWidget* w) {
+            return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(inView(h.w<QLabel>("coachBottom")), 15000);
+        QVERIFY(bar->value() > 0);
+        const QList<MarkdownBlock*> blocks = h.panel->findChildren<MarkdownBlock*>();
+        QVERIFY(std::any_of(blocks.cbegin(), blocks.cend(), [&](const MarkdownBlock* m) {
+            return m->isVisible() && m->markdown().contains(QLatin1String("here is more.")) && inView(m);
+        }));
     }
 
     void introByProvider()

@@ -146,7 +146,9 @@ private Q_SLOTS:
     {
         CoachFixture f;
         Post p = f.draft(QStringLiteral("Remove me while I stream."));
-        f.ai.queueStream(ReadyAI::streamAnswer({"Primera ", "parte", " tarde"}, false, 150));
+        // The stream stays open after its first piece: the run is certainly still going when
+        // Remove is pressed.
+        f.ai.queueStream(ReadyAI::streamAnswer({"Primera "}, true));
         Strip s(f, p.id);
         ts().translate(p, target("es"), *f.store);
         QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Primera "));
@@ -154,7 +156,9 @@ private Q_SLOTS:
         QVERIFY(idle());
         QVERIFY(!f.post(p.id).translationLang);
         QVERIFY(!s.tabs.isVisible());
-        QTest::qWait(500); // the server keeps sending; nothing may land
+        // The run let go of its connection: nothing more can come from it.
+        QTRY_COMPARE(f.ai.server.openConnections(), 0);
+        QCoreApplication::processEvents();
         QVERIFY(!f.post(p.id).translation);
         QVERIFY(!f.post(p.id).translationLang);
     }
@@ -166,14 +170,15 @@ private Q_SLOTS:
         Post a = f.draft(QStringLiteral("First post to translate."));
         Post b = f.draft(QStringLiteral("Second post, translated before."));
         f.store->setTranslation(b.id, QStringLiteral("Zweiter Beitrag"), QStringLiteral("de"));
-        f.ai.queueStream(ReadyAI::streamAnswer({"Premier ", "message"}, false, 200));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Premier "}, true));
         Strip s(f, b.id);
         ts().translate(a, target("fr"), *f.store);
         QTRY_COMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
         s.tabs.remove();
         QVERIFY(idle());
         QVERIFY(!f.post(b.id).translationLang);
-        QTest::qWait(400);
+        QTRY_COMPARE(f.ai.server.openConnections(), 0);
+        QCoreApplication::processEvents();
         QCOMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
         QCOMPARE(f.post(a.id).translationLang, std::optional<QString>("fr"));
     }

@@ -151,7 +151,15 @@ struct BrokenServerBus {
 class TestDesktopNotifier : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus (dbus-run-session)"); }
+    void initTestCase()
+    {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.isConnected(), "needs a session bus (run through run-test.sh --bus)");
+        // Every server here is the test's own: a bus that could start the machine's notification
+        // daemon would answer where the test expects silence.
+        QVERIFY2(!bus.interface()->activatableServiceNames().value().contains(DesktopNotifier::service),
+                 "the test's bus can start an installed notification server");
+    }
 
     void noServerAnswersWithoutBlocking()
     {

@@ -1,9 +1,10 @@
 // The key store against a real Secret Service (gnome-keyring on a private session bus; see
-// tests/support/with-keyring.sh): storing, reading, replacing and deleting a key, and a locked
+// tests/support/run-test.sh --keyring): storing, reading, replacing and deleting a key, and a locked
 // collection making a write fail instead of losing the key.
 #include "platform/SecretKeyStore.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusObjectPath>
 #include <QDBusReply>
@@ -106,7 +107,12 @@ class TestKeyring : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(QDBusConnection::sessionBus().isConnected(), "needs a session bus (run through with-keyring.sh)");
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.isConnected(), "needs a session bus (run through run-test.sh --keyring)");
+        // The daemon was started beside this test and claims its name on its own time; the bus
+        // starts nothing by itself, so wait for the name rather than call into the void.
+        QTRY_VERIFY_WITH_TIMEOUT(bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")),
+                                 60000);
         qDBusRegisterMetaType<MasterSecret>();
     }
 

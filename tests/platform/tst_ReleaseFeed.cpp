@@ -222,14 +222,17 @@ private Q_SLOTS:
 
     void newerCheckWins()
     {
-        // The first answer is slow; a second check starts meanwhile. Only the second reports,
-        // and the cancelled first shows no error.
+        // The first answer has not come when a second check starts. Only the second reports,
+        // and the cancelled first shows no error. The first and the third answers never come on
+        // their own, so only the client can end their connections: a cancelled request is let go
+        // on the wire, not just ignored (an answer that had already arrived whole could leave
+        // its connection open for the next request, and nothing would be shown).
         LoopbackServer server;
-        Reply slow = xml(feed(item("3.0", "https://example.org/3")));
-        slow.parts.first().delayMs = 400;
+        Reply never = xml(feed(item("3.0", "https://example.org/3")));
+        never.failure = Reply::Failure::neverAnswer;
         int served = 0;
         server.route("GET", "/feed.xml", [&](const kest::test::Request&) {
-            return ++served == 1 ? slow : xml(feed(item("1.0", "https://example.org/1")));
+            return ++served == 2 ? xml(feed(item("1.0", "https://example.org/1"))) : never;
         });
         Run run(server.url(QStringLiteral("/feed.xml")));
         const quint64 first = run.checker.check(QStringLiteral("1.0"));

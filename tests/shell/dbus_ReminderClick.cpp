@@ -9,6 +9,7 @@
 #include "StoreFixture.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QMainWindow>
 #include <QSettings>
@@ -52,7 +53,15 @@ public:
 class TestReminderClick : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { kest::test::isolateSettings(); }
+    void initTestCase()
+    {
+        kest::test::isolateSettings();
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        QVERIFY2(bus.isConnected(), "needs a session bus (run through run-test.sh --bus)");
+        // The only notification server is the test's own, never one installed on the machine.
+        QVERIFY2(!bus.interface()->activatableServiceNames().value().contains(DesktopNotifier::service),
+                 "the test's bus can start an installed notification server");
+    }
 
     void permission()
     {

@@ -123,6 +123,17 @@ private:
         return o;
     }
 
+    // What a stop path asked of the services. The final write lets the event loop run, so the
+    // application's own refreshes may come in between; they are not part of stopping.
+    QStringList stopCalls() const
+    {
+        QStringList out;
+        for (const QString& c : std::as_const(m_trace->calls))
+            if (c == QLatin1String("persistCoach") || c == QLatin1String("stopEngine"))
+                out << c;
+        return out;
+    }
+
     void setOnboarded(bool done)
     {
         if (done)
@@ -471,20 +482,20 @@ private Q_SLOTS:
         if (path == QStringLiteral("quit")) {
             app.runCommand(TrayCommand::quit);
             QCOMPARE(m_quits, 1);
-            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach")}));
+            QCOMPARE(stopCalls(), (QStringList{QStringLiteral("persistCoach")}));
             // Quitting then runs the termination path too: saved twice, engine stopped.
             app.onAboutToQuit();
-            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("persistCoach"),
+            QCOMPARE(stopCalls(), (QStringList{QStringLiteral("persistCoach"), QStringLiteral("persistCoach"),
                                                  QStringLiteral("stopEngine")}));
         } else if (path == QStringLiteral("aboutToQuit")) {
             QVERIFY(QMetaObject::invokeMethod(qApp, "aboutToQuit"));
-            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
+            QCOMPARE(stopCalls(), (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
         } else if (path == QStringLiteral("commitData")) {
             app.onCommitData();
-            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach")}));
+            QCOMPARE(stopCalls(), (QStringList{QStringLiteral("persistCoach")}));
         } else {
             app.onSigterm();
-            QCOMPARE(m_trace->calls, (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
+            QCOMPARE(stopCalls(), (QStringList{QStringLiteral("persistCoach"), QStringLiteral("stopEngine")}));
             QCOMPARE(m_exits, (QList<int>{0}));
         }
         // On disk at once, not after the debounce.
