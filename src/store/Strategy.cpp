@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QMutex>
+#include <algorithm>
 #include <cmath>
 
 namespace kest {
@@ -289,7 +290,9 @@ std::optional<Pillar> Strategy::pillar(const std::optional<QString>& id) const
     return std::nullopt;
 }
 
-qint64 Strategy::target(PostKind k) const { return mix.value(rawValue(k), 0); }
+// A percent: a hand-edited value outside 0 to 100 is held to it, so sums and shares of the
+// targets cannot overflow.
+qint64 Strategy::target(PostKind k) const { return std::clamp<qint64>(mix.value(rawValue(k), 0), 0, 100); }
 
 qint64 Strategy::mixTotal() const
 {
