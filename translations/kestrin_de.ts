@@ -2668,6 +2668,10 @@
         <translation>die neue Kopie ist unvollständig</translation>
     </message>
     <message>
+        <source>the settings could not be written</source>
+        <translation>die Einstellungen konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
         <source>The request timed out.</source>
         <translation>Die Anfrage hat zu lange gedauert.</translation>
     </message>

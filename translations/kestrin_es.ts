@@ -2668,6 +2668,10 @@
         <translation>la copia nueva quedó incompleta</translation>
     </message>
     <message>
+        <source>the settings could not be written</source>
+        <translation>no se pudieron escribir los ajustes</translation>
+    </message>
+    <message>
         <source>The request timed out.</source>
         <translation>La solicitud tardó demasiado.</translation>
     </message>

@@ -2668,6 +2668,10 @@
         <translation>la nouvelle copie est incomplète</translation>
     </message>
     <message>
+        <source>the settings could not be written</source>
+        <translation>les paramètres n&apos;ont pas pu être écrits</translation>
+    </message>
+    <message>
         <source>The request timed out.</source>
         <translation>La requête a expiré.</translation>
     </message>

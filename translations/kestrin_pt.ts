@@ -2668,6 +2668,10 @@
         <translation>a nova cópia ficou incompleta</translation>
     </message>
     <message>
+        <source>the settings could not be written</source>
+        <translation>não foi possível gravar as configurações</translation>
+    </message>
+    <message>
         <source>The request timed out.</source>
         <translation>A solicitação demorou demais.</translation>
     </message>
