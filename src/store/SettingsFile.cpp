@@ -146,12 +146,17 @@ bool save(QSettings& settings)
     const QString keptPath = keptCopyName(path);
     const QByteArray kept = QFile::encodeName(keptPath);
 
-    // QSettings' status stays at its first error, so what happened is read from the disk: the
-    // file is always written (a value is set again as it is), and a save that did not replace
-    // it, or replaced it with less than every key, failed.
-    const QString touched = plainKey(settings);
-    if (!touched.isEmpty())
-        settings.setValue(touched, settings.value(touched));
+    // QSettings tells of a write it could not make, but only of its first: its status stays at
+    // that error. After one, the file is written on every save (a value is set again as it is),
+    // and a save that did not replace it failed. A write that replaced it with less than every
+    // key, which QSettings never notices, failed too.
+    const bool statusSaysNothing = settings.status() != QSettings::NoError;
+    QString touched;
+    if (statusSaysNothing) {
+        touched = plainKey(settings);
+        if (!touched.isEmpty())
+            settings.setValue(touched, settings.value(touched));
+    }
     struct stat before;
     const bool hadFile = ::stat(name.constData(), &before) == 0;
     // The file as it is, under a second name: a hard link needs no room on the disk. Where
@@ -172,9 +177,9 @@ bool save(QSettings& settings)
     const bool hasFile = ::stat(name.constData(), &after) == 0;
     const QStringList keys = settings.allKeys();
     const bool replaced = hasFile && (!hadFile || !sameFile(before, after));
-    if (!touched.isEmpty() && !replaced) {
+    if (statusSaysNothing ? !touched.isEmpty() && !replaced : settings.status() != QSettings::NoError) {
         failure = L(QStringLiteral("the settings could not be written"));
-    } else if (hasFile) {
+    } else if (replaced) {
         QFile f(path);
         const std::optional<QSet<QString>> onDisk =
             f.open(QIODevice::ReadOnly) ? keysOf(f.readAll()) : std::nullopt;

@@ -16,8 +16,7 @@ namespace kest {
 
 namespace SettingsFile {
 
-// Writes what `settings` holds to its file (always, so that the check sees a fresh write).
-// False when that failed: the file then holds what it held before, and the values stay in
+// Writes the changes `settings` holds to its file. False when that failed: the file then holds what it held before, and the values stay in
 // `settings` to be written by the next save. Main thread only.
 bool save(QSettings& settings);
 
