@@ -290,9 +290,13 @@ std::optional<Pillar> Strategy::pillar(const std::optional<QString>& id) const
     return std::nullopt;
 }
 
-// A percent: a hand-edited value outside 0 to 100 is held to it, so sums and shares of the
-// targets cannot overflow.
-qint64 Strategy::target(PostKind k) const { return std::clamp<qint64>(mix.value(rawValue(k), 0), 0, 100); }
+// A hand-edited value may lie outside 0 to 100 and is shown as it is, but held to a million
+// either way, so sums and differences of the targets cannot overflow.
+qint64 Strategy::target(PostKind k) const
+{
+    constexpr qint64 bound = 1'000'000;
+    return std::clamp<qint64>(mix.value(rawValue(k), 0), -bound, bound);
+}
 
 qint64 Strategy::mixTotal() const
 {

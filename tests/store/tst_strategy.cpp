@@ -56,19 +56,18 @@ private Q_SLOTS:
         QCOMPARE(back->mix.value(QStringLiteral("rants")), 30); // kept, though ignored
     }
 
-    // A hand-edited mix may hold any integer: each target reads as a percent, so the total
-    // and every share drawn from it stay in range.
-    void handEditedTargetsReadAsPercents_data()
+    // A hand-edited mix may hold any integer: each target is held to a million either way, so
+    // the total and every difference drawn from it stay in range.
+    void handEditedTargetsStayInRange_data()
     {
         QTest::addColumn<qint64>("stored");
         QTest::addColumn<qint64>("target");
-        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << qint64(100);
-        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(0);
-        QTest::newRow("just above") << qint64(101) << qint64(100);
-        QTest::newRow("below zero") << qint64(-5) << qint64(0);
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << qint64(1'000'000);
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(-1'000'000);
+        QTest::newRow("above 100, shown as it is") << qint64(130) << qint64(130);
         QTest::newRow("in range") << qint64(35) << qint64(35);
     }
-    void handEditedTargetsReadAsPercents()
+    void handEditedTargetsStayInRange()
     {
         QFETCH(qint64, stored);
         QFETCH(qint64, target);
