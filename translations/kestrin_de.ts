@@ -2747,6 +2747,10 @@
         <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
         <translation>Füge sie mit **Ctrl+V** in eine E-Mail oder einen Chat an die Person ein, von der du Kestrin hast. Danke!</translation>
     </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>die Einstellungen konnten nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2747,6 +2747,10 @@
         <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
         <translation>Pégalo con **Ctrl+V** en un correo o chat a quien te dio Kestrin. ¡Gracias!</translation>
     </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>no se pudieron escribir los ajustes</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

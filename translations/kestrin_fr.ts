@@ -2747,6 +2747,10 @@
         <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
         <translation>Collez-le avec **Ctrl+V** dans un e-mail ou un chat destiné à la personne qui vous a donné Kestrin. Merci !</translation>
     </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>les paramètres n&apos;ont pas pu être écrits</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

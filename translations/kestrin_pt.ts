@@ -2747,6 +2747,10 @@
         <source>Paste it with **Ctrl+V** into an email or chat to whoever gave you Kestrin. Thank you!</source>
         <translation>Cole com **Ctrl+V** em um e-mail ou chat para quem lhe deu o Kestrin. Obrigado!</translation>
     </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>não foi possível gravar as configurações</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -9,6 +9,7 @@
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "store/PrefKeys.h"
+#include "store/SettingsFile.h"
 
 #include <QNetworkAccessManager>
 #include <QSettings>
@@ -68,7 +69,7 @@ void AI::setProvider(AIProvider provider)
 {
     m_provider = provider;
     Pref::write(m_settings, PrefKeys::aiProvider, rawValue(provider));
-    m_settings.sync(); // the application may be stopped by a signal before QSettings gets to it
+    SettingsFile::save(m_settings); // the application may be stopped by a signal before QSettings gets to it
     Q_EMIT providerChanged(provider);
     Q_EMIT changed();
 }
@@ -77,7 +78,7 @@ void AI::setAnthropicModel(const QString& model)
 {
     m_anthropicModel = model;
     Pref::write(m_settings, PrefKeys::aiAnthropicModel, model);
-    m_settings.sync();
+    SettingsFile::save(m_settings);
     Q_EMIT changed();
 }
 
@@ -85,7 +86,7 @@ void AI::setOpenaiModel(const QString& model)
 {
     m_openaiModel = model;
     Pref::write(m_settings, PrefKeys::aiOpenAIModel, model);
-    m_settings.sync();
+    SettingsFile::save(m_settings);
     Q_EMIT changed();
 }
 

@@ -177,7 +177,8 @@ QStringList SecondBrainScreen::sectionItems(const QStringList& items)
 
 qint64 SecondBrainScreen::newPosts(qint64 samples, qint64 builtFrom)
 {
-    const qint64 d = samples - builtFrom;
+    // A hand-edited count below zero counts as none (and cannot overflow the difference).
+    const qint64 d = samples - std::max<qint64>(builtFrom, 0);
     return d < 1 ? 0 : d;
 }
 
@@ -518,7 +519,7 @@ QWidget* SecondBrainScreen::voiceCard(const SecondBrain& b, qint64 newPostCount)
     PlainText::label(learned);
     learned->setObjectName(QStringLiteral("learnedFrom"));
     learned->setWordWrap(false);
-    learned->setText(format(L(QStringLiteral("Learned from %d posts · %@")), b.builtFrom,
+    learned->setText(format(L(QStringLiteral("Learned from %d posts · %@")), std::max<qint64>(b.builtFrom, 0),
                             QLocale::system().toString(b.updated.date(), QLocale::ShortFormat)));
     top->addWidget(learned);
     v->addLayout(top);

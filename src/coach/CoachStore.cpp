@@ -198,8 +198,15 @@ void CoachStore::run(const QUuid& postID)
     m_lastSave = m_clock();
     connect(stream, &AIStream::chunk, this,
             [this, gen, postID, answerID](const QString& text) { appendChunk(gen, postID, answerID, text); });
-    connect(stream, &AIStream::finished, this,
-            [this, gen, postID, answerID] { endStream(gen, postID, answerID, std::nullopt); });
+    connect(stream, &AIStream::finished, this, [this, gen, postID, answerID] {
+        // An answer that ended without a word is a failure the user must see, not a review
+        // that silently vanishes.
+        const int i = indexOf(postID, answerID);
+        const bool empty = i >= 0 && m_threads[postID][i].text.isEmpty();
+        endStream(gen, postID, answerID,
+                  empty ? std::optional<QString>(L(QStringLiteral("The coach didn't answer. Try again.")))
+                        : std::nullopt);
+    });
     connect(stream, &AIStream::failed, this, [this, gen, postID, answerID](const CoachError& e) {
         endStream(gen, postID, answerID, e.isCancelled() ? std::nullopt : std::optional<QString>(e.description()));
     });

@@ -79,8 +79,11 @@ void BubbleController::refreshSnoozes()
 {
     const Prefs& d = Prefs::shared();
     // Another day's count (or none) is no count; unreadable numbers read as 0.
-    const int used = d.get(PrefKeys::snoozeDay) == m_store.today() ? d.get(PrefKeys::snoozesUsed) : 0;
-    const int left = std::max(0, kSnoozesPerDay - used);
+    // A hand-edited count is held to what a day can have, so the difference cannot overflow.
+    const int used = d.get(PrefKeys::snoozeDay) == m_store.today()
+                         ? std::clamp(d.get(PrefKeys::snoozesUsed), 0, kSnoozesPerDay)
+                         : 0;
+    const int left = kSnoozesPerDay - used;
     if (left != m_snoozesLeft) {
         m_snoozesLeft = left;
         Q_EMIT snoozesLeftChanged();

@@ -63,7 +63,10 @@ bool isAllowedFeedUrl(const QUrl& url)
 
 bool isAllowedPageUrl(const QUrl& url)
 {
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+    // A user name or password in the address would be sent to the page, or make a look-alike
+    // address ("https://example.org@elsewhere.net") pass for the real one.
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty()
+        && url.userInfo().isEmpty();
 }
 
 Parsed parse(const QByteArray& document)

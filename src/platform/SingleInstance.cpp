@@ -6,12 +6,17 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QLockFile>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcInstance, "kestrin.instance")
 
@@ -30,6 +35,9 @@ SingleInstance::~SingleInstance()
 {
     if (m_server)
         m_server->close();
+    // The file stays: removing it could let a starting copy lock a name no longer in the folder.
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
 }
 
 QString SingleInstance::serverName(const QString& dataDir)
@@ -53,17 +61,37 @@ SingleInstance::Role SingleInstance::start()
     }
     if (!existed) // the user's content lives here: private to the user, as the store keeps it
         QFile::setPermissions(m_dataDir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    m_lock = std::make_unique<QLockFile>(m_dataDir + QStringLiteral("/.kestrin.lock"));
-    // A lock whose process is gone is taken over (QLockFile checks the pid and host); a live
-    // holder is never considered stale, however long it runs.
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
+    // flock(): the system releases the lock when its holder ends, however it ends, so a lock
+    // file left by a copy that crashed, was killed or was stopped with its folder read-only
+    // never stops a start.
+    const QByteArray path = QFile::encodeName(m_dataDir + QStringLiteral("/.kestrin.lock"));
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    const bool writable = fd >= 0;
+    if (fd < 0) // a folder that cannot be written: a lock file already there can still be locked
+        fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        qCWarning(lcInstance, "Cannot write the lock file; running without the single-instance guard");
+        return Role::primary;
+    }
+    int r;
+    do
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    while (r != 0 && errno == EINTR);
+    if (r == 0) {
+        m_lockFd = fd;
+        if (writable) { // who holds it, for a person looking
+            const QByteArray pid = QByteArray::number(qint64(::getpid())) + '\n';
+            if (::ftruncate(fd, 0) != 0 || ::write(fd, pid.constData(), size_t(pid.size())) != pid.size())
+                qCInfo(lcInstance, "Could not note the process in the lock file");
+        }
         listen();
         return Role::primary;
     }
-    if (m_lock->error() != QLockFile::LockFailedError) {
-        qCWarning(lcInstance, "Cannot write the lock file; running without the single-instance guard");
-        m_lock.reset();
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK) {
+        qCWarning(lcInstance, "Cannot lock the lock file (%s); running without the single-instance guard",
+                  std::strerror(error));
         return Role::primary;
     }
     // The holder may still be starting up and not listening yet: try for a short while.
@@ -73,7 +101,7 @@ SingleInstance::Role SingleInstance::start()
             return Role::handedOver;
         QThread::msleep(100);
     }
-    // The holder does not answer: still never run a second writer on the same folder.
+    // The holder runs but does not answer: still never run a second writer on the same folder.
     qCWarning(lcInstance, "Kestrin is already running for this data folder but does not answer");
     return Role::handedOver;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// One running copy per data folder. The first copy holds a lock file in the data folder and
-// listens on a local socket; a later copy sends it the one request it understands, "reopen\n"
+// One running copy per data folder. The first copy holds a lock on a file in the data folder
+// (a lock the system drops when the copy ends, however it ends) and listens on a local socket; a later copy sends it the one request it understands, "reopen\n"
 // (bring up the main window), and ends without touching the data. Two copies writing one
 // data.json would lose whichever wrote first.
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QLocalServer;
-class QLockFile;
 
 namespace kest {
 
@@ -41,7 +39,7 @@ private:
     void onConnection();
 
     QString m_dataDir;
-    std::unique_ptr<QLockFile> m_lock;
+    int m_lockFd = -1; // the open lock file while this copy holds its lock
     QLocalServer* m_server = nullptr;
 };
 

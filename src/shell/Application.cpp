@@ -19,6 +19,7 @@
 #include "writing/FocusMusic.h"
 #include "store/Format.h"
 #include "store/Loc.h"
+#include "store/SettingsFile.h"
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
 #include "ui/PlainText.h"
@@ -437,9 +438,11 @@ bool Application::persist()
     const bool saved = store.filePath().isEmpty() || store.saveAndWait();
     if (m_window)
         m_window->saveFrame();
-    settings.store().sync();
-    Prefs::shared().settings().sync();
-    return saved;
+    // The settings too: a save that fails is shown and reported like the data's.
+    bool settingsSaved = SettingsFile::save(settings.store());
+    if (&Prefs::shared().settings() != &settings.store())
+        settingsSaved = SettingsFile::save(Prefs::shared().settings()) && settingsSaved;
+    return saved && settingsSaved;
 }
 
 void Application::quitFromMenu()
@@ -454,7 +457,7 @@ void Application::quitFromMenu()
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(format(L(QStringLiteral("Kestrin couldn't write to %@ (%@). If you quit now, "
                                                        "the changes since the last save are lost.")),
-                                      QDir::toNativeSeparators(store.dataDir()), store.saveError()));
+                                      QDir::toNativeSeparators(store.saveFolder()), store.saveError()));
         // The informative text carries a path and the system's words: shown as written.
         if (auto* info = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
             PlainText::label(info);

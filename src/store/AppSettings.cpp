@@ -2,6 +2,7 @@
 
 #include "store/Format.h"
 #include "store/PrefKeys.h"
+#include "store/SettingsFile.h"
 
 #include <QMetaType>
 #include <QSettings>
@@ -42,7 +43,7 @@ void AppSettings::write(const K& key, const V& value)
 {
     Pref::write(*m_settings, key, value);
     // QSettings writes lazily; a stop by signal must not lose the last choice.
-    m_settings->sync();
+    SettingsFile::save(*m_settings);
 }
 
 void AppSettings::setLanguage(Lang v)

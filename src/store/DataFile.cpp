@@ -224,13 +224,15 @@ QString DataFile::lastError() const
 
 int DataFile::removeStaleCopies(const QString& dir)
 {
-    // QSaveFile's temporary copies ("data.json.Ab12Cd") and those of the kept feature records
-    // ("data.json.strategy-unreadable-<stamp>.json.Ab12Cd"): a crash between writing one and
-    // putting it in place leaves it behind, with whatever it held. A name people give a copy
-    // of their own ("data.json.backup", "data.json.old001") has no capital letter; the random
-    // suffix almost always has one, so such names are left alone.
-    static const QRegularExpression stale(
-        QStringLiteral("^data\\.json(\\..+\\.json)?\\.(?=[A-Za-z0-9]*[A-Z])[A-Za-z0-9]{6}$"));
+    // The temporary copies of our whole-file writes of the data file
+    // ("data.json.kestrin-tmp-Ab12Cd") and of the kept feature records
+    // ("data.json.strategy-unreadable-<stamp>.json.kestrin-tmp-Ab12Cd"): a crash between
+    // writing one and putting it in place leaves it behind, with whatever it held. Nothing
+    // else goes: the copies earlier versions left ("data.json.Ab12Cd") look like names people
+    // give copies of their own ("data.json.Backup", "data.json.Dec16a") and are left alone.
+    static const QRegularExpression stale(QStringLiteral("^data\\.json(\\..+\\.json)?")
+                                          + QRegularExpression::escape(temporaryCopyMark())
+                                          + QStringLiteral("[A-Za-z0-9]{6}$"));
     int removed = 0;
     const QFileInfoList entries =
         QDir(dir).entryInfoList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);

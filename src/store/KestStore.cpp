@@ -3,6 +3,7 @@
 #include "store/AppSettings.h"
 #include "store/DataFile.h"
 #include "store/Day.h"
+#include "store/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -106,16 +107,20 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     , m_maxRetryMs(std::max(options.retryMs, options.maxRetryMs))
 {
     m_debounce.setSingleShot(true);
-    m_debounce.setInterval(options.debounceMs);
+    m_debounceMs = std::max(0, options.debounceMs);
+    m_debounce.setInterval(m_debounceMs);
     connect(&m_debounce, &QTimer::timeout, this, &KestStore::writeSnapshot);
     m_retry.setSingleShot(true);
     m_nextRetryMs = m_retryMs;
     connect(&m_retry, &QTimer::timeout, this, [this] {
+        if (SettingsFile::failing() && !SettingsFile::save(m_settings.store()))
+            retryLater();
         if (!m_failing)
             return;
         ++m_generation;
         writeSnapshot();
     });
+    m_settingsWatch = SettingsFile::watch([this] { noteSettingsSave(); });
 
     m_writer = std::make_unique<QThreadPool>();
     m_writer->setMaxThreadCount(1);
@@ -157,6 +162,7 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
 
 KestStore::~KestStore()
 {
+    SettingsFile::unwatch(m_settingsWatch);
     m_debounce.stop();
     m_writer->waitForDone();
 }
@@ -196,7 +202,20 @@ QString KestStore::dataDir() const
 void KestStore::save()
 {
     ++m_generation;
-    m_debounce.start();
+    // The write is due one delay after the first change it holds; later changes join it
+    // without moving it, so typing without a pause (or a streamed translation saving every
+    // piece) still reaches the disk, and a burst still gives one write. The due time is
+    // checked here on the store's clock as well as by the timer.
+    const QDateTime t = now();
+    if (!m_debounce.isActive() || !m_unsavedSince.isValid() || t < m_unsavedSince) {
+        m_unsavedSince = t;
+        m_debounce.start(m_debounceMs);
+        return;
+    }
+    if (m_unsavedSince.msecsTo(t) >= m_debounceMs) {
+        m_debounce.stop();
+        writeSnapshot();
+    }
 }
 
 void KestStore::writeSnapshot()
@@ -239,8 +258,10 @@ void KestStore::noteResult(bool written)
         const bool was = m_failing;
         m_failing = false;
         m_saveError.clear();
-        m_retry.stop();
-        m_nextRetryMs = m_retryMs;
+        if (!SettingsFile::failing()) {
+            m_retry.stop();
+            m_nextRetryMs = m_retryMs;
+        }
         if (was)
             qInfo("Kestrin: the data file is written again");
         Q_EMIT saved();
@@ -248,13 +269,33 @@ void KestStore::noteResult(bool written)
     }
     m_failing = true;
     m_saveError = m_file ? m_file->lastError() : QString();
-    // Tried again later, less often the longer it fails: each try encodes the whole record.
+    retryLater();
+    Q_EMIT saveFailed();
+}
+
+// Tried again later, less often the longer it fails: each try encodes the whole record.
+void KestStore::retryLater()
+{
     if (!m_retry.isActive()) {
         m_retry.start(m_nextRetryMs);
         m_nextRetryMs = std::min(m_nextRetryMs * 2, m_maxRetryMs);
     }
-    Q_EMIT saveFailed();
 }
+
+void KestStore::noteSettingsSave()
+{
+    if (SettingsFile::failing())
+        retryLater();
+    else if (!m_failing)
+        m_nextRetryMs = m_retryMs;
+    Q_EMIT settingsSaveChanged();
+}
+
+bool KestStore::saveFailing() const { return m_failing || SettingsFile::failing(); }
+
+QString KestStore::saveError() const { return m_failing ? m_saveError : SettingsFile::error(); }
+
+QString KestStore::saveFolder() const { return m_failing ? dataDir() : SettingsFile::folder(); }
 
 bool KestStore::saveNow()
 {
@@ -280,7 +321,10 @@ bool KestStore::saveAndWait()
     if (!m_failing && !m_debounce.isActive() && m_written == m_generation)
         return true;
     m_debounce.stop();
-    for (;;) {
+    // Changes made while the first write runs (the windows stay live) are written in a second
+    // one; what arrives after that is past the moment of stopping and waits for the next save.
+    // Changes that never stop (a stuck auto-repeating key) must not keep the application alive.
+    for (int round = 0;; ++round) {
         const quint64 generation = ++m_generation;
         writeSnapshot();
         // The write reports back through a queued call, which also wakes this wait.
@@ -288,9 +332,8 @@ bool KestStore::saveAndWait()
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         if (m_failing)
             return false;
-        if (m_generation == generation)
+        if (m_generation == generation || round == 1)
             return true;
-        // A change made while we waited: written as well.
         m_debounce.stop();
     }
 }

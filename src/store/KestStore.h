@@ -97,22 +97,26 @@ public:
     // folder's single-instance lock held.
     static void removeStaleCopies(const QString& dir);
 
-    // True from a failed write until a write succeeds: the changes since are not on disk.
-    bool saveFailing() const { return m_failing; }
-    QString saveError() const { return m_saveError; } // the system's reason, while failing
+    // True from a failed write until a write succeeds: the changes since are not on disk. The
+    // settings file counts too: a failed save of it is shown the same way, and tried again.
+    bool saveFailing() const;
+    QString saveError() const; // the system's reason, while failing (the data file's first)
+    QString saveFolder() const; // the folder that cannot be written, while failing
     QString dataDir() const; // the folder of the data file; empty when running in memory
 
     // Called on the main thread after a change that earned a reward was applied and saved.
     std::function<void(const Reward&)> onReward;
 
-    // Schedules the debounced background write of the current state.
+    // Schedules the debounced background write of the current state: one delay after the
+    // first change not yet written, however many follow.
     void save();
     // Writes the current state at once on this thread (after any write under way); false
     // when it could not be written.
     bool saveNow();
     // Writes the current state on the writer thread and waits for it with the event loop
-    // running, so a large file does not freeze the windows; changes made meanwhile are written
-    // too. False when the state could not be written.
+    // running, so a large file does not freeze the windows; changes made during that write
+    // are written in one more, and later ones are left to the next save. False when the state
+    // could not be written.
     bool saveAndWait();
 
     // --- Habit rules -------------------------------------------------------------------
@@ -182,12 +186,15 @@ Q_SIGNALS:
     void changed();      // after every change of data, today or the settings
     void saved();        // a write reached the disk
     void saveFailed();   // a write failed; the next change tries again
+    void settingsSaveChanged(); // a save of the settings file failed, or succeeded again
 
 private:
     void load();
     void writeSnapshot(); // the debounce timer's end
     void writeFinished(quint64 generation, int result); // on the main thread, after a write
     void noteResult(bool written);
+    void noteSettingsSave();
+    void retryLater();
     void processRollover();
     class DoneDays;
     // What the rules and badges read from the posts on every refresh, computed once per
@@ -235,7 +242,10 @@ private:
     std::shared_ptr<DataFile> m_file; // null when running in memory
     std::unique_ptr<QThreadPool> m_writer; // one thread: writes land in order
     QTimer m_debounce;
+    int m_debounceMs;
+    QDateTime m_unsavedSince; // the first change the pending debounced write holds
     QTimer m_retry; // runs only while writes fail
+    int m_settingsWatch = 0;
     int m_retryMs;
     int m_maxRetryMs;
     int m_nextRetryMs;

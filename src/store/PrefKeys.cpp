@@ -1,5 +1,6 @@
 #include "store/PrefKeys.h"
 
+#include "store/SettingsFile.h"
 #include <QMetaType>
 #include <QSettings>
 
@@ -10,7 +11,8 @@ namespace kest::Pref {
 
 QSettings& appSettings()
 {
-    static QSettings* settings = new QSettings(QStringLiteral("Kestrin"), QStringLiteral("Kestrin"));
+    // Every save of it, QSettings' own ones included, leaves a whole file or the old one.
+    static QSettings* settings = new SafeSettings(QStringLiteral("Kestrin"), QStringLiteral("Kestrin"));
     return *settings;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QJsonArray>
 #include <QMutex>
+#include <algorithm>
 #include <cmath>
 
 namespace kest {
@@ -289,7 +290,13 @@ std::optional<Pillar> Strategy::pillar(const std::optional<QString>& id) const
     return std::nullopt;
 }
 
-qint64 Strategy::target(PostKind k) const { return mix.value(rawValue(k), 0); }
+// A hand-edited value may lie outside 0 to 100 and is shown as it is, but held to a million
+// either way, so sums and differences of the targets cannot overflow.
+qint64 Strategy::target(PostKind k) const
+{
+    constexpr qint64 bound = 1'000'000;
+    return std::clamp<qint64>(mix.value(rawValue(k), 0), -bound, bound);
+}
 
 qint64 Strategy::mixTotal() const
 {

@@ -2,6 +2,7 @@
 
 #include "store/Loc.h"
 #include "store/Post.h"
+#include "store/SettingsFile.h"
 #include "ui/Prefs.h"
 
 #include <QJsonArray>
@@ -164,7 +165,7 @@ void SignatureStore::save()
 {
     setAsideUnreadable();
     m_prefs.set(PrefKeys::signatures, encode(m_items));
-    m_prefs.settings().sync();
+    SettingsFile::save(m_prefs.settings());
 }
 
 void SignatureStore::saveChoices()
@@ -173,7 +174,7 @@ void SignatureStore::saveChoices()
     for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
         map.insert(it.key(), it.value());
     m_prefs.set(PrefKeys::signatureChoices, map);
-    m_prefs.settings().sync();
+    SettingsFile::save(m_prefs.settings());
 }
 
 void SignatureStore::setItems(const QList<Signature>& items)
@@ -187,7 +188,7 @@ void SignatureStore::setAddOnPublish(bool on)
 {
     m_addOnPublish = on;
     m_prefs.set(PrefKeys::signatureOn, on);
-    m_prefs.settings().sync();
+    SettingsFile::save(m_prefs.settings());
     Q_EMIT changed();
 }
 

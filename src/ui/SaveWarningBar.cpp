@@ -2,7 +2,9 @@
 
 #include "store/Format.h"
 #include "store/KestStore.h"
+#include "store/AppSettings.h"
 #include "store/Loc.h"
+#include "store/SettingsFile.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/PlainText.h"
@@ -51,9 +53,14 @@ SaveWarningBar::SaveWarningBar(KestStore& store, QWidget* parent) : QFrame(paren
     m_retry = new QPushButton(this);
     m_retry->setObjectName(QStringLiteral("saveWarningRetry"));
     row->addWidget(m_retry, 0, Qt::AlignVCenter);
-    connect(m_retry, &QPushButton::clicked, this, [this] { m_store.save(); });
+    connect(m_retry, &QPushButton::clicked, this, [this] {
+        m_store.save();
+        if (SettingsFile::failing())
+            SettingsFile::save(m_store.settings().store());
+    });
     connect(&m_store, &KestStore::saved, this, &SaveWarningBar::refresh);
     connect(&m_store, &KestStore::saveFailed, this, &SaveWarningBar::refresh);
+    connect(&m_store, &KestStore::settingsSaveChanged, this, &SaveWarningBar::refresh);
     refresh();
 }
 
@@ -69,7 +76,7 @@ void SaveWarningBar::refresh()
     const QString reason = m_store.saveError().isEmpty() ? L(QStringLiteral("Unknown error")) : m_store.saveError();
     m_detail->setText(format(L(QStringLiteral("Kestrin can't write to %@ (%@). It keeps trying and saves "
                                               "everything as soon as it can. Don't quit Kestrin until then.")),
-                             QDir::toNativeSeparators(m_store.dataDir()), reason));
+                             QDir::toNativeSeparators(m_store.saveFolder()), reason));
     m_retry->setText(L(QStringLiteral("Try Again")));
     show();
 }

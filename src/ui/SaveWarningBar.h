@@ -1,7 +1,8 @@
 #pragma once
-// The strip across the top of the main window while the data file cannot be written: what is
-// wrong, where, and that Kestrin keeps trying. It stays until a write succeeds; the store tries
-// again on every change and on a timer, and "Try Again" asks at once.
+// The strip across the top of the main window while the data file (or the settings file)
+// cannot be written: what is wrong, where, and that Kestrin keeps trying. It stays until a
+// write succeeds; the store tries again on every change and on a timer, and "Try Again" asks
+// at once.
 #include <QFrame>
 
 class QLabel;

@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
+#include <limits>
 
 using namespace kest;
 using namespace kest::test;
@@ -140,6 +141,23 @@ private Q_SLOTS:
         if (!label.isEmpty())
             QVERIFY(showsText(w, label));
         QCOMPARE(SecondBrainScreen::newPosts(samples, builtFrom), qint64(std::max(0, samples - builtFrom)));
+    }
+
+    // A hand-edited count of posts the profile was built from, however large or small, gives
+    // a count of new posts in range; below zero it counts as none.
+    void newPostsFromAHandEditedCount_data()
+    {
+        QTest::addColumn<qint64>("builtFrom");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(15);
+        QTest::newRow("below zero") << qint64(-1) << qint64(15);
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << qint64(0);
+    }
+    void newPostsFromAHandEditedCount()
+    {
+        QFETCH(qint64, builtFrom);
+        QFETCH(qint64, expected);
+        QCOMPARE(SecondBrainScreen::newPosts(15, builtFrom), expected);
     }
 
     void sections_data()

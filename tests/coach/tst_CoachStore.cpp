@@ -150,6 +150,29 @@ private Q_SLOTS:
         QVERIFY(!f.coach->hasReview(p.id)); // the empty thread in memory counts, not the older one
     }
 
+    // An answer that ends without a word leaves no empty message and says so; the review
+    // stored in the post stays.
+    void emptyStreamedAnswerIsAnError()
+    {
+        CoachFixture f;
+        const Post p = f.draft();
+        SavedCoach older;
+        older.messages << SavedCoach::Message{"assistant", "Older review", std::nullopt};
+        older.system = "s";
+        older.firstUser = "u";
+        older.draftSent = p.text;
+        older.date = f.now.addDays(-1);
+        f.store->setCoach(p.id, older);
+        f.ai.queueJson(ReadyAI::errorAnswer(500, "scoring down"));
+        f.ai.queueStream(ReadyAI::streamAnswer({}));
+        f.coach->review(f.post(p.id), *f.settings);
+        QTRY_VERIFY(f.idle());
+        QCOMPARE(f.ai.streamRequests().size(), 1);
+        QVERIFY(f.coach->thread(p.id).isEmpty());
+        QCOMPARE(f.coach->error(p.id), std::optional<QString>(QStringLiteral("The coach didn't answer. Try again.")));
+        QCOMPARE(f.post(p.id).coach, older);
+    }
+
     void stopMidStream()
     {
         CoachFixture f;

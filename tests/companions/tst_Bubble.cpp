@@ -12,6 +12,7 @@
 #include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <limits>
 #include <QAbstractButton>
 
 using namespace kest;
@@ -248,14 +249,26 @@ private Q_SLOTS:
         QCOMPARE(b.snoozesLeft(), 2);
     }
 
+    // A hand-edited count is held to what a day can have.
+    void garbledSnoozeCountReadsAsNone_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("left");
+        QTest::newRow("not a number") << QStringLiteral("lots") << 2;
+        QTest::newRow("below zero") << QStringLiteral("-5") << 2;
+        QTest::newRow("smallest integer") << QString::number(std::numeric_limits<int>::min()) << 2;
+        QTest::newRow("largest integer") << QString::number(std::numeric_limits<int>::max()) << 0;
+    }
     void garbledSnoozeCountReadsAsNone()
     {
+        QFETCH(QString, stored);
+        QFETCH(int, left);
         CompanionsFixture f;
         Prefs::shared().set(PrefKeys::snoozeDay, f.store->today());
-        Prefs::shared().settings().setValue(PrefKeys::snoozesUsed.key(), QStringLiteral("lots"));
+        Prefs::shared().settings().setValue(PrefKeys::snoozesUsed.key(), stored);
         BubbleController b(*f.store, *f.settings);
         b.evaluate();
-        QCOMPARE(b.snoozesLeft(), 2);
+        QCOMPARE(b.snoozesLeft(), left);
     }
 
     void previewOverridesAndEnds()

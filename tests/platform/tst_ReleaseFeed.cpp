@@ -102,11 +102,13 @@ private Q_SLOTS:
     void parse()
     {
         // The newest valid item wins, whatever the order; items without a usable version or an
-        // https page are passed over.
+        // https page, or with a user name or password in the page's address, are passed over.
         const QByteArray doc = feed(item("1.2.0", "https://example.org/1.2") + item("1.10.0", "https://example.org/1.10")
                                     + item("9.0", "http://example.org/plain") + item("7.0-rc1", "https://example.org/rc")
                                     + "<item><link>https://example.org/none</link><version>8.0</version></item>"
-                                    + item("1.9.9", "https://example.org/1.9.9"));
+                                    + item("1.9.9", "https://example.org/1.9.9")
+                                    + item("9.1", "https://example.org@elsewhere.net/9.1")
+                                    + item("9.2", "https://user:pw@example.org/9.2"));
         const ReleaseFeed::Parsed p = ReleaseFeed::parse(doc);
         QVERIFY(p.ok);
         QVERIFY(p.newest);

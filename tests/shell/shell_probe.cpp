@@ -52,6 +52,8 @@ int main(int argc, char* argv[])
     QTimer::singleShot(0, &kestrin, [&] {
         kestrin.launch();
         kestrin.window()->hide();
+        // The start's own write first, so the idea is the first change of the next one.
+        kestrin.store.saveNow();
         // Left to the debounced save: only the stop path can put it on disk in time.
         kestrin.store.addIdea(idea);
         std::printf("ready\n");

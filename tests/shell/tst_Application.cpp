@@ -531,6 +531,36 @@ private Q_SLOTS:
         QVERIFY(readData(m_data->path()).contains("an idea that cannot be written"));
     }
 
+    // A settings save that fails is shown the same way until one succeeds, and the file is
+    // then written with the change.
+    void saveWarningWhileTheSettingsCannotBeSaved()
+    {
+        Application app(options());
+        app.launch();
+        SaveWarningBar* bar = app.saveWarning();
+        QVERIFY(bar);
+        QVERIFY(!bar->isVisible());
+        const QString file = m_settings->fileName();
+        QFile::remove(file);
+        QDir().mkpath(file); // a folder where the file should be: every save fails
+        app.settings.setName(QStringLiteral("Ada Lovelace"));
+        QTRY_VERIFY(bar->isVisible());
+        QVERIFY(app.store.saveFailing());
+        QCOMPARE(app.store.saveError(), QStringLiteral("the settings could not be written"));
+        QVERIFY2(bar->message().contains(app.store.saveError()), qPrintable(bar->message()));
+        QVERIFY2(bar->message().contains(QDir::toNativeSeparators(m_data->path())), qPrintable(bar->message()));
+
+        QVERIFY(QDir().rmdir(file));
+        auto* retry = bar->findChild<QPushButton*>(QStringLiteral("saveWarningRetry"));
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        QTRY_VERIFY(!bar->isVisible());
+        QVERIFY(!app.store.saveFailing());
+        QFile written(file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("profileName=Ada Lovelace"));
+    }
+
     // Quitting with changes that cannot be written asks first: try again, stay, or quit anyway.
     void quitWithUnsavedChangesAsks()
     {
@@ -668,15 +698,16 @@ private Q_SLOTS:
     }
 
     // A real process whose final write fails (the data file is a link to nowhere) ends with
-    // status 1; one that starts removes the copies a crash left in its folder.
+    // status 1; one that starts removes the copies a crash left in its folder, and only those.
     void realProcessFailedWriteAndLeftovers()
     {
         QTemporaryDir dir;
         const QString data = dir.filePath(QStringLiteral("data"));
         QDir().mkpath(data);
-        const QString leftover = data + QStringLiteral("/data.json.Ab12Cd");
-        {
-            QFile f(leftover);
+        const QString leftover = data + QStringLiteral("/data.json.kestrin-tmp-Ab12Cd");
+        const QString usersCopy = data + QStringLiteral("/data.json.Backup");
+        for (const QString& name : {leftover, usersCopy}) {
+            QFile f(name);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("a deleted draft");
         }
@@ -688,6 +719,7 @@ private Q_SLOTS:
         QByteArray out;
         QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("ready"), 15000);
         QVERIFY(!QFile::exists(leftover));
+        QVERIFY(QFile::exists(usersCopy));
         ::kill(pid_t(p.processId()), SIGTERM);
         QVERIFY(p.waitForFinished(10000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);

@@ -2,12 +2,14 @@
 #include "store/AppSettings.h"
 #include "store/DataCodec.h"
 #include "store/KestStore.h"
+#include "store/SafeWrite.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
@@ -15,6 +17,8 @@
 #include <QTimer>
 #include <QTest>
 #include <QTimeZone>
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 using namespace kest;
@@ -423,6 +427,88 @@ private Q_SLOTS:
         QVERIFY(!saved.wait(900)); // nothing else was pending
     }
 
+    // Changes without a pause never hold the write back for more than one delay: a change
+    // every 100 ms for 10 s (on the store's clock) is on disk within 0.6 s of being made.
+    void steadyChangesAreWrittenWithinTheDelay()
+    {
+        Fixture f;
+        QDateTime now(QDate(2026, 3, 5), QTime(12, 0), Qt::UTC);
+        // Each write, just before its bytes go out, notes what the one before it left on disk.
+        QMutex mutex;
+        QStringList written;
+        auto textOnDisk = [&] {
+            return f.readJson().value(QLatin1String("posts")).toArray().at(0).toObject()
+                .value(QLatin1String("text")).toString();
+        };
+        KestStore::Options o = f.options(600);
+        o.clock = [&] { return now; };
+        o.insideBackgroundWrite = [&] {
+            const QString text = textOnDisk();
+            const QMutexLocker lock(&mutex);
+            written << text;
+        };
+        KestStore store(f.settings, o);
+        const Post p = store.newDraft();
+        const QDateTime first = now;
+        for (int i = 0; i <= 100; ++i) {
+            now = first.addMSecs(100 * i);
+            store.replaceText(p.id, QStringLiteral("change %1").arg(i));
+            QCoreApplication::processEvents();
+        }
+        // The writes land in order: one more after them all means they all landed.
+        QVERIFY(store.saveAndWait());
+        QList<int> changes; // the last change each write held
+        {
+            const QMutexLocker lock(&mutex);
+            for (const QString& text : std::as_const(written) + QStringList{textOnDisk()})
+                if (text.startsWith(QLatin1String("change ")))
+                    changes << text.mid(7).toInt();
+        }
+        // A write holding change k was asked for when change k was made, at k * 100 ms: every
+        // change j is on disk by j * 100 + 600 ms.
+        for (int j = 0; j <= 94; ++j) {
+            const bool inTime = std::any_of(changes.cbegin(), changes.cend(),
+                                            [j](int k) { return k >= j && k <= j + 6; });
+            QVERIFY2(inTime, qPrintable(QStringLiteral("change %1 waited longer than 0.6 s; writes held: %2")
+                                            .arg(j)
+                                            .arg(QString::number(changes.size()))));
+        }
+    }
+
+    // The write on the way out holds the state of that moment (and what changed during its
+    // write); changes that keep coming do not keep it going.
+    void saveAndWaitEndsWhileChangesKeepComing()
+    {
+        Fixture f;
+        std::atomic<int> writes{0};
+        QSemaphore changed; // the first write waits for a change made while it runs
+        KestStore::Options o = f.options();
+        o.insideBackgroundWrite = [&] {
+            if (writes++ == 0)
+                changed.tryAcquire(1, 5000);
+        };
+        KestStore store(f.settings, o);
+        const Post p = store.newDraft(QStringLiteral("first"));
+        // A change on every turn of the event loop, as a stuck auto-repeating key gives; it
+        // stops by itself after a few writes so a store that keeps going still ends the test.
+        int changes = 0;
+        QTimer repeat;
+        repeat.setInterval(0);
+        QObject::connect(&repeat, &QTimer::timeout, &store, [&] {
+            store.replaceText(p.id, QStringLiteral("key %1").arg(++changes));
+            if (changes == 1)
+                changed.release();
+            if (writes >= 6)
+                repeat.stop();
+        });
+        repeat.start();
+        QVERIFY(store.saveAndWait());
+        repeat.stop();
+        QCOMPARE(writes.load(), 2);
+        QVERIFY(f.readJson().value(QLatin1String("posts")).toArray().at(0).toObject()
+                    .value(QLatin1String("text")).toString().startsWith(QLatin1String("key ")));
+    }
+
     void saveNowCancelsThePendingWrite()
     {
         Fixture f;
@@ -566,33 +652,47 @@ private Q_SLOTS:
         QVERIFY(store.saveFailing());
     }
 
-    // Copies a crash left behind in the middle of a write go at start; everything else stays.
+    // Copies a crash left behind in the middle of a write go at start; everything else stays,
+    // whatever name the user gave a copy of their own.
     void staleCopiesAreRemoved()
     {
         Fixture f;
         QDir().mkpath(f.dataDir());
-        const QStringList stale{QStringLiteral("data.json.Ab12Cd"), QStringLiteral("data.json.zzzzZz"),
-                                QStringLiteral("data.json.strategy-unreadable-20260305-120000.json.q1W2e3")};
+        const QStringList stale{QStringLiteral("data.json.kestrin-tmp-Ab12Cd"), QStringLiteral("data.json.kestrin-tmp-zzzzzz"),
+                                QStringLiteral("data.json.strategy-unreadable-20260305-120000.json.kestrin-tmp-q1W2e3")};
         const QStringList kept{QStringLiteral("data.json"), QStringLiteral("data.json.unreadable-20260305-120000"),
                                QStringLiteral("data.json.unreadable-20260305-120000-2"),
                                QStringLiteral("data.json.strategy-unreadable-20260305-120000.json"),
-                               QStringLiteral("data.json.Ab12C"), QStringLiteral("data.json.Ab12Cde"),
-                               QStringLiteral("notes.Ab12Cd"), QStringLiteral("data.json.Ab-2Cd"),
-                               // a copy the user made: no capital letter
-                               QStringLiteral("data.json.backup"), QStringLiteral("data.json.old001")};
+                               QStringLiteral("data.json.kestrin-tmp-Ab12C"), QStringLiteral("data.json.kestrin-tmp-Ab12Cde"),
+                               QStringLiteral("notes.kestrin-tmp-Ab12Cd"), QStringLiteral("data.json.kestrin-tmp-Ab-2Cd"),
+                               // copies the user made
+                               QStringLiteral("data.json.backup"), QStringLiteral("data.json.old001"),
+                               QStringLiteral("data.json.Backup"), QStringLiteral("data.json.BACKUP"),
+                               QStringLiteral("data.json.Copy01"), QStringLiteral("data.json.OLD001"),
+                               QStringLiteral("data.json.Dec16a"), QStringLiteral("data.json.Ab12Cd"),
+                               QStringLiteral("data.json.strategy-unreadable-20260305-120000.json.Q1W2E3")};
         for (const QString& name : stale + kept) {
             QFile file(QDir(f.dataDir()).filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(name == QStringLiteral("data.json") ? "{}" : "a deleted draft");
         }
-        QDir().mkpath(QDir(f.dataDir()).filePath(QStringLiteral("data.json.Fold3r")));
+        QDir().mkpath(QDir(f.dataDir()).filePath(QStringLiteral("data.json.kestrin-tmp-Fold3r")));
         KestStore::removeStaleCopies(f.dataDir());
         QStringList expected = kept;
-        expected << QStringLiteral("data.json.Fold3r"); // not a file
+        expected << QStringLiteral("data.json.kestrin-tmp-Fold3r"); // not a file
         expected.sort();
         QStringList left = QDir(f.dataDir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         left.sort();
         QCOMPARE(left, expected);
+
+        // The copies our writes make have that form.
+        const QString copy = temporaryCopyName(f.dataFile());
+        QVERIFY(copy.startsWith(f.dataFile() + QStringLiteral(".kestrin-tmp-")));
+        QFile file(copy);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        KestStore::removeStaleCopies(f.dataDir());
+        QVERIFY(!QFileInfo::exists(copy));
     }
 
     // The set-aside can happen at start, so the user can be told where the file went.

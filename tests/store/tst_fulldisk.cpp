@@ -1,6 +1,8 @@
 // A full disk and a file that may grow no further: a write either lands whole or fails and
 // says so, and the file on disk stays exactly as it was.
 //
+// The settings file is held to the same: a save on a disk with one free page leaves it whole.
+//
 // The full disk is real: a small tmpfs mounted in a private user and mount namespace, in a child
 // process (this same program, started with --inside). Where the system allows no such
 // namespace, that case is skipped; the file size limit (RLIMIT_FSIZE) fails the same write
@@ -8,6 +10,7 @@
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/SafeWrite.h"
+#include "store/SettingsFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -139,6 +142,103 @@ int checkInside(const QString& dir, const QString& mode)
     return faults.isEmpty() ? 0 : 1;
 }
 
+// Runs inside the child: the settings file on a disk with one free page, which QSettings' own
+// lock file takes ("tmpfs"), or with no byte allowed past the 64th of any file ("limit"). A
+// save either lands whole or fails, says so, and leaves the file as it was.
+int checkSettingsInside(const QString& dir, const QString& mode)
+{
+    QStringList faults;
+    auto check = [&](bool ok, const char* what) {
+        if (!ok)
+            faults << QString::fromLatin1(what);
+    };
+    const QString conf = dir + QStringLiteral("/Kestrin.conf");
+    QByteArray seed;
+    {
+        QSettings plain(conf, QSettings::IniFormat);
+        plain.setValue(QStringLiteral("profileName"), QStringLiteral("Ada Lovelace"));
+        plain.setValue(QStringLiteral("profileHeadline"), QStringLiteral("Writes about engines and the numbers they make"));
+        plain.setValue(QStringLiteral("onboardingDone"), true);
+        plain.setValue(QStringLiteral("aiProvider"), QStringLiteral("anthropic"));
+        plain.setValue(QStringLiteral("wordGoal"), 120);
+        plain.setValue(QStringLiteral("signatures"), QByteArray("[{\"id\":\"1\",\"text\":\"Ada, who counts\"}]"));
+        plain.setValue(QStringLiteral("KestrinMain/geometry"), QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6));
+        plain.sync();
+        check(plain.status() == QSettings::NoError, "could not write the seed settings");
+    }
+    seed = readAll(conf);
+    check(seed.size() > 200, "the seed settings are too small");
+
+    if (mode == QStringLiteral("tmpfs")) {
+        // Fill the file system to the last page, then give one page back.
+        QFile filler(dir + QStringLiteral("/filler"));
+        check(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered), "no filler");
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) > 0) {
+        }
+        check(filler.resize(filler.size() - 4096), "could not free a page");
+        filler.close();
+    } else {
+        std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit limit;
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 64;
+        check(::setrlimit(RLIMIT_FSIZE, &limit) == 0, "setrlimit failed");
+    }
+
+    QTemporaryDir dataDir; // the data file lives off the full disk
+    SafeSettings ini(conf, QSettings::IniFormat);
+    AppSettings settings(&ini);
+    {
+        KestStore::Options o;
+        o.dataDir = dataDir.path();
+        o.debounceMs = 60'000;
+        KestStore store(settings, o);
+        QSignalSpy changed(&store, &KestStore::settingsSaveChanged);
+        check(settings.name() == QStringLiteral("Ada Lovelace"), "the seed did not load");
+
+        settings.setName(QStringLiteral("Ada King")); // saves at once
+        check(SettingsFile::failing(), "a failed settings save was not noticed");
+        check(!SettingsFile::error().isEmpty(), "no reason for the failure");
+        check(readAll(conf) == seed, "the settings file changed after a failed save");
+        check(store.saveFailing() && store.saveFolder() == dir, "the store does not show the failed save");
+        check(changed.size() == 1, "no settingsSaveChanged for the failure");
+        check(!SettingsFile::save(ini), "a second save on the full disk reported success");
+        check(readAll(conf) == seed, "the settings file changed after a second failed save");
+        check(ini.value(QStringLiteral("profileName")).toString() == QStringLiteral("Ada King"),
+              "the new value was dropped");
+
+        // Room again: the next save writes everything, the new name included.
+        if (mode == QStringLiteral("tmpfs")) {
+            QFile::remove(dir + QStringLiteral("/filler"));
+        } else {
+            struct rlimit limit;
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = limit.rlim_max;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        check(SettingsFile::save(ini), "no save once there is room again");
+        check(!SettingsFile::failing() && !store.saveFailing(), "still failing after a good save");
+        check(QFile::copy(conf, conf + QStringLiteral(".copy")), "could not copy the settings");
+        {
+            QSettings reread(conf + QStringLiteral(".copy"), QSettings::IniFormat);
+            check(reread.value(QStringLiteral("profileName")).toString() == QStringLiteral("Ada King")
+                      && reread.value(QStringLiteral("wordGoal")).toInt() == 120
+                      && reread.value(QStringLiteral("KestrinMain/geometry")).toByteArray()
+                             == QByteArray("\x01\xd9\xd0\xcb\x00\x03", 6),
+                  "the written settings are not whole");
+        }
+        QFile::remove(conf + QStringLiteral(".copy"));
+    }
+    // Nothing but the file: no kept copy, no temporary one.
+    const QStringList left = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    check(left == QStringList{QStringLiteral("Kestrin.conf")}, "files left behind");
+    if (!faults.isEmpty())
+        std::fprintf(stderr, "%s\nleft: %s\n", qPrintable(faults.join(QLatin1Char('\n'))),
+                     qPrintable(left.join(QLatin1Char(' '))));
+    return faults.isEmpty() ? 0 : 1;
+}
+
 } // namespace
 
 class TestFullDisk : public QObject {
@@ -149,6 +249,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mode");
         QTest::newRow("full tmpfs") << QStringLiteral("tmpfs");
         QTest::newRow("file size limit") << QStringLiteral("limit");
+        QTest::newRow("settings, one free page") << QStringLiteral("settings-tmpfs");
+        QTest::newRow("settings, file size limit") << QStringLiteral("settings-limit");
     }
 
     void writesLandWholeOrNotAtAll()
@@ -158,22 +260,22 @@ private Q_SLOTS:
         const QString self = QCoreApplication::applicationFilePath();
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
-        if (mode == QStringLiteral("tmpfs")) {
+        if (!mode.endsWith(QStringLiteral("limit"))) {
             const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
             if (unshare.isEmpty())
                 QSKIP("no unshare here");
             // 77: the namespace or the mount could not be made (not the fault under test).
             p.start(unshare, {QStringLiteral("-rm"), QStringLiteral("sh"), QStringLiteral("-c"),
                               QStringLiteral("mount -t tmpfs -o size=128k kestrin \"$1\" || exit 77; "
-                                             "exec \"$2\" --inside tmpfs \"$1\""),
-                              QStringLiteral("sh"), dir.path(), self});
+                                             "exec \"$2\" --inside \"$3\" \"$1\""),
+                              QStringLiteral("sh"), dir.path(), self, mode});
         } else {
             QDir().mkpath(dir.filePath(QStringLiteral("data")));
-            p.start(self, {QStringLiteral("--inside"), QStringLiteral("limit"), dir.filePath(QStringLiteral("data"))});
+            p.start(self, {QStringLiteral("--inside"), mode, dir.filePath(QStringLiteral("data"))});
         }
         QVERIFY(p.waitForFinished(60000));
         const QByteArray out = p.readAll();
-        if (mode == QStringLiteral("tmpfs") && (p.exitCode() == 77 || out.contains("unshare: ")))
+        if (!mode.endsWith(QStringLiteral("limit")) && (p.exitCode() == 77 || out.contains("unshare: ")))
             QSKIP(qPrintable(QStringLiteral("no private mount namespace here: ") + QString::fromLocal8Bit(out)));
         if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
             qWarning("%s", out.constData());
@@ -186,6 +288,8 @@ int main(int argc, char* argv[])
 {
     if (argc == 4 && qstrcmp(argv[1], "--inside") == 0) {
         QCoreApplication app(argc, argv);
+        if (qstrncmp(argv[2], "settings-", 9) == 0)
+            return checkSettingsInside(QString::fromLocal8Bit(argv[3]), QString::fromLatin1(argv[2] + 9));
         return checkInside(QString::fromLocal8Bit(argv[3]), QString::fromLatin1(argv[2]));
     }
     QCoreApplication app(argc, argv);

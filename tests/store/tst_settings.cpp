@@ -1,6 +1,8 @@
 // Settings over a real INI file and the time-of-day helpers.
 #include "store/AppSettings.h"
+#include "store/SettingsFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -124,6 +126,75 @@ private Q_SLOTS:
         QCOMPARE(again.goalMode(), GoalMode::publishDaily);
         QCOMPARE(again.wordGoal(), 120);
         QVERIFY(!again.bubbleEnabled());
+    }
+
+    // The save checks the file it wrote against every key: whatever the keys and values, a
+    // good save is taken for one, and what it wrote reads back.
+    void savesOfEveryKindOfKeyAreWhole_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("plain") << "profileName" << QVariant(QStringLiteral("Ada"));
+        QTest::newRow("group") << "KestrinMain/geometry" << QVariant(QByteArray("\x01\x00\xff\n=", 5));
+        QTest::newRow("deep group") << "a/b/c" << QVariant(3);
+        QTest::newRow("dot") << "signatures.unreadable" << QVariant(QByteArray("[1,"));
+        QTest::newRow("space and percent") << "odd key %20" << QVariant(true);
+        QTest::newRow("letters beyond ASCII") << QStringLiteral("größe/日本") << QVariant(0.6);
+        QTest::newRow("equals sign") << "a=b" << QVariant(QStringLiteral("c=d"));
+        QTest::newRow("map") << "signatureChoices" << QVariant(QVariantMap{{QStringLiteral("k"), QStringLiteral("v")}});
+        QTest::newRow("empty list") << "readNotes" << QVariant(QStringList{});
+        QTest::newRow("list") << "readNotes" << QVariant(QStringList{QStringLiteral("a"), QStringLiteral("b,c")});
+        QTest::newRow("lines") << "feedbackDraft" << QVariant(QStringLiteral("one\ntwo\n"));
+    }
+    void savesOfEveryKindOfKeyAreWhole()
+    {
+        QFETCH(QString, key);
+        QFETCH(QVariant, value);
+        {
+            SafeSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("wordGoal"), 70);
+            ini.setValue(key, value);
+            QVERIFY(SettingsFile::save(ini));
+            QVERIFY(!SettingsFile::failing());
+            ini.remove(QStringLiteral("wordGoal"));
+            QVERIFY(SettingsFile::save(ini));
+            QVERIFY(!SettingsFile::failing());
+        }
+        // Read from a copy: QSettings shares what it read of one file between its objects.
+        const QString copy = iniPath() + QStringLiteral(".copy");
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(iniPath(), copy));
+        QSettings back(copy, QSettings::IniFormat);
+        QCOMPARE(back.allKeys(), QStringList{key});
+        if (value.typeId() == QMetaType::QStringList)
+            QCOMPARE(back.value(key).toStringList(), value.toStringList());
+        else
+            QCOMPARE(back.value(key).toString(), value.toString());
+        // Nothing else is left beside the file.
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("Kestrin.conf*")}, QDir::Files | QDir::Hidden),
+                 (QStringList{QStringLiteral("Kestrin.conf"), QStringLiteral("Kestrin.conf.copy")}));
+        QFile::remove(copy);
+    }
+
+    // A save that did not happen at all (here: a folder where the file should be) is a failure
+    // too, and the values wait in memory for the next save.
+    void aSaveThatDidNotHappenFails()
+    {
+        QDir().mkpath(iniPath());
+        {
+            SafeSettings ini(iniPath(), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("profileName"), QStringLiteral("Ada"));
+            QVERIFY(!SettingsFile::save(ini));
+            QVERIFY(SettingsFile::failing());
+            QCOMPARE(SettingsFile::folder(), m_dir.path());
+            QVERIFY(QDir().rmdir(iniPath()));
+            QVERIFY(SettingsFile::save(ini));
+            QVERIFY(!SettingsFile::failing());
+        }
+        QVERIFY(QFile::copy(iniPath(), iniPath() + QStringLiteral(".x")));
+        QSettings reread(iniPath() + QStringLiteral(".x"), QSettings::IniFormat);
+        QCOMPARE(reread.value(QStringLiteral("profileName")).toString(), QStringLiteral("Ada"));
+        QFile::remove(iniPath() + QStringLiteral(".x"));
     }
 
     void goalSummary()

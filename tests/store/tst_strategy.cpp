@@ -4,6 +4,7 @@
 
 #include <QJsonArray>
 #include <QTest>
+#include <limits>
 
 using namespace kest;
 
@@ -53,6 +54,32 @@ private Q_SLOTS:
         const auto back = Strategy::fromJson(s.toJson());
         QVERIFY(back);
         QCOMPARE(back->mix.value(QStringLiteral("rants")), 30); // kept, though ignored
+    }
+
+    // A hand-edited mix may hold any integer: each target is held to a million either way, so
+    // the total and every difference drawn from it stay in range.
+    void handEditedTargetsStayInRange_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<qint64>("target");
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max() << qint64(1'000'000);
+        QTest::newRow("smallest") << std::numeric_limits<qint64>::min() << qint64(-1'000'000);
+        QTest::newRow("above 100, shown as it is") << qint64(130) << qint64(130);
+        QTest::newRow("in range") << qint64(35) << qint64(35);
+    }
+    void handEditedTargetsStayInRange()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(qint64, target);
+        Strategy s = sample();
+        for (PostKind k : allPostKinds())
+            s.mix.insert(rawValue(k), stored);
+        const auto back = Strategy::fromJson(s.toJson());
+        QVERIFY(back);
+        QCOMPARE(back->mix.value(QStringLiteral("value")), stored); // kept as written
+        for (PostKind k : allPostKinds())
+            QCOMPARE(back->target(k), target);
+        QCOMPARE(back->mixTotal(), target * 5);
     }
 
     void lookups()
