@@ -32,6 +32,12 @@ public:
     QWidget* stepsCard() const { return m_steps; }
     QPushButton* openAgainButton() const { return m_openAgain; }
     QPushButton* clearButton() const { return m_clear; }
+    // The editor holds at most this much of a stored draft: a message pasted into a LinkedIn
+    // chat is a few thousand characters, and a field holding megabytes in one paragraph keeps
+    // the interface busy for many seconds. A longer stored draft stays as it is until the user
+    // edits the message.
+    static constexpr qsizetype draftChars = 100000;
+
     // The hint shown over the empty editor.
     QString placeholderText() const;
     bool placeholderShown() const;
@@ -44,6 +50,7 @@ private:
     QWidget* makeHeader();
     QWidget* makeSteps();
     void textEdited();
+    void updateSend(const QString& text);
     void refreshKind();
 
     AppContext m_ctx;

@@ -1,5 +1,6 @@
 #include "tactics/SignatureStore.h"
 
+#include "store/Caps.h"
 #include "store/Loc.h"
 #include "store/Post.h"
 #include "ui/Prefs.h"
@@ -118,9 +119,20 @@ void SignatureStore::load()
     const QVariant raw = s.value(PrefKeys::signatures.key());
     if (raw.isValid()) {
         const auto list = raw.typeId() == QMetaType::QByteArray ? decode(raw.toByteArray()) : std::nullopt;
-        if (list)
+        if (list) {
             m_items = *list;
-        else
+            bool cut = false;
+            for (Signature& sig : m_items) {
+                cut = Caps::text(sig.text, maxSignatureChars, "a signature") || cut;
+                cut = Caps::text(sig.name, maxSignatureChars, "a signature's name") || cut;
+            }
+            if (cut) {
+                qCWarning(lcSignatures) << "The stored signatures were cut to what can be used; the full list is kept"
+                                           " aside at the first change under"
+                                        << PrefKeys::signaturesUnreadable.key();
+                m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
+            }
+        } else
             m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
     }
     // Absent, or anything but a Boolean or its text form, reads as on.
