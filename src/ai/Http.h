@@ -46,8 +46,7 @@ std::pair<QString, Conversation> splitSystem(const Conversation& conversation);
 // Error bodies are read up to this size; the rest is dropped.
 constexpr qsizetype errorBodyCap = 1024 * 1024;
 // A whole answer read by fetch() may be this large; a larger one ends the request with
-// CoachError::tooLarge(). (Streamed answers are read line by line, each line capped, and
-// AIStream holds the whole reply to the same size.)
+// CoachError::tooLarge(). (Streamed answers are read line by line, each line capped.)
 constexpr qsizetype fetchBodyCap = 8 * 1024 * 1024;
 
 } // namespace HTTP

@@ -200,7 +200,7 @@ std::optional<SecondBrain> decodeBuild(const QByteArray& json, qint64 builtFrom,
         || !readText(*o, "formatting", b.formatting) || !readList(*o, "themes", b.themes)
         || !readList(*o, "avoid", b.avoid) || !readText(*o, "language", b.language))
         return std::nullopt;
-    b.holdToAnswerSizes();
+    Caps::voiceProfile(b);
     b.builtFrom = builtFrom;
     b.averageLength = averageLength;
     b.updated = QDateTime::currentDateTime();

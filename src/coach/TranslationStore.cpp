@@ -2,6 +2,7 @@
 
 #include "ai/AI.h"
 #include "coach/CoachClient.h"
+#include "store/Caps.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
 
@@ -91,7 +92,7 @@ void TranslationStore::translate(const Post& post, const TranslateTarget& target
     auto received = std::make_shared<QString>();
     auto any = std::make_shared<bool>(false);
     const QString lang = target.id;
-    const qsizetype cap = Post::translationCap(text);
+    const qsizetype cap = Caps::translationChars(text);
     const qsizetype sourceSize = text.size();
     connect(stream, &AIStream::chunk, this,
             [this, generation, s, id, lang, received, any, cap, sourceSize](const QString& piece) {

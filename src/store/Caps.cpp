@@ -1,8 +1,10 @@
 #include "store/Caps.h"
 
 #include "store/Graphemes.h"
+#include "store/SecondBrain.h"
 
 #include <QtGlobal>
+#include <tuple>
 
 namespace kest::Caps {
 
@@ -31,6 +33,25 @@ bool texts(QList<QString>& items, qsizetype max, const char* what)
     bool cut = false;
     for (QString& t : items)
         cut = text(t, max, what) || cut;
+    return cut;
+}
+
+bool voiceProfile(SecondBrain& b)
+{
+    constexpr qsizetype textChars = 1500; // two or three sentences, a paragraph at most
+    constexpr qsizetype itemChars = 300;  // an adjective, a phrase, a pattern with its short example
+    bool cut = false;
+    cut = text(b.summary, textChars, "a voice summary") || cut;
+    cut = text(b.structure, textChars, "a voice structure") || cut;
+    cut = text(b.formatting, textChars, "a voice formatting note") || cut;
+    cut = text(b.language, 100, "a voice language") || cut;
+    const std::tuple<QStringList*, qsizetype, const char*> lists[] = {
+        {&b.tone, 6, "tone words"}, {&b.hooks, 5, "hook patterns"}, {&b.signatures, 10, "signature phrases"},
+        {&b.themes, 6, "themes"},   {&b.avoid, 5, "things to avoid"}};
+    for (const auto& [items, max, what] : lists) {
+        cut = list(*items, max, what) || cut;
+        cut = texts(*items, itemChars, what) || cut;
+    }
     return cut;
 }
 

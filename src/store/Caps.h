@@ -9,6 +9,10 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace kest {
+struct SecondBrain;
+}
+
 namespace kest::Caps {
 
 // Keeps the first max items; true (and a line in the log naming `what`) when some were dropped.
@@ -28,5 +32,17 @@ bool list(QList<T>& items, qsizetype max, const char* what)
 bool text(QString& text, qsizetype max, const char* what);
 // Each item of the list cut as above.
 bool texts(QList<QString>& items, qsizetype max, const char* what);
+
+// The longest translation kept for a text: three times its length and a little more covers
+// any language pair. A longer one is a runaway answer (or such an answer kept by an older
+// version) and is cut there, so the editor showing it stays responsive.
+inline qsizetype translationChars(const QString& source) { return 3 * source.size() + 2000; }
+
+// Holds a voice profile to the sizes the analysis asks the model for (tone 3-6 adjectives,
+// hooks 3-5, signatures 4-10, themes 3-6, avoid 3-5, a few sentences per text), with room for
+// long words. The profile goes into every drafting prompt and the coach's first message, so a
+// runaway answer (or one kept by an older version) would be paid for on every request. True
+// when something was cut.
+bool voiceProfile(SecondBrain& profile);
 
 } // namespace kest::Caps

@@ -472,7 +472,7 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
         p.prompt = optString(o, QLatin1String("prompt"));
         p.translation = optString(o, QLatin1String("translation"));
         if (p.translation)
-            Caps::text(*p.translation, translationCap(p.text), "a post's translation");
+            Caps::text(*p.translation, Caps::translationChars(p.text), "a post's translation");
         p.translationLang = optString(o, QLatin1String("translationLang"));
         if (const auto v = optString(o, QLatin1String("voice"))) {
             p.voice = voiceFromRaw(*v);

@@ -60,10 +60,6 @@ struct Post {
 
     // The application's one word count: runs of characters that are neither white space nor
     // a line break.
-    // The longest translation kept for a text: three times its length and a little more
-    // covers any language pair. A longer one is a runaway answer (or such an answer kept by an
-    // older version): it is cut there, so the editor showing it stays responsive.
-    static qsizetype translationCap(const QString& source) { return 3 * source.size() + 2000; }
     static qint64 words(const QString& text);
     static bool hasWords(const QString& text, qint64 n); // words(text) >= n, counted only so far
 

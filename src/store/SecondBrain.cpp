@@ -4,7 +4,6 @@
 #include "store/DataCodec.h"
 
 #include <QMutex>
-#include <tuple>
 
 namespace kest {
 
@@ -42,32 +41,13 @@ std::optional<SecondBrain> SecondBrain::fromJson(const QJsonObject& o, QString* 
         b.builtFrom = reqInt(o, QLatin1String("builtFrom"));
         b.averageLength = reqInt(o, QLatin1String("averageLength"));
         b.updated = reqDate(o, QLatin1String("updated"));
-        b.holdToAnswerSizes();
+        Caps::voiceProfile(b); // see there: a runaway profile would swell every prompt
         return b;
     } catch (const DecodeError& e) {
         if (error)
             *error = e.message;
         return std::nullopt;
     }
-}
-
-bool SecondBrain::holdToAnswerSizes()
-{
-    constexpr qsizetype textChars = 1500; // two or three sentences, a paragraph at most
-    constexpr qsizetype itemChars = 300;  // an adjective, a phrase, a pattern with its short example
-    bool cut = false;
-    cut = Caps::text(summary, textChars, "a voice summary") || cut;
-    cut = Caps::text(structure, textChars, "a voice structure") || cut;
-    cut = Caps::text(formatting, textChars, "a voice formatting note") || cut;
-    cut = Caps::text(language, 100, "a voice language") || cut;
-    const std::tuple<QStringList*, qsizetype, const char*> lists[] = {
-        {&tone, 6, "tone words"}, {&hooks, 5, "hook patterns"}, {&signatures, 10, "signature phrases"},
-        {&themes, 6, "themes"},   {&avoid, 5, "things to avoid"}};
-    for (const auto& [list, max, what] : lists) {
-        cut = Caps::list(*list, max, what) || cut;
-        cut = Caps::texts(*list, itemChars, what) || cut;
-    }
-    return cut;
 }
 
 namespace SecondBrainContext {

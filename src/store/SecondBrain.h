@@ -26,15 +26,8 @@ struct SecondBrain {
     // The profile as AI prompts read it: labelled English lines joined by "\n".
     QString promptText() const;
     QJsonObject toJson() const;
-    // Every one of the twelve keys is required. The profile comes back held to answerSizes().
+    // Every one of the twelve keys is required.
     static std::optional<SecondBrain> fromJson(const QJsonObject& o, QString* error = nullptr);
-
-    // Holds the profile to the sizes the analysis asks the model for (tone 3-6 adjectives,
-    // hooks 3-5, signatures 4-10, themes 3-6, avoid 3-5, a few sentences per text), with room
-    // for long words. The profile goes into every drafting prompt and the coach's first
-    // message, so a runaway answer (or one kept by an older version) would be paid for on
-    // every request. True when something was cut.
-    bool holdToAnswerSizes();
 };
 
 // The stored profile for code without access to the store (the coach). Set only by the

@@ -15,7 +15,7 @@
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
-#include "ui/PlainText.h"
+#include "ui/LongText.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
@@ -179,12 +179,12 @@ void StrategyResult::rebuildHeader()
     v->setSpacing(6);
     v->addWidget(look::wrapped(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), panel));
     if (!m_strategy.positioning.isEmpty()) {
-        QLabel* pos = look::wrapped(PlainText::shown(m_strategy.positioning), Fonts::serif(16, QFont::Medium), panel);
+        QLabel* pos = look::wrapped(LongText::shown(m_strategy.positioning), Fonts::serif(16, QFont::Medium), panel);
         pos->setObjectName(QStringLiteral("positioning"));
         v->addWidget(pos);
     }
     if (!m_strategy.audience.isEmpty()) {
-        auto* aud = new SymbolLabel(QStringLiteral("person.2"), PlainText::shown(m_strategy.audience),
+        auto* aud = new SymbolLabel(QStringLiteral("person.2"), LongText::shown(m_strategy.audience),
                                     Fonts::style(TextStyle::caption), panel);
         aud->setObjectName(QStringLiteral("audience"));
         v->addWidget(aud);
@@ -365,11 +365,11 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    QLabel* name = look::wrapped(PlainText::shown(pillar.name), Fonts::ui(15, QFont::Bold), card);
+    QLabel* name = look::wrapped(LongText::shown(pillar.name), Fonts::ui(15, QFont::Bold), card);
     name->setObjectName(QStringLiteral("pillarName"));
     names->addWidget(name);
     if (!pillar.why.isEmpty()) {
-        QLabel* why = look::secondary(PlainText::shown(pillar.why), Fonts::style(TextStyle::caption), card);
+        QLabel* why = look::secondary(LongText::shown(pillar.why), Fonts::style(TextStyle::caption), card);
         why->setWordWrap(true);
         names->addWidget(why);
     }

@@ -20,6 +20,11 @@ Q_LOGGING_CATEGORY(lcSignatures, "kestrin.signatures")
 namespace {
 
 constexpr int titleLength = 28;
+// What a stored signature is held to when it is read. It is added to a post of at most 3000
+// characters, so a longer one can never be used, and every screen that lists the signatures
+// lays each one out whole. A longer one (a hand-edited file) is cut when read, and the stored
+// list is kept aside, as an unreadable one is, before the first write.
+constexpr qsizetype maxSignatureChars = 3000;
 
 // Only the canonical 36-character form: QUuid also takes braces and other spellings, which
 // would let two texts name one signature.

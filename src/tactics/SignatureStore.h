@@ -35,12 +35,6 @@ class SignatureStore : public QObject {
     Q_OBJECT
 public:
     static SignatureStore& shared();
-
-    // What a stored signature is held to when it is read. It is added to a post of at most
-    // 3000 characters, so a longer one can never be used, and every screen that lists the
-    // signatures lays each one out whole. A longer one (a hand-edited file) is cut when read,
-    // and the stored list is kept aside, as an unreadable one is, before the first write.
-    static constexpr qsizetype maxSignatureChars = 3000;
     // A store over other preferences (tests hand in a temporary file).
     explicit SignatureStore(Prefs& prefs, QObject* parent = nullptr);
 

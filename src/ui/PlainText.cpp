@@ -1,7 +1,5 @@
 #include "ui/PlainText.h"
 
-#include "store/Graphemes.h"
-
 #include <QLabel>
 #include <QTextDocument>
 
@@ -25,13 +23,6 @@ void set(QLabel* l, const QString& text)
 {
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
-}
-
-QString shown(const QString& text, qsizetype max)
-{
-    if (text.size() <= max)
-        return text;
-    return Graphemes::left(text, max) + QChar(0x2026);
 }
 
 QString toolTip(const QString& text)

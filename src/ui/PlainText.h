@@ -19,13 +19,6 @@ QLabel* newLabel(const QString& text = {}, QWidget* parent = nullptr);
 // The label shows `text` as written.
 void set(QLabel* label, const QString& text);
 
-// The text a label shows of a stored text: all of it up to `max` characters, else its first
-// `max` characters and "…". A label lays its whole text out each time its size is asked, which
-// for a text far beyond a screenful (a hand-edited file, a runaway answer) keeps the interface
-// busy for seconds; only the display is cut, the text itself is untouched.
-constexpr qsizetype shownChars = 2000;
-QString shown(const QString& text, qsizetype max = shownChars);
-
 // A tooltip that shows `text` as written (empty stays empty: no tooltip).
 QString toolTip(const QString& text);
 void setToolTip(QWidget* widget, const QString& text);

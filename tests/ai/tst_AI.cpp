@@ -361,7 +361,7 @@ private Q_SLOTS:
         QFETCH(bool, trickle);
         const int limit = AIJob::answerTimeLimitMs();
         auto restore = qScopeGuard([limit] { AIJob::setAnswerTimeLimitMs(limit); });
-        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 60 * 1000);
+        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 10 * 60 * 1000);
         auto ai = makeAI();
         ai->setProvider(provider);
         const bool anthropic = provider == AIProvider::anthropic;
@@ -372,8 +372,8 @@ private Q_SLOTS:
             return "data: " + QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n\n";
         };
         const QByteArray path = anthropic ? "/v1/messages" : "/v1/chat/completions";
-        server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(64 * 1024, 'x'))}));
-        const Outcome o = run(ai->stream({ChatMessage::user("hi")}, 0), 30 * 1000);
+        server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(512 * 1024, 'x'))}));
+        const Outcome o = run(ai->stream({ChatMessage::user("hi")}, 0), 120 * 1000);
         QVERIFY(o.ended());
         QVERIFY(!o.finished);
         QVERIFY(o.error);

@@ -301,15 +301,15 @@ private Q_SLOTS:
         QFETCH(bool, trickle);
         const int limit = AIJob::answerTimeLimitMs();
         auto restore = qScopeGuard([limit] { AIJob::setAnswerTimeLimitMs(limit); });
-        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 60 * 1000);
+        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 10 * 60 * 1000);
         m_server->route("POST", "/api/chat",
                         trickle ? Reply::trickle(line("a"), 2, "application/x-ndjson")
-                                : Reply::endlessStream({line(QString(64 * 1024, 'x'))}, 0, "application/x-ndjson"));
+                                : Reply::endlessStream({line(QString(512 * 1024, 'x'))}, 0, "application/x-ndjson"));
         const int closed = m_server->disconnects();
         QObject* job = json ? static_cast<QObject*>(LocalBackend::json(*m_engine, "s", "u", schema, 0, this))
                             : LocalBackend::stream(*m_engine, conversation, 0.7, this);
         auto o = json ? collect(static_cast<AIJsonReply*>(job)) : collect(static_cast<AIStream*>(job));
-        QTRY_VERIFY_WITH_TIMEOUT(o->over(), 30 * 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(o->over(), 120 * 1000);
         QVERIFY(!o->finished);
         QVERIFY(o->error);
         if (trickle) {

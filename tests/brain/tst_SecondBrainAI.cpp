@@ -216,7 +216,10 @@ private Q_SLOTS:
         QJsonObject stored = brain().toJson();
         for (auto it = answer.begin(); it != answer.end(); ++it)
             stored.insert(it.key(), it.value());
-        stored.insert("tone", QJsonArray{huge} + words);
+        QJsonArray tone{huge};
+        for (const QJsonValue& w : words)
+            tone.append(w);
+        stored.insert("tone", tone);
         const std::optional<SecondBrain> read = SecondBrain::fromJson(stored);
         QVERIFY(read);
 

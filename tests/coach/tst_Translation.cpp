@@ -7,6 +7,7 @@
 #include "coach/DraftTabs.h"
 #include "coach/TranslateButton.h"
 #include "coach/TranslationStore.h"
+#include "store/Caps.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Fonts.h"
 
@@ -114,7 +115,7 @@ private Q_SLOTS:
     {
         CoachFixture f;
         Post p = f.draft(QStringLiteral("Hola a todos, un borrador."));
-        const QJsonObject delta{{"content", QString(64 * 1024, u'x')}};
+        const QJsonObject delta{{"content", QString(512 * 1024, u'x')}};
         const QJsonObject event{{"choices", QJsonArray{QJsonObject{{"delta", delta}}}}};
         f.ai.queueStream(Reply::endlessStream({"data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n"}));
         ts().translate(p, target("en"), *f.store);
@@ -122,7 +123,7 @@ private Q_SLOTS:
         const Post after = f.post(p.id);
         QCOMPARE(after.text, p.text);
         QVERIFY(after.translation);
-        QCOMPARE(after.translation->size(), Post::translationCap(p.text));
+        QCOMPARE(after.translation->size(), Caps::translationChars(p.text));
         QCOMPARE(ts().error(p.id), std::optional<QString>(CoachError::tooLarge().description()));
         QVERIFY(f.ai.server.waitForDisconnects(1));
     }
@@ -140,7 +141,7 @@ private Q_SLOTS:
         const std::optional<Post> read = Post::fromJson(p.toJson());
         QVERIFY(read);
         QCOMPARE(read->text, p.text);
-        QCOMPARE(read->translation->size(), Post::translationCap(p.text));
+        QCOMPARE(read->translation->size(), Caps::translationChars(p.text));
         QVERIFY(p.translation->startsWith(*read->translation));
         const std::optional<Post> small = Post::fromJson(ordinaryTranslation().toJson());
         QCOMPARE(small->translation, ordinaryTranslation().translation);

@@ -1,16 +1,21 @@
 // A Kestrin started the way main() starts it, on folders the test chooses (through the XDG
 // variables), for the stop signals and the second launch. It prints one line per event:
 // "ready" once launched with an unsaved change, "handed-over" when another copy runs, and
-// "reopened <visible>" when a later launch asked for the main window.
+// "reopened <visible>" when a later launch asked for the main window. With a route name as the
+// third argument ("strategy", "feedback", "settings", "drafts": the longest draft opened) the
+// window stays up on that route and "ready" comes once it is built.
 #include "platform/SingleInstance.h"
 #include "shell/Application.h"
 #include "store/KestStore.h"
+#include "store/Post.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QMetaEnum>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 int main(int argc, char* argv[])
@@ -22,6 +27,7 @@ int main(int argc, char* argv[])
     const QStringList args = app.arguments();
     const QString dataDir = args.value(1);
     const QString idea = args.value(2, QStringLiteral("An idea from the probe"));
+    const QString route = args.value(3);
 
     kest::SingleInstance instance(dataDir);
     if (instance.start() == kest::SingleInstance::Role::handedOver) {
@@ -44,11 +50,29 @@ int main(int argc, char* argv[])
     });
     QTimer::singleShot(0, &kestrin, [&] {
         kestrin.launch();
-        kestrin.window()->hide();
+        if (route.isEmpty())
+            kestrin.window()->hide();
         // Left to the debounced save: only the stop path can put it on disk in time.
         kestrin.store.addIdea(idea);
-        std::printf("ready\n");
-        std::fflush(stdout);
+        if (!route.isEmpty()) {
+            const QMetaEnum sections = QMetaEnum::fromType<kest::Navigator::Section>();
+            const auto section = kest::Navigator::Section(sections.keyToValue(route.toLatin1().constData()));
+            kestrin.nav.setSection(section);
+            if (section == kest::Navigator::Section::drafts) {
+                const QList<kest::Post> drafts = kestrin.store.posts(kest::PostStatus::draft);
+                const auto longest = std::max_element(drafts.cbegin(), drafts.cend(), [](const kest::Post& a, const kest::Post& b) {
+                    return a.text.size() + a.translation.value_or(QString()).size()
+                        < b.text.size() + b.translation.value_or(QString()).size();
+                });
+                if (longest != drafts.cend())
+                    kestrin.nav.open(*longest);
+            }
+        }
+        // Once the route is built and painted.
+        QTimer::singleShot(0, &kestrin, [] {
+            std::printf("ready\n");
+            std::fflush(stdout);
+        });
     });
     return app.exec();
 }

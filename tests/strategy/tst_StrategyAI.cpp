@@ -253,13 +253,20 @@ private Q_SLOTS:
     // ideas, and texts of a sensible length. The rest is neither shown nor stored.
     void runawayAnswersAreHeldToTheirSizes()
     {
-        QJsonArray many;
-        for (int i = 0; i < 40000; ++i)
-            many.append(genIdea(QStringLiteral("Idea %1").arg(i)));
         const QString huge(300000, u'w');
-        QJsonArray pillars;
-        for (int i = 0; i < 6; ++i)
-            pillars.append(genPillar(huge, i == 0 ? QJsonArray{genIdea(huge)} + many : many, QStringLiteral("🧭"), huge));
+        QJsonArray many;
+        QJsonArray first{genIdea(huge)};
+        for (int i = 0; i < 40000; ++i) {
+            many.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+            first.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+        }
+        QJsonArray five;
+        for (int i = 0; i < 5; ++i)
+            five.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+        // The answer stays under the 8 MB every answer is held to.
+        QJsonArray pillars{genPillar(huge, first, QStringLiteral("🧭"), huge)};
+        for (int i = 1; i < 6; ++i)
+            pillars.append(genPillar(QStringLiteral("P%1").arg(i), i == 1 ? many : five));
         ai->queueJson(ReadyAI::jsonAnswer(genStrategy(huge, pillars)));
         const Outcome built = run(StrategyAI::build(input(), Lang::en));
         QVERIFY(built.built);
@@ -267,11 +274,10 @@ private Q_SLOTS:
         QCOMPARE(s.pillars.size(), 4);
         QCOMPARE(s.ideas.size(), 16);
         QCOMPARE(s.positioning, huge.left(StrategyCaps::positioningChars));
-        for (const Pillar& p : s.pillars) {
-            QCOMPARE(p.name, huge.left(StrategyCaps::pillarNameChars));
-            QCOMPARE(p.why, huge.left(StrategyCaps::pillarWhyChars));
+        QCOMPARE(s.pillars[0].name, huge.left(StrategyCaps::pillarNameChars));
+        QCOMPARE(s.pillars[0].why, huge.left(StrategyCaps::pillarWhyChars));
+        for (const Pillar& p : s.pillars)
             QCOMPARE(s.ideasFor(p).size(), 4);
-        }
         QCOMPARE(s.ideas[0].text, huge.left(StrategyCaps::ideaChars));
         QCOMPARE(s.ideas[1].text, QStringLiteral("Idea 0"));
 

@@ -12,7 +12,7 @@
 #include "strategy/StrategyWizard.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
-#include "ui/PlainText.h"
+#include "ui/LongText.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
@@ -173,8 +173,8 @@ private Q_SLOTS:
             QVERIFY(!row->idea().used);
         QCOMPARE(rows.first()->idea().text, QStringLiteral("Idea B"));
         for (QLabel* l : r->findChildren<QLabel*>())
-            QVERIFY2(l->text().size() <= PlainText::shownChars + 1, qPrintable(l->objectName()));
-        QCOMPARE(r->findChild<QLabel*>("positioning")->text(), huge.left(PlainText::shownChars) + QChar(0x2026));
+            QVERIFY2(l->text().size() <= LongText::shownChars + 1, qPrintable(l->objectName()));
+        QCOMPARE(r->findChild<QLabel*>("positioning")->text(), huge.left(LongText::shownChars) + QChar(0x2026));
         QCOMPARE(f->store->data().strategy->ideas.size(), 40005);
         QCOMPARE(f->store->data().strategy->positioning, huge);
     }

@@ -297,7 +297,7 @@ private Q_SLOTS:
         QCOMPARE(s.items().size(), 300);
         for (qsizetype i = 0; i < s.items().size(); ++i) {
             QCOMPARE(s.items()[i].id, items[i].id);
-            QCOMPARE(s.items()[i].text, items[i].text.left(SignatureStore::maxSignatureChars));
+            QCOMPARE(s.items()[i].text, items[i].text.left(3000)); // a post holds 3000 characters, signature and all
         }
         QCOMPARE(f.raw().value(QStringLiteral("signatures")).toByteArray(), stored); // loading writes nothing
         s.add();
