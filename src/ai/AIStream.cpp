@@ -2,9 +2,32 @@
 
 #include "ai/HttpTransfer.h"
 
+#include "ai/Http.h"
+
 #include <QTimer>
+#include <QtGlobal>
 
 namespace kest {
+
+namespace {
+int s_answerTimeLimitMs = 10 * 60 * 1000;
+
+qsizetype utf8Size(const QString& text)
+{
+    qsizetype n = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        n += u < 0x80 ? 1 : (u < 0x800 || c.isSurrogate()) ? 2 : 3; // a surrogate pair makes 4
+    }
+    return n;
+}
+} // namespace
+
+static_assert(AIStream::answerSizeCap == HTTP::fetchBodyCap, "a streamed and a fetched answer share one cap");
+
+int AIJob::answerTimeLimitMs() { return s_answerTimeLimitMs; }
+
+void AIJob::setAnswerTimeLimitMs(int ms) { s_answerTimeLimitMs = ms; }
 
 AIJob::~AIJob()
 {
@@ -19,6 +42,8 @@ bool AIJob::close()
     if (m_done)
         return false;
     m_done = true;
+    if (m_deadline)
+        m_deadline->stop();
     if (m_transfer)
         m_transfer->stop();
     return true;
@@ -32,7 +57,21 @@ void AIJob::startLater(std::function<void()> work)
     });
 }
 
-void AIJob::setTransfer(HttpTransfer* transfer) { m_transfer = transfer; }
+void AIJob::setTransfer(HttpTransfer* transfer)
+{
+    m_transfer = transfer;
+    if (m_done || m_deadline)
+        return;
+    // Qt's transfer time-out starts again with every byte, so a server that sends a little now
+    // and then would hold the job for ever; this bounds the whole exchange.
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        qWarning("AI: the answer was still arriving after %d ms; the request was ended", answerTimeLimitMs());
+        fail(CoachError::timeout());
+    });
+    m_deadline->start(answerTimeLimitMs());
+}
 
 void AIJob::fail(const CoachError& error)
 {
@@ -42,8 +81,14 @@ void AIJob::fail(const CoachError& error)
 
 void AIStream::emitChunk(const QString& text)
 {
-    if (!isDone())
-        Q_EMIT chunk(text);
+    if (isDone())
+        return;
+    m_size += utf8Size(text);
+    if (m_size > answerSizeCap) {
+        qWarning("AI: the streamed answer passed %lld MB; the request was ended", qlonglong(answerSizeCap >> 20));
+        return fail(CoachError::tooLarge());
+    }
+    Q_EMIT chunk(text);
 }
 
 void AIStream::complete()

@@ -5,6 +5,11 @@
 // Each ends exactly once, with its finished signal or with failed(error). cancel() or
 // destroying the object stops the transfer and closes its connection; after that nothing more
 // is emitted and no error is reported: cancellation is never an error.
+//
+// Each exchange is bounded as a whole, not only between two bytes: once its request is sent a
+// job ends with CoachError::timeout() when it is still running after answerTimeLimitMs(), and a
+// stream ends with CoachError::tooLarge() when its reply grows past answerSizeCap. A server
+// that trickles or never stops can therefore neither keep the interface busy nor fill memory.
 #include "ai/CoachError.h"
 
 #include <QByteArray>
@@ -12,6 +17,8 @@
 #include <QPointer>
 #include <QStringList>
 #include <functional>
+
+class QTimer;
 
 namespace kest {
 
@@ -23,6 +30,11 @@ public:
     ~AIJob() override;
     void cancel();
     bool isDone() const { return m_done; }
+
+    // The longest a request may run from its sending to its end: ten minutes, well above the
+    // slowest answer of a local model on a modest machine. Tests shorten it.
+    static int answerTimeLimitMs();
+    static void setAnswerTimeLimitMs(int ms);
 
     // For the backends: run work on the next turn unless cancelled by then, watch the transfer
     // it starts, and end the job with an error.
@@ -40,6 +52,7 @@ protected:
 
 private:
     QPointer<HttpTransfer> m_transfer;
+    QTimer* m_deadline = nullptr;
     bool m_done = false;
 };
 
@@ -47,6 +60,9 @@ class AIStream final : public AIJob {
     Q_OBJECT
 public:
     explicit AIStream(QObject* parent = nullptr) : AIJob(parent) {}
+
+    // The whole reply may be this large in UTF-8, like a fetched answer.
+    static constexpr qsizetype answerSizeCap = 8 * 1024 * 1024;
 
     // For the backends.
     void emitChunk(const QString& text);
@@ -56,6 +72,9 @@ Q_SIGNALS:
     // The next piece of the reply, in order; their concatenation is the reply.
     void chunk(const QString& text);
     void finished();
+
+private:
+    qsizetype m_size = 0; // UTF-8 bytes handed on so far
 };
 
 class AIJsonReply final : public AIJob {

@@ -1,6 +1,7 @@
 #include "brain/SecondBrainAI.h"
 
 #include "ai/AI.h"
+#include "store/Caps.h"
 #include "store/Graphemes.h"
 #include "store/Post.h"
 #include "store/UnicodeStyle.h"
@@ -199,6 +200,7 @@ std::optional<SecondBrain> decodeBuild(const QByteArray& json, qint64 builtFrom,
         || !readText(*o, "formatting", b.formatting) || !readList(*o, "themes", b.themes)
         || !readList(*o, "avoid", b.avoid) || !readText(*o, "language", b.language))
         return std::nullopt;
+    Caps::voiceProfile(b);
     b.builtFrom = builtFrom;
     b.averageLength = averageLength;
     b.updated = QDateTime::currentDateTime();
@@ -253,7 +255,8 @@ QStringList decodeQuestions(const QByteArray& json)
         return {};
     QStringList out;
     for (const QString& q : raw) {
-        const QString t = q.trimmed();
+        QString t = q.trimmed();
+        Caps::text(t, 300, "a question"); // each one asked for under 15 words
         if (!t.isEmpty())
             out << t;
         if (out.size() == 3)
@@ -426,9 +429,16 @@ std::optional<DraftCheck> decodeCheck(const QByteArray& json, const QString& dra
     if (Graphemes::count(corrected) <= Graphemes::count(draft) / 2)
         return DraftCheck{draft, {}};
     QStringList kept;
-    for (const QString& f : fixes)
-        if (!trimHorizontal(f).isEmpty())
-            kept << f;
+    for (QString f : fixes) {
+        if (trimHorizontal(f).isEmpty())
+            continue;
+        if (kept.size() == 20) { // one short line per problem; more is no list a person reads
+            Caps::logDropped("draft fixes", kept.size(), fixes.size());
+            break;
+        }
+        Caps::text(f, 300, "a draft fix");
+        kept << f;
+    }
     return DraftCheck{corrected, kept};
 }
 

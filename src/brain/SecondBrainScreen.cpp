@@ -15,6 +15,7 @@
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/LongText.h"
 #include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
@@ -447,7 +448,7 @@ QWidget* SecondBrainScreen::draftCard()
         h->addWidget(new QLabel(emoji(idea.kind), r), 0, Qt::AlignVCenter);
         auto* col = new QVBoxLayout;
         col->setSpacing(1);
-        QLabel* text = PlainText::newLabel(idea.text, r);
+        QLabel* text = PlainText::newLabel(LongText::shown(idea.text, 500), r); // two lines of it show
         text->setObjectName(QStringLiteral("ideaText"));
         text->setFont(Fonts::ui(13));
         text->setWordWrap(true);
@@ -458,7 +459,7 @@ QWidget* SecondBrainScreen::draftCard()
             auto* pl = new ToneLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, r);
             PlainText::label(pl);
             pl->setObjectName(QStringLiteral("ideaPillar"));
-            pl->setText(pillar->emoji + QLatin1Char(' ') + pillar->name);
+            pl->setText(pillar->emoji + QLatin1Char(' ') + LongText::shown(pillar->name, 500));
             col->addWidget(pl);
         }
         h->addLayout(col, 1);

@@ -2,6 +2,7 @@
 
 #include "ai/AI.h"
 #include "coach/CoachClient.h"
+#include "store/Caps.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
 
@@ -91,11 +92,27 @@ void TranslationStore::translate(const Post& post, const TranslateTarget& target
     auto received = std::make_shared<QString>();
     auto any = std::make_shared<bool>(false);
     const QString lang = target.id;
-    connect(stream, &AIStream::chunk, this, [this, generation, s, id, lang, received, any](const QString& piece) {
+    const qsizetype cap = Caps::translationChars(text);
+    const qsizetype sourceSize = text.size();
+    connect(stream, &AIStream::chunk, this,
+            [this, generation, s, id, lang, received, any, cap, sourceSize](const QString& piece) {
         if (generation != m_generation || !s)
             return;
         *received += piece;
         *any = true;
+        if (received->size() > cap) {
+            // A translation far longer than its post is no translation: keep its start and
+            // stop the model, so it can neither fill the data file nor the editor.
+            qWarning("Translation: the answer passed %lld characters for a post of %lld; it was stopped",
+                     qlonglong(cap), qlonglong(sourceSize));
+            received->truncate(cap);
+            s->setTranslation(id, *received, lang);
+            m_errors.insert(id, CoachError::tooLarge().description());
+            if (m_task)
+                m_task->cancel();
+            end(generation);
+            return;
+        }
         s->setTranslation(id, *received, lang);
     });
     connect(stream, &AIStream::finished, this, [this, generation, s, id, lang, received] {

@@ -3,6 +3,7 @@
 #include "companions/UpdateCenter.h"
 #include "store/AppSettings.h"
 #include "store/Format.h"
+#include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "ui/PageColumn.h"
 #include "ui/Brand.h"
@@ -170,7 +171,13 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     QPalette pal = m_editor->palette();
     pal.setColor(QPalette::PlaceholderText, Colors::tertiary(this));
     m_editor->setPalette(pal);
-    m_editor->setPlainText(Prefs::shared().get(PrefKeys::feedbackDraft));
+    QString draft = Prefs::shared().get(PrefKeys::feedbackDraft);
+    if (draft.size() > draftChars) {
+        qInfo("Feedback: the stored draft has %lld characters; the editor shows the first %lld", qlonglong(draft.size()),
+              qlonglong(draftChars));
+        draft = Graphemes::left(draft, draftChars);
+    }
+    m_editor->setPlainText(draft);
     connect(m_editor, &QPlainTextEdit::textChanged, this, &FeedbackScreen::textEdited);
     card->content()->addWidget(m_editor);
 
@@ -201,7 +208,8 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     col->addStretch(1);
 
     refreshKind();
-    textEdited();
+    // Only an edit writes the draft back: opening the screen leaves the stored one as it is.
+    updateSend(draft);
 }
 
 QString FeedbackScreen::title() const { return L(QStringLiteral("Feedback")); }
@@ -324,8 +332,10 @@ void FeedbackScreen::textEdited()
 {
     const QString text = m_editor->toPlainText();
     Prefs::shared().set(PrefKeys::feedbackDraft, text);
-    m_send->setEnabled(!text.trimmed().isEmpty());
+    updateSend(text);
 }
+
+void FeedbackScreen::updateSend(const QString& text) { m_send->setEnabled(!text.trimmed().isEmpty()); }
 
 void FeedbackScreen::send()
 {

@@ -33,6 +33,12 @@ public:
     QPushButton* openAgainButton() const { return m_openAgain; }
     QLabel* hint() const { return m_hint; }
     QPushButton* clearButton() const { return m_clear; }
+    // The editor holds at most this much of a stored draft: a message pasted into a LinkedIn
+    // chat is a few thousand characters, and a field holding megabytes in one paragraph keeps
+    // the interface busy for many seconds. A longer stored draft stays as it is until the user
+    // edits the message.
+    static constexpr qsizetype draftChars = 100000;
+
     // The hint shown over the empty editor.
     QString placeholderText() const;
     bool placeholderShown() const;
@@ -46,6 +52,7 @@ private:
     QWidget* makeHeader();
     QWidget* makeSteps();
     void textEdited();
+    void updateSend(const QString& text);
     void refreshKind();
     void showSteps();
 

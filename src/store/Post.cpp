@@ -1,5 +1,6 @@
 #include "store/Post.h"
 
+#include "store/Caps.h"
 #include "store/DataCodec.h"
 #include "store/EditCounter.h"
 #include "store/Graphemes.h"
@@ -470,6 +471,8 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
         p.url = optString(o, QLatin1String("url"));
         p.prompt = optString(o, QLatin1String("prompt"));
         p.translation = optString(o, QLatin1String("translation"));
+        if (p.translation)
+            Caps::text(*p.translation, Caps::translationChars(p.text), "a post's translation");
         p.translationLang = optString(o, QLatin1String("translationLang"));
         if (const auto v = optString(o, QLatin1String("voice"))) {
             p.voice = voiceFromRaw(*v);

@@ -1,5 +1,6 @@
 #include "store/SecondBrain.h"
 
+#include "store/Caps.h"
 #include "store/DataCodec.h"
 
 #include <QMutex>
@@ -40,6 +41,7 @@ std::optional<SecondBrain> SecondBrain::fromJson(const QJsonObject& o, QString* 
         b.builtFrom = reqInt(o, QLatin1String("builtFrom"));
         b.averageLength = reqInt(o, QLatin1String("averageLength"));
         b.updated = reqDate(o, QLatin1String("updated"));
+        Caps::voiceProfile(b); // see there: a runaway profile would swell every prompt
         return b;
     } catch (const DecodeError& e) {
         if (error)

@@ -7,6 +7,7 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/LongText.h"
 #include "ui/Symbols.h"
 
 #include <QAction>
@@ -65,7 +66,7 @@ IdeaRow::IdeaRow(KestStore& store, Navigator& nav, const StrategyIdea& idea, QWi
 
     QFont f = Fonts::ui(13);
     f.setStrikeOut(idea.used);
-    auto* text = new ToneLabel(idea.text, f, idea.used ? ToneLabel::Tone::secondary : ToneLabel::Tone::primary, this);
+    auto* text = new ToneLabel(LongText::shown(idea.text), f, idea.used ? ToneLabel::Tone::secondary : ToneLabel::Tone::primary, this);
     text->setObjectName(QStringLiteral("ideaText"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);

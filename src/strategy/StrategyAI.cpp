@@ -1,6 +1,7 @@
 #include "strategy/StrategyAI.h"
 
 #include "ai/AI.h"
+#include "store/Caps.h"
 #include "store/Graphemes.h"
 #include "store/Post.h"
 
@@ -110,6 +111,7 @@ bool ideas(const QJsonObject& o, QList<GenIdea>& out)
         GenIdea idea;
         if (!text(item.toObject(), "text", idea.text) || !text(item.toObject(), "kind", idea.kind))
             return false;
+        Caps::text(idea.text, StrategyCaps::ideaChars, "an idea");
         out << idea;
     }
     return true;
@@ -132,7 +134,13 @@ std::optional<GenStrategy> decodeStrategy(const QByteArray& json)
     GenStrategy s;
     if (!text(*o, "positioning", s.positioning) || !o->value(QLatin1String("pillars")).isArray())
         return std::nullopt;
-    for (const QJsonValue& item : o->value(QLatin1String("pillars")).toArray()) {
+    Caps::text(s.positioning, StrategyCaps::positioningChars, "a positioning");
+    const QJsonArray pillars = o->value(QLatin1String("pillars")).toArray();
+    for (const QJsonValue& item : pillars) {
+        if (s.pillars.size() == StrategyCaps::pillars) {
+            Caps::logDropped("pillars", s.pillars.size(), pillars.size());
+            break;
+        }
         if (!item.isObject())
             return std::nullopt;
         const QJsonObject p = item.toObject();
@@ -140,6 +148,8 @@ std::optional<GenStrategy> decodeStrategy(const QByteArray& json)
         if (!text(p, "name", pillar.name) || !text(p, "why", pillar.why) || !text(p, "emoji", pillar.emoji)
             || !ideas(p, pillar.ideas))
             return std::nullopt;
+        Caps::text(pillar.name, StrategyCaps::pillarNameChars, "a pillar name");
+        Caps::text(pillar.why, StrategyCaps::pillarWhyChars, "a pillar's reason");
         s.pillars << pillar;
     }
     return s;
@@ -156,10 +166,15 @@ std::optional<QList<GenIdea>> decodeIdeas(const QByteArray& json)
 
 bool isQuote(QChar c) { return c == u'"' || c == QChar(0x201C) || c == QChar(0x201D); }
 
+// Every list of ideas asks for four: the first four usable ones are kept (see Caps).
 QList<StrategyIdea> clean(const QList<GenIdea>& answer, const QString& pillarID)
 {
     QList<StrategyIdea> out;
     for (const GenIdea& g : answer) {
+        if (out.size() == StrategyCaps::ideasPerAnswer) {
+            Caps::logDropped("ideas", out.size(), answer.size());
+            break;
+        }
         // Quotes come off only once the outer white space is gone; white space that stood
         // between a quote and the words stays.
         QString t = g.text.trimmed();
@@ -245,8 +260,14 @@ QString StrategyAI::moreSystem(Lang lang)
 
 QString StrategyAI::moreUser(const Strategy& s, const Pillar& pillar)
 {
+    // The pillar's ideas are listed so the model doesn't repeat them; the latest hundred are
+    // plenty for that, and a pillar of thousands would swell every request.
+    constexpr qsizetype listed = 100;
+    QList<StrategyIdea> have = s.ideasFor(pillar);
+    if (have.size() > listed)
+        have = have.mid(have.size() - listed);
     QStringList lines;
-    for (const StrategyIdea& idea : s.ideasFor(pillar))
+    for (const StrategyIdea& idea : have)
         lines << QStringLiteral("- ") + idea.text;
     return about(s) + QStringLiteral("\nPillar: ") + pillar.name + QStringLiteral(" (") + pillar.why
         + QStringLiteral(")\nIdeas they already have (don't repeat):\n") + lines.join(u'\n');
@@ -276,7 +297,7 @@ StrategyReply* StrategyAI::build(const Strategy& strategy, Lang lang, QObject* p
         out.positioning = answer->positioning.trimmed();
         out.pillars.clear();
         out.ideas.clear();
-        for (const GenPillar& g : answer->pillars.mid(0, 4)) {
+        for (const GenPillar& g : answer->pillars) {
             Pillar p;
             p.id = newID();
             p.name = trimHorizontal(g.name);

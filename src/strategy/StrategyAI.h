@@ -16,6 +16,17 @@ namespace kest {
 
 class AIJsonReply;
 
+// The sizes a strategy answer from the coach is held to: what it is asked for (3-4 pillars of
+// four ideas, a positioning of 20 words, ideas of 14), with room for long words.
+namespace StrategyCaps {
+constexpr qsizetype pillars = 4;
+constexpr qsizetype ideasPerAnswer = 4;
+constexpr qsizetype positioningChars = 600;
+constexpr qsizetype pillarNameChars = 120;
+constexpr qsizetype pillarWhyChars = 600;
+constexpr qsizetype ideaChars = 400;
+} // namespace StrategyCaps
+
 // Why a request failed: the AI layer's own error, or an answer that did not decode.
 struct StrategyError {
     bool undecodable = false;

@@ -15,6 +15,7 @@
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/LongText.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
@@ -178,12 +179,13 @@ void StrategyResult::rebuildHeader()
     v->setSpacing(6);
     v->addWidget(look::wrapped(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), panel));
     if (!m_strategy.positioning.isEmpty()) {
-        QLabel* pos = look::wrapped(m_strategy.positioning, Fonts::serif(16, QFont::Medium), panel);
+        QLabel* pos = look::wrapped(LongText::shown(m_strategy.positioning), Fonts::serif(16, QFont::Medium), panel);
         pos->setObjectName(QStringLiteral("positioning"));
         v->addWidget(pos);
     }
     if (!m_strategy.audience.isEmpty()) {
-        auto* aud = new SymbolLabel(QStringLiteral("person.2"), m_strategy.audience, Fonts::style(TextStyle::caption), panel);
+        auto* aud = new SymbolLabel(QStringLiteral("person.2"), LongText::shown(m_strategy.audience),
+                                    Fonts::style(TextStyle::caption), panel);
         aud->setObjectName(QStringLiteral("audience"));
         v->addWidget(aud);
     }
@@ -363,11 +365,11 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    QLabel* name = look::wrapped(pillar.name, Fonts::ui(15, QFont::Bold), card);
+    QLabel* name = look::wrapped(LongText::shown(pillar.name), Fonts::ui(15, QFont::Bold), card);
     name->setObjectName(QStringLiteral("pillarName"));
     names->addWidget(name);
     if (!pillar.why.isEmpty()) {
-        QLabel* why = look::secondary(pillar.why, Fonts::style(TextStyle::caption), card);
+        QLabel* why = look::secondary(LongText::shown(pillar.why), Fonts::style(TextStyle::caption), card);
         why->setWordWrap(true);
         names->addWidget(why);
     }
@@ -392,6 +394,14 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
     QList<StrategyIdea> ideas = m_strategy.ideasFor(pillar);
     std::stable_sort(ideas.begin(), ideas.end(),
                      [](const StrategyIdea& a, const StrategyIdea& b) { return !a.used && b.used; });
+    // A row is a handful of widgets; a list far past any real use (a runaway answer kept by an
+    // older version) would take seconds and hundreds of megabytes to build, so the screen
+    // shows the first ones of it. The others stay in the strategy.
+    if (ideas.size() > shownIdeasPerPillar) {
+        qInfo("Strategy: showing %lld of the %lld ideas of a pillar", qlonglong(shownIdeasPerPillar),
+              qlonglong(ideas.size()));
+        ideas.resize(shownIdeasPerPillar);
+    }
     for (const StrategyIdea& idea : ideas)
         card->content()->addWidget(new IdeaRow(*m_ctx.store, *m_ctx.nav, idea, card));
 

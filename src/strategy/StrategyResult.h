@@ -32,6 +32,9 @@ public:
     StrategyResult(const AppContext& ctx, std::function<void()> onEdit, QWidget* parent = nullptr);
     ~StrategyResult() override;
 
+    // A pillar card lists at most this many ideas (those still to write first).
+    static constexpr qsizetype shownIdeasPerPillar = 100;
+
     void generate();
     void more(const Pillar& pillar);
     void addPillar();

@@ -1,5 +1,6 @@
 #include "tactics/SignatureStore.h"
 
+#include "store/Caps.h"
 #include "store/Loc.h"
 #include "store/Post.h"
 #include "store/SettingsFile.h"
@@ -20,6 +21,11 @@ Q_LOGGING_CATEGORY(lcSignatures, "kestrin.signatures")
 namespace {
 
 constexpr int titleLength = 28;
+// What a stored signature is held to when it is read. It is added to a post of at most 3000
+// characters, so a longer one can never be used, and every screen that lists the signatures
+// lays each one out whole. A longer one (a hand-edited file) is cut when read, and the stored
+// list is kept aside, as an unreadable one is, before the first write.
+constexpr qsizetype maxSignatureChars = 3000;
 
 // Only the canonical 36-character form: QUuid also takes braces and other spellings, which
 // would let two texts name one signature.
@@ -119,9 +125,20 @@ void SignatureStore::load()
     const QVariant raw = s.value(PrefKeys::signatures.key());
     if (raw.isValid()) {
         const auto list = raw.typeId() == QMetaType::QByteArray ? decode(raw.toByteArray()) : std::nullopt;
-        if (list)
+        if (list) {
             m_items = *list;
-        else
+            bool cut = false;
+            for (Signature& sig : m_items) {
+                cut = Caps::text(sig.text, maxSignatureChars, "a signature") || cut;
+                cut = Caps::text(sig.name, maxSignatureChars, "a signature's name") || cut;
+            }
+            if (cut) {
+                qCWarning(lcSignatures) << "The stored signatures were cut to what can be used; the full list is kept"
+                                           " aside at the first change under"
+                                        << PrefKeys::signaturesUnreadable.key();
+                m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
+            }
+        } else
             m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
     }
     // Absent, or anything but a Boolean or its text form, reads as on.

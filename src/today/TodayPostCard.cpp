@@ -8,6 +8,7 @@
 #include "ui/FlowLayout.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/LongText.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
@@ -487,7 +488,7 @@ QWidget* TodayPostCard::buildIdea(const StrategyIdea& idea, const TodayStatus& s
     next->addLayout(lines, 1);
     v->addLayout(next);
 
-    v->addWidget(label(idea.text, Fonts::serif(22, QFont::Medium), {}, QStringLiteral("ideaText"), true));
+    v->addWidget(label(LongText::shown(idea.text), Fonts::serif(22, QFont::Medium), {}, QStringLiteral("ideaText"), true));
 
     if (const auto pillar = TodayLogic::pillarLine(strategy, idea))
         v->addWidget(label(*pillar, Fonts::style(TextStyle::caption), Colors::secondary(this),

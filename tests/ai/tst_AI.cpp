@@ -7,6 +7,9 @@
 #include "ai/CoachEngine.h"
 #include "store/Loc.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslSocket>
@@ -337,6 +340,52 @@ private Q_SLOTS:
         const Outcome o = run(ai.stream({ChatMessage::user("hi")}, 0));
         QVERIFY(o.error);
         QCOMPARE(o.error->kind(), CoachError::Kind::timeout);
+    }
+
+    // A reply that never ends, or that comes one byte at a time, is bounded as a whole: by its
+    // size and by its duration. Either way it ends as an error, never as a finished answer,
+    // and the connection is closed.
+    void wholeStreamIsBounded_data()
+    {
+        QTest::addColumn<AIProvider>("provider");
+        QTest::addColumn<bool>("trickle");
+        for (AIProvider p : {AIProvider::anthropic, AIProvider::openai}) {
+            const QByteArray name = rawValue(p).toUtf8();
+            QTest::newRow(QByteArray(name + " endless").constData()) << p << false;
+            QTest::newRow(QByteArray(name + " one byte at a time").constData()) << p << true;
+        }
+    }
+    void wholeStreamIsBounded()
+    {
+        QFETCH(AIProvider, provider);
+        QFETCH(bool, trickle);
+        const int limit = AIJob::answerTimeLimitMs();
+        auto restore = qScopeGuard([limit] { AIJob::setAnswerTimeLimitMs(limit); });
+        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 10 * 60 * 1000);
+        auto ai = makeAI();
+        ai->setProvider(provider);
+        const bool anthropic = provider == AIProvider::anthropic;
+        auto event = [anthropic](const QString& text) -> QByteArray {
+            const QJsonObject o = anthropic
+                ? QJsonObject{{"type", "content_block_delta"}, {"delta", QJsonObject{{"type", "text_delta"}, {"text", text}}}}
+                : QJsonObject{{"choices", QJsonArray{QJsonObject{{"delta", QJsonObject{{"content", text}}}}}}};
+            return "data: " + QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n\n";
+        };
+        const QByteArray path = anthropic ? "/v1/messages" : "/v1/chat/completions";
+        server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(512 * 1024, 'x'))}));
+        const Outcome o = run(ai->stream({ChatMessage::user("hi")}, 0), 120 * 1000);
+        QVERIFY(o.ended());
+        QVERIFY(!o.finished);
+        QVERIFY(o.error);
+        if (trickle) {
+            QCOMPARE(o.error->kind(), CoachError::Kind::timeout);
+        } else {
+            QCOMPARE(o.error->description(), CoachError::tooLarge().description());
+            const qsizetype received = o.chunks.join(QString()).size();
+            QVERIFY(received > 0);
+            QVERIFY(received <= AIStream::answerSizeCap);
+        }
+        QVERIFY(server->waitForDisconnects(1));
     }
 
     void models()

@@ -11,6 +11,7 @@
 #include "store/Loc.h"
 
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -282,6 +283,43 @@ private Q_SLOTS:
         QCOMPARE(j->error->kind(), CoachError::Kind::notInstalled);
         QCOMPARE(j->error->description(), "Activate the AI coach first.");
         QCOMPARE(m_server->requestCount(), before);
+    }
+
+    // A reply that never ends, or that comes one byte at a time, is bounded as a whole: by its
+    // size and by its duration, and ends as an error with the connection closed.
+    void wholeReplyIsBounded_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<bool>("trickle");
+        QTest::newRow("endless stream") << false << false;
+        QTest::newRow("stream one byte at a time") << false << true;
+        QTest::newRow("answer one byte at a time") << true << true;
+    }
+    void wholeReplyIsBounded()
+    {
+        QFETCH(bool, json);
+        QFETCH(bool, trickle);
+        const int limit = AIJob::answerTimeLimitMs();
+        auto restore = qScopeGuard([limit] { AIJob::setAnswerTimeLimitMs(limit); });
+        AIJob::setAnswerTimeLimitMs(trickle ? 400 : 10 * 60 * 1000);
+        m_server->route("POST", "/api/chat",
+                        trickle ? Reply::trickle(line("a"), 2, "application/x-ndjson")
+                                : Reply::endlessStream({line(QString(512 * 1024, 'x'))}, 0, "application/x-ndjson"));
+        const int closed = m_server->disconnects();
+        QObject* job = json ? static_cast<QObject*>(LocalBackend::json(*m_engine, "s", "u", schema, 0, this))
+                            : LocalBackend::stream(*m_engine, conversation, 0.7, this);
+        auto o = json ? collect(static_cast<AIJsonReply*>(job)) : collect(static_cast<AIStream*>(job));
+        QTRY_VERIFY_WITH_TIMEOUT(o->over(), 120 * 1000);
+        QVERIFY(!o->finished);
+        QVERIFY(o->error);
+        if (trickle) {
+            QCOMPARE(o->error->kind(), CoachError::Kind::timeout);
+        } else {
+            QCOMPARE(o->error->description(), CoachError::tooLarge().description());
+            QVERIFY(o->chunks.join(QString()).size() <= AIStream::answerSizeCap);
+        }
+        QVERIFY(m_server->waitForDisconnects(closed + 1));
+        delete job;
     }
 
     // Cancelling mid-reply closes the connection and nothing more arrives.

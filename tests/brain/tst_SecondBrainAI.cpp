@@ -6,6 +6,7 @@
 #include "store/UnicodeStyle.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -173,7 +174,8 @@ private Q_SLOTS:
         QList<Post> in{post(QStringLiteral("First post")), post(QStringLiteral("Second")), post(QString(3000, 'q'))};
         const auto o = await<SecondBrain>(SecondBrainAI::build(in, Lang::es, nullptr));
         QVERIFY(o.result);
-        QCOMPARE(o.result->tone.size(), 7); // any number of items is taken as it comes
+        QCOMPARE(o.result->tone.size(), 6); // held to the 3-6 adjectives asked for
+        QCOMPARE(o.result->tone.last(), QStringLiteral("f"));
         QCOMPARE(o.result->hooks, QStringList{});
         QCOMPARE(o.result->language, QStringLiteral("Spanish"));
         QCOMPARE(o.result->builtFrom, 3);
@@ -193,6 +195,48 @@ private Q_SLOTS:
                              "language"}));
         QCOMPARE(schema.value("properties").toObject().value("tone").toObject().value("items").toObject(),
                  (QJsonObject{{"type", "string"}}));
+    }
+
+    // A runaway profile, as a model answers it or as an older version stored it, is held to
+    // the sizes the analysis asks for, so it cannot swell every drafting prompt.
+    void runawayProfileIsHeldToItsSizes()
+    {
+        const QString huge(300000, u's');
+        QJsonArray words;
+        for (int i = 0; i < 40000; ++i)
+            words.append(QStringLiteral("tone%1").arg(i));
+        QJsonObject answer{{"summary", huge}, {"tone", words}, {"hooks", words}, {"structure", huge},
+                           {"signatures", words}, {"formatting", huge}, {"themes", words}, {"avoid", words},
+                           {"language", huge}};
+        ReadyAI ai;
+        ai.queueJson(ReadyAI::jsonAnswer(QJsonDocument(answer).toJson(QJsonDocument::Compact)));
+        const auto o = await<SecondBrain>(SecondBrainAI::build({post(QStringLiteral("x"))}, Lang::en, nullptr));
+        QVERIFY(o.result);
+
+        QJsonObject stored = brain().toJson();
+        for (auto it = answer.begin(); it != answer.end(); ++it)
+            stored.insert(it.key(), it.value());
+        QJsonArray tone{huge};
+        for (const QJsonValue& w : words)
+            tone.append(w);
+        stored.insert("tone", tone);
+        const std::optional<SecondBrain> read = SecondBrain::fromJson(stored);
+        QVERIFY(read);
+
+        for (const SecondBrain& b : {*o.result, *read}) {
+            QCOMPARE(b.tone.size(), 6);
+            QCOMPARE(b.hooks.size(), 5);
+            QCOMPARE(b.signatures.size(), 10);
+            QCOMPARE(b.themes.size(), 6);
+            QCOMPARE(b.avoid.size(), 5);
+            QVERIFY(b.summary.size() < 2000 && b.structure.size() < 2000 && b.formatting.size() < 2000);
+            QVERIFY(b.language.size() <= 100);
+            for (const QString& t : b.tone)
+                QVERIFY(t.size() <= 300);
+            QVERIFY(b.promptText().size() < 20000);
+        }
+        QCOMPARE(o.result->tone.last(), QStringLiteral("tone5"));
+        QCOMPARE(read->tone.first(), huge.left(300));
     }
 
     void buildUnreadable_data()

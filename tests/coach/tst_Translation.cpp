@@ -7,12 +7,14 @@
 #include "coach/DraftTabs.h"
 #include "coach/TranslateButton.h"
 #include "coach/TranslationStore.h"
+#include "store/Caps.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Fonts.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +32,18 @@ TranslationStore& ts() { return TranslationStore::shared(); }
 QJsonArray messagesOf(const Request& r) { return r.json().value(QStringLiteral("messages")).toArray(); }
 
 bool idle() { return !ts().running(); }
+
+// A post whose translation is of an ordinary length.
+Post ordinaryTranslation()
+{
+    Post p;
+    p.id = QUuid(QStringLiteral("{6c1b3a52-3f0e-4a8e-9d6f-2b7c1e0a9f11}"));
+    p.created = p.updated = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+    p.text = QStringLiteral("Hola");
+    p.translation = QString(2000, u'h');
+    p.translationLang = QStringLiteral("en");
+    return p;
+}
 
 struct Strip {
     DraftTabs tabs;
@@ -93,6 +107,44 @@ private Q_SLOTS:
         const Request r = f.ai.streamRequests().last();
         QCOMPARE(messagesOf(r).at(1).toObject().value("content").toString(), p.text);
         QVERIFY(messagesOf(r).at(0).toObject().value("content").toString().contains("into English."));
+    }
+
+    // A translation that never ends is stopped once it is far longer than its post: its start
+    // is kept, the failure is said, and the model's connection is closed.
+    void aRunawayTranslationIsStopped()
+    {
+        CoachFixture f;
+        Post p = f.draft(QStringLiteral("Hola a todos, un borrador."));
+        const QJsonObject delta{{"content", QString(512 * 1024, u'x')}};
+        const QJsonObject event{{"choices", QJsonArray{QJsonObject{{"delta", delta}}}}};
+        f.ai.queueStream(Reply::endlessStream({"data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n"}));
+        ts().translate(p, target("en"), *f.store);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 20000);
+        const Post after = f.post(p.id);
+        QCOMPARE(after.text, p.text);
+        QVERIFY(after.translation);
+        QCOMPARE(after.translation->size(), Caps::translationChars(p.text));
+        QCOMPARE(ts().error(p.id), std::optional<QString>(CoachError::tooLarge().description()));
+        QVERIFY(f.ai.server.waitForDisconnects(1));
+    }
+
+    // A stored translation of megabytes (an older version's runaway answer) is cut where it is
+    // read; the post's own text, however long, is the user's and stays whole.
+    void aHugeStoredTranslationIsCutWhenRead()
+    {
+        Post p;
+        p.id = QUuid::createUuid();
+        p.created = p.updated = QDateTime(QDate(2026, 3, 10), QTime(9, 0));
+        p.text = QString(QStringLiteral("mine ")).repeated(20000);
+        p.translation = QString(QStringLiteral("suyo ")).repeated(1024 * 1024);
+        p.translationLang = QStringLiteral("es");
+        const std::optional<Post> read = Post::fromJson(p.toJson());
+        QVERIFY(read);
+        QCOMPARE(read->text, p.text);
+        QCOMPARE(read->translation->size(), Caps::translationChars(p.text));
+        QVERIFY(p.translation->startsWith(*read->translation));
+        const std::optional<Post> small = Post::fromJson(ordinaryTranslation().toJson());
+        QCOMPARE(small->translation, ordinaryTranslation().translation);
     }
 
     // French while Spanish streams: relabelled at once, only French text lands.

@@ -246,6 +246,30 @@ private Q_SLOTS:
         QVERIFY(!again.isSent());
         QVERIFY(again.stepsCard()->isHidden());
     }
+
+    // A stored draft of megabytes in one paragraph (hand-edited settings, an older version):
+    // the screen opens with the start of it and stays responsive, the stored draft is kept
+    // until the user edits the message, and an edit writes what the editor holds.
+    void aHugeStoredDraftIsShownInPartAndKept()
+    {
+        const QString huge = QString(QStringLiteral("lorem ipsum ")).repeated(5 * 1024 * 1024 / 12);
+        Fixture f;
+        Prefs::shared().set(PrefKeys::feedbackDraft, huge);
+        FeedbackScreen& screen = f.open();
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        screen.resize(700, 600); // a new width lays the text out again
+        QCoreApplication::processEvents();
+        const QString shown = screen.editor()->toPlainText();
+        QCOMPARE(shown.size(), FeedbackScreen::draftChars);
+        QVERIFY(huge.startsWith(shown));
+        QVERIFY(screen.sendButton()->isEnabled());
+        QCOMPARE(Prefs::shared().get(PrefKeys::feedbackDraft), huge);
+
+        f.type(QStringLiteral("!"));
+        QCOMPARE(Prefs::shared().get(PrefKeys::feedbackDraft), screen.editor()->toPlainText());
+        QVERIFY(Prefs::shared().get(PrefKeys::feedbackDraft).size() <= FeedbackScreen::draftChars + 1);
+    }
 };
 
 QTEST_MAIN(TestFeedbackScreen)

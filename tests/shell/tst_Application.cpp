@@ -7,6 +7,9 @@
 #include "shell/Application.h"
 #include "shell/ApplicationServices.h"
 #include "shell/StatusItem.h"
+#include "store/Post.h"
+#include "store/Strategy.h"
+#include "tactics/SignatureStore.h"
 #include "ui/Prefs.h"
 #include "ui/SaveWarningBar.h"
 #include "StoreFixture.h"
@@ -695,6 +698,80 @@ private Q_SLOTS:
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
         QVERIFY(readData(data).contains("Kept through the signal"));
+    }
+
+    // Profiles far past any real use, as a hand-edited file or an older version leaves them:
+    // each opens its route in a real process, and a stop signal still ends it with status 0,
+    // keeping the user's data.
+    void largeProfilesOpenAndQuit_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("a translation of 5 MB") << QStringLiteral("drafts");
+        QTest::newRow("a feedback draft of 5 MB") << QStringLiteral("feedback");
+        QTest::newRow("40,000 ideas, texts of 300,000 characters") << QStringLiteral("strategy");
+        QTest::newRow("300 signatures of 10,000 characters") << QStringLiteral("settings");
+    }
+    void largeProfilesOpenAndQuit()
+    {
+        QFETCH(QString, route);
+        QTemporaryDir dir;
+        const QString data = dir.filePath(QStringLiteral("data"));
+        const QString conf = dir.filePath(QStringLiteral("config/Kestrin/Kestrin.conf"));
+        const QString mine = QStringLiteral("My own words stay whole. ") + QString(QStringLiteral("mine ")).repeated(2000);
+        {
+            QSettings scratch(dir.filePath(QStringLiteral("scratch.ini")), QSettings::IniFormat);
+            AppSettings settings(&scratch);
+            KestStore::Options o;
+            o.dataDir = data;
+            KestStore store(settings, o);
+            const Post p = store.newDraft(mine);
+            if (route == QLatin1String("drafts"))
+                store.setTranslation(p.id, QString(QStringLiteral("suyo ")).repeated(1024 * 1024), QStringLiteral("es"));
+            if (route == QLatin1String("strategy")) {
+                const QString huge = QString(QStringLiteral("word ")).repeated(60000);
+                Strategy s(BrandGoal::clients, huge, huge, huge);
+                s.positioning = huge;
+                s.pillars = {Pillar{QStringLiteral("P"), huge, huge, QStringLiteral("🏥")}};
+                for (int i = 0; i < 40000; ++i)
+                    s.ideas << StrategyIdea{QStringLiteral("I%1").arg(i), QStringLiteral("P"), PostKind::value,
+                                            i == 0 ? huge : QStringLiteral("Idea %1").arg(i), false};
+                store.saveStrategy(s);
+            }
+            QVERIFY(store.saveNow());
+            Prefs prefs(std::make_unique<QSettings>(conf, QSettings::IniFormat));
+            prefs.set(PrefKeys::onboardingDone, true);
+            if (route == QLatin1String("feedback"))
+                prefs.set(PrefKeys::feedbackDraft, QString(QStringLiteral("lorem ipsum ")).repeated(5 * 1024 * 1024 / 12));
+            if (route == QLatin1String("settings")) {
+                SignatureStore signatures(prefs);
+                QList<Signature> items;
+                for (int i = 0; i < 300; ++i) {
+                    Signature sig = Signature::blank();
+                    sig.text = QString(10000, QLatin1Char('a' + i % 26));
+                    items << sig;
+                }
+                signatures.setItems(items);
+            }
+            prefs.settings().sync();
+        }
+        QProcess p;
+        p.setProcessEnvironment(childEnvironment(dir.path()));
+        p.start(QStringLiteral(KESTRIN_SHELL_PROBE), {data, QStringLiteral("An idea"), route});
+        QVERIFY(p.waitForStarted());
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += p.readAllStandardOutput()).contains("ready"), 60000);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        const QByteArray saved = readData(data);
+        QVERIFY(saved.contains(mine.toUtf8()));
+        QVERIFY(saved.contains("An idea"));
+        if (route == QLatin1String("strategy"))
+            QVERIFY(saved.count("\"pillarID\"") >= 40000);
+        if (route == QLatin1String("feedback"))
+            QCOMPARE(QSettings(conf, QSettings::IniFormat).value(QStringLiteral("feedbackDraft")).toString().size(),
+                     5 * 1024 * 1024 / 12 * 12);
     }
 
     // A real process whose final write fails (the data file is a link to nowhere) ends with

@@ -101,17 +101,19 @@ private Q_SLOTS:
             genIdea(QStringLiteral("   ")),
             genIdea(QStringLiteral("\"“”\"")),
             genIdea(QStringLiteral("Upper"), QStringLiteral("Proof")),
-            genIdea(QStringLiteral("Trailing"), QStringLiteral("proof ")),
             genIdea(QStringLiteral("Offer it"), QStringLiteral("offer")),
+            genIdea(QStringLiteral("A fifth usable idea is one more than asked for")),
         };
         const QJsonArray pillars{genPillar(QStringLiteral(" \tName with break\n"), ideas, QStringLiteral(" 🚀❤️🎯 "),
                                            QStringLiteral("\twhy  ")),
-                                 genPillar(QString(), QJsonArray{genIdea(QStringLiteral("  "))})};
+                                 genPillar(QString(), QJsonArray{genIdea(QStringLiteral("  "))}),
+                                 genPillar(QStringLiteral("Third"),
+                                           QJsonArray{genIdea(QStringLiteral("Trailing"), QStringLiteral("proof "))})};
         ai->queueJson(ReadyAI::jsonAnswer(genStrategy(QStringLiteral("P"), pillars)));
         const Outcome o = run(StrategyAI::build(input(), Lang::en));
         QVERIFY(o.built);
         const Strategy& s = *o.built;
-        QCOMPARE(s.pillars.size(), 2); // a pillar with no name and no surviving idea is still taken
+        QCOMPARE(s.pillars.size(), 3); // a pillar with no name and no surviving idea is still taken
         const Pillar& p = s.pillars[0];
         QCOMPARE(p.name, QStringLiteral("Name with break\n")); // only spaces and tabs come off
         QCOMPARE(p.why, QStringLiteral("why"));
@@ -126,9 +128,14 @@ private Q_SLOTS:
             texts << i.text;
             kinds << i.kind;
         }
+        // Four ideas were asked for: the first four that survive the cleaning are kept.
         QCOMPARE(texts, (QStringList{QStringLiteral("Curly quoted idea"), QStringLiteral(" \"Spaced\" "),
-                                     QStringLiteral("Upper"), QStringLiteral("Trailing"), QStringLiteral("Offer it")}));
-        QCOMPARE(kinds, (QList<PostKind>{PostKind::value, PostKind::value, PostKind::value, PostKind::value, PostKind::offer}));
+                                     QStringLiteral("Upper"), QStringLiteral("Offer it")}));
+        QCOMPARE(kinds, (QList<PostKind>{PostKind::value, PostKind::value, PostKind::value, PostKind::offer}));
+        const QList<StrategyIdea> third = s.ideasFor(s.pillars[2]);
+        QCOMPARE(third.size(), 1);
+        QCOMPARE(third[0].text, QStringLiteral("Trailing"));
+        QCOMPARE(third[0].kind, PostKind::value);
     }
 
     void buildFailures_data()
@@ -240,6 +247,50 @@ private Q_SLOTS:
                                                "one content pillar.\nRules:\n- Write everything in Français.")));
         const QJsonObject schema = r.json()["response_format"].toObject()["json_schema"].toObject()["schema"].toObject();
         QCOMPARE(schema["properties"].toObject()["ideas"].toObject()["maxItems"].toInt(), 4);
+    }
+
+    // A runaway answer is held to what was asked for: four pillars of four ideas, four more
+    // ideas, and texts of a sensible length. The rest is neither shown nor stored.
+    void runawayAnswersAreHeldToTheirSizes()
+    {
+        const QString huge(300000, u'w');
+        QJsonArray many;
+        QJsonArray first{genIdea(huge)};
+        for (int i = 0; i < 40000; ++i) {
+            many.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+            first.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+        }
+        QJsonArray five;
+        for (int i = 0; i < 5; ++i)
+            five.append(genIdea(QStringLiteral("Idea %1").arg(i)));
+        // The answer stays under the 8 MB every answer is held to.
+        QJsonArray pillars{genPillar(huge, first, QStringLiteral("🧭"), huge)};
+        for (int i = 1; i < 6; ++i)
+            pillars.append(genPillar(QStringLiteral("P%1").arg(i), i == 1 ? many : five));
+        ai->queueJson(ReadyAI::jsonAnswer(genStrategy(huge, pillars)));
+        const Outcome built = run(StrategyAI::build(input(), Lang::en));
+        QVERIFY(built.built);
+        const Strategy& s = *built.built;
+        QCOMPARE(s.pillars.size(), 4);
+        QCOMPARE(s.ideas.size(), 16);
+        QCOMPARE(s.positioning, huge.left(StrategyCaps::positioningChars));
+        QCOMPARE(s.pillars[0].name, huge.left(StrategyCaps::pillarNameChars));
+        QCOMPARE(s.pillars[0].why, huge.left(StrategyCaps::pillarWhyChars));
+        for (const Pillar& p : s.pillars)
+            QCOMPARE(s.ideasFor(p).size(), 4);
+        QCOMPARE(s.ideas[0].text, huge.left(StrategyCaps::ideaChars));
+        QCOMPARE(s.ideas[1].text, QStringLiteral("Idea 0"));
+
+        QStringList texts{huge};
+        for (int i = 0; i < 40000; ++i)
+            texts << QStringLiteral("More %1").arg(i);
+        ai->queueJson(ReadyAI::jsonAnswer(genIdeas(texts)));
+        const Strategy in = sampleStrategy(QDateTime::currentDateTime());
+        const Outcome more = run(StrategyAI::moreIdeas(in, in.pillars[0], Lang::en));
+        QVERIFY(more.ideas);
+        QCOMPARE(more.ideas->size(), 4);
+        QCOMPARE(more.ideas->at(0).text, huge.left(StrategyCaps::ideaChars));
+        QCOMPARE(more.ideas->at(3).text, QStringLiteral("More 2"));
     }
 
     void moreIdeasUndecodableHasItsOwnText()

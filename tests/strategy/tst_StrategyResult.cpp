@@ -12,6 +12,7 @@
 #include "strategy/StrategyWizard.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
+#include "ui/LongText.h"
 #include "ui/Prefs.h"
 
 #include <QApplication>
@@ -146,6 +147,36 @@ private Q_SLOTS:
         f->store->saveStrategy(s);
         QTRY_VERIFY(!r->findChild<QLabel*>("positioning"));
         QVERIFY(!r->findChild<QWidget*>("audience"));
+    }
+
+    // A stored strategy far past any real use (an older version's runaway answer, a
+    // hand-edited file): 40,000 ideas and texts of 300,000 characters. The page shows the first
+    // ideas of each pillar (those still to write first) and the start of each text; the stored
+    // strategy keeps all of it.
+    void aHugeStrategyIsShownInPart()
+    {
+        const QString huge = QString(QStringLiteral("word ")).repeated(60000);
+        Strategy s = sampleStrategy(f->now);
+        s.positioning = huge;
+        s.audience = huge;
+        s.pillars[0].name = huge;
+        s.pillars[0].why = huge;
+        for (int i = 0; i < 40000; ++i)
+            s.ideas << StrategyIdea{QStringLiteral("X%1").arg(i), QStringLiteral("P"), PostKind::value,
+                                    i == 39999 ? huge : QStringLiteral("Idea %1").arg(i), i % 2 == 0};
+        f->store->saveStrategy(s);
+        auto r = result();
+        QCoreApplication::processEvents();
+        const QList<IdeaRow*> rows = cardOf(r.get(), "P")->findChildren<IdeaRow*>();
+        QCOMPARE(rows.size(), StrategyResult::shownIdeasPerPillar);
+        for (IdeaRow* row : rows)
+            QVERIFY(!row->idea().used);
+        QCOMPARE(rows.first()->idea().text, QStringLiteral("Idea B"));
+        for (QLabel* l : r->findChildren<QLabel*>())
+            QVERIFY2(l->text().size() <= LongText::shownChars + 1, qPrintable(l->objectName()));
+        QCOMPARE(r->findChild<QLabel*>("positioning")->text(), huge.left(LongText::shownChars) + QChar(0x2026));
+        QCOMPARE(f->store->data().strategy->ideas.size(), 40005);
+        QCOMPARE(f->store->data().strategy->positioning, huge);
     }
 
     void generationMergesIntoTheStoredStrategy()

@@ -54,6 +54,25 @@ Reply Reply::redirect(int status, const QUrl& location)
     return r;
 }
 
+Reply Reply::endlessStream(const QList<QByteArray>& parts, int delayMs, const QByteArray& contentType)
+{
+    Reply r;
+    r.framing = Framing::chunked;
+    r.endless = true;
+    r.header("Content-Type", contentType);
+    for (const QByteArray& p : parts)
+        r.part(p, delayMs);
+    return r;
+}
+
+Reply Reply::trickle(const QByteArray& text, int delayMs, const QByteArray& contentType)
+{
+    QList<QByteArray> bytes;
+    for (char c : text)
+        bytes << QByteArray(1, c);
+    return endlessStream(bytes, delayMs, contentType);
+}
+
 bool Request::hasHeader(const QByteArray& name) const
 {
     for (const auto& h : headers)
@@ -254,6 +273,12 @@ void LoopbackServer::sendPart(QTcpSocket* socket, const Reply& reply, int index)
         return;
     const bool chunked = reply.framing == Reply::Framing::chunked || reply.failure == Reply::Failure::closeInsideBody
         || reply.failure == Reply::Failure::hangAfterHeaders;
+    if (reply.endless && index >= reply.parts.size() && !reply.parts.isEmpty()) {
+        // Round again on a later turn, so the client gets to read; wait while much is unsent.
+        QTimer::singleShot(socket->bytesToWrite() > (1 << 20) ? 5 : 0, socket,
+                           [this, socket, reply] { sendPart(socket, reply, 0); });
+        return;
+    }
     if (index < reply.parts.size()) {
         const Reply::Part& p = reply.parts[index];
         auto send = [this, socket, reply, index, chunked] {

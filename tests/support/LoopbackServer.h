@@ -36,6 +36,7 @@ struct Reply {
     QList<Part> parts;
     Framing framing = Framing::contentLength;
     Failure failure = Failure::none;
+    bool endless = false; // the parts are sent again and again until the client goes away (chunked)
 
     Reply& header(const QByteArray& name, const QByteArray& value);
     Reply& part(const QByteArray& bytes, int delayMs = 0);
@@ -45,6 +46,11 @@ struct Reply {
     // A chunked "text/event-stream" body, one chunk per part.
     static Reply sse(const QList<QByteArray>& parts, int delayMs = 0);
     static Reply redirect(int status, const QUrl& location);
+    // A chunked body that never ends: these parts, over and over.
+    static Reply endlessStream(const QList<QByteArray>& parts, int delayMs = 0,
+                               const QByteArray& contentType = "text/event-stream");
+    // A chunked body that never ends and comes one byte at a time, delayMs apart: `text` over and over.
+    static Reply trickle(const QByteArray& text, int delayMs, const QByteArray& contentType = "text/event-stream");
 };
 
 struct Request {

@@ -283,6 +283,28 @@ private Q_SLOTS:
         QCOMPARE(f.open().items().size(), 1);
     }
 
+    // 300 signatures of 10,000 characters (a hand-edited file): each is read cut to what can
+    // be used, and the stored list is kept aside whole before the first write.
+    void aHugeStoredListIsCutAndKeptAside()
+    {
+        Fixture f;
+        QList<Signature> items;
+        for (int i = 0; i < 300; ++i)
+            items << sig(QStringLiteral("S%1").arg(i), QString(10000, QLatin1Char('a' + i % 26)));
+        f.open().setItems(items);
+        const QByteArray stored = f.raw().value(QStringLiteral("signatures")).toByteArray();
+        SignatureStore& s = f.open();
+        QCOMPARE(s.items().size(), 300);
+        for (qsizetype i = 0; i < s.items().size(); ++i) {
+            QCOMPARE(s.items()[i].id, items[i].id);
+            QCOMPARE(s.items()[i].text, items[i].text.left(3000)); // a post holds 3000 characters, signature and all
+        }
+        QCOMPARE(f.raw().value(QStringLiteral("signatures")).toByteArray(), stored); // loading writes nothing
+        s.add();
+        QCOMPARE(f.raw().value(QStringLiteral("signatures.unreadable")).toByteArray(), stored);
+        QCOMPARE(f.open().items().size(), 301);
+    }
+
     void choicesOfTheWrongKindReadAsEmpty()
     {
         Fixture f;
