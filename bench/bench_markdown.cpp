@@ -65,6 +65,7 @@ void settle()
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as soon as it is known
     QApplication app(argc, argv);
     Fonts::install();
     const int words = argc > 1 ? std::atoi(argv[1]) : 2000;

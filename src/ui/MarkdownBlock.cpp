@@ -119,15 +119,18 @@ private:
         }
         // Brackets paired as the link text's own nesting pairs them; a backslash hides the next
         // character. Any ")" ends an address.
-        QList<qsizetype> open;
+        QList<qsizetype> open; // indexes into m_brackets
         for (qsizetype j = 0; j < n; ++j) {
             const QChar c = m_s[j];
-            if (c == u'\\')
+            if (c == u'\\') {
                 ++j;
-            else if (c == u'[')
-                open.append(j);
-            else if (c == u']' && !open.isEmpty())
-                m_bracketClose.insert(open.takeLast(), j);
+            } else if (c == u'[') {
+                open.append(m_brackets.size());
+                m_brackets.append(j);
+                m_bracketEnds.append(-1);
+            } else if (c == u']' && !open.isEmpty()) {
+                m_bracketEnds[open.takeLast()] = j;
+            }
         }
         for (qsizetype j = 0; j < n; ++j)
             if (m_s[j] == u')')
@@ -167,7 +170,8 @@ private:
     {
         if (m_s[i] != u'[')
             return false;
-        const qsizetype j = m_bracketClose.value(i, -1);
+        const auto at = std::lower_bound(m_brackets.cbegin(), m_brackets.cend(), i);
+        const qsizetype j = at != m_brackets.cend() && *at == i ? m_bracketEnds[at - m_brackets.cbegin()] : -1;
         if (j < 0 || j + 1 >= end || m_s[j + 1] != u'(')
             return false;
         const qsizetype close = firstIn(m_parens, j + 2, end);
@@ -280,7 +284,8 @@ private:
     std::vector<quint8> m_flags;                        // Flag bits per character
     QHash<qsizetype, QList<qsizetype>> m_runs;          // backtick runs by length, in order
     QList<qsizetype> m_closers[4];                      // possible emphasis closers per Closer, in order
-    QHash<qsizetype, qsizetype> m_bracketClose;         // "[" to its "]"
+    QList<qsizetype> m_brackets;                        // every "[" not escaped, in order
+    QList<qsizetype> m_bracketEnds;                     // the "]" of each, or -1
     QList<qsizetype> m_parens;                          // every ")", in order
     QList<Run> m_out;
 };
