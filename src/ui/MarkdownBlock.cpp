@@ -500,27 +500,17 @@ void MarkdownBlock::render(int firstLine, qsizetype from)
         insertRuns(Inline(line).parse(), body, label);
     }
     cur.endEditBlock();
-    m_heights.clear();
-    m_measure.reset();
     fitHeight();
 }
 
-int MarkdownBlock::heightForWidth(int width) const
+int MarkdownBlock::heightForWidth(int) const
 {
-    // Layouts ask again and again, for few widths: each answer holds until the text changes. The
-    // width the block has is measured on its own document; another one on a copy made once.
-    if (const auto known = m_heights.constFind(width); known != m_heights.cend())
-        return *known;
-    QTextDocument* doc = document();
-    if (doc->textWidth() != width) {
-        if (!m_measure)
-            m_measure.reset(doc->clone());
-        doc = m_measure.get();
-        doc->setTextWidth(width);
-    }
-    const int h = int(std::ceil(doc->size().height()));
-    m_heights.insert(width, h);
-    return h;
+    // The block's height is its text's height at its own width, held as its fixed height and set
+    // again whenever its width changes (fitHeight), and a layout clamps every answer to it. So an
+    // answer for another width would be laid out only to be discarded: layouts ask for several
+    // widths on every change, and laying out (or copying) the whole document for each would make
+    // a streamed answer cost more with every piece.
+    return height();
 }
 
 void MarkdownBlock::fitHeight()
@@ -528,7 +518,6 @@ void MarkdownBlock::fitHeight()
     const int width = viewport()->width() > 0 ? viewport()->width() : 300;
     document()->setTextWidth(width);
     const int h = int(std::ceil(document()->size().height()));
-    m_heights.insert(width, h);
     if (h != height()) {
         setFixedHeight(h);
         updateGeometry();

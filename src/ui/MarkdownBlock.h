@@ -11,9 +11,7 @@
 // at most maxNesting deep, and direction overrides cannot turn text around.
 //
 // One read-only text view per block, sized to its text, so a selection can span lines.
-#include <QHash>
 #include <QTextBrowser>
-#include <memory>
 
 namespace kest {
 
@@ -36,6 +34,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The height follows the width: the block takes its text's height at each width it is given.
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
@@ -51,8 +50,6 @@ private:
     void fitHeight();
     QString m_text;
     QColor m_renderedWith;
-    mutable QHash<int, int> m_heights;                 // width to height, for the text shown
-    mutable std::unique_ptr<QTextDocument> m_measure;  // the text at another width
 };
 
 } // namespace kest

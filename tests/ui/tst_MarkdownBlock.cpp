@@ -343,21 +343,27 @@ private Q_SLOTS:
         QCOMPARE(dump(streamed), dump(whole));
     }
 
-    // The height for a width is the text's height laid out at that width, and follows the text.
-    void heightForWidth()
+    // The block takes its text's height at whatever width its layout gives it.
+    void heightFollowsWidth()
     {
-        MarkdownBlock m(QStringLiteral("A paragraph long enough to wrap over a few lines when the block is narrow, "
-                                       "and over fewer when it is wide."));
-        m.resize(400, 10);
-        m.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m));
-        QCOMPARE(m.heightForWidth(m.viewport()->width()), m.height());
-        const int narrow = m.heightForWidth(120);
-        QVERIFY(narrow > m.height());
-        QCOMPARE(m.heightForWidth(120), narrow);
-        m.setMarkdown(m.markdown() + QStringLiteral("\nAnd one more line."));
-        QVERIFY(m.heightForWidth(120) > narrow);
-        QCOMPARE(m.heightForWidth(m.viewport()->width()), m.height());
+        QWidget host;
+        auto* lay = new QVBoxLayout(&host);
+        auto* m = new MarkdownBlock(QStringLiteral("A paragraph long enough to wrap over a few lines when the block "
+                                                   "is narrow, and over fewer when it is wide."));
+        lay->addWidget(m);
+        lay->addStretch(1);
+        host.resize(400, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const int wide = m->height();
+        QCOMPARE(wide, int(std::ceil(m->document()->size().height())));
+        QCOMPARE(m->heightForWidth(m->width()), wide);
+        host.resize(140, 300);
+        QTRY_VERIFY(m->height() > wide);
+        QCOMPARE(m->document()->textWidth(), qreal(m->viewport()->width()));
+        QCOMPARE(m->height(), int(std::ceil(m->document()->size().height())));
+        host.resize(400, 300);
+        QTRY_COMPARE(m->height(), wide);
     }
 
     void render()
