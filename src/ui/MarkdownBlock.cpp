@@ -516,7 +516,9 @@ int MarkdownBlock::heightForWidth(int) const
 void MarkdownBlock::fitHeight()
 {
     const int width = viewport()->width() > 0 ? viewport()->width() : 300;
-    document()->setTextWidth(width);
+    // Setting a width lays the whole document out again, even the same width.
+    if (document()->textWidth() != width)
+        document()->setTextWidth(width);
     const int h = int(std::ceil(document()->size().height()));
     if (h != height()) {
         setFixedHeight(h);
