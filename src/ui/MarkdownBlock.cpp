@@ -4,11 +4,14 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/OpenLink.h"
+#include "ui/PlainText.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
+#include <vector>
 
 namespace kest {
 namespace {
@@ -32,44 +35,32 @@ bool isPunct(QChar c) { return c.unicode() < 128 && c.isPrint() && !c.isLetterOr
 
 // Inline Markdown of one line, parsed by hand so that the only outcomes are text with
 // attributes or text as written.
+//
+// AI answers are outside input, so neither time nor depth may follow what the text asks for:
+// where every code span, emphasis closer and bracket could close is worked out once, in a few
+// passes over the line, and each opener then finds its closer by a lookup instead of a scan to
+// the line's end. Constructs nest at most MarkdownBlock::maxNesting deep; deeper markers show as
+// written.
 class Inline {
 public:
-    explicit Inline(const QString& s) : m_s(s) {}
+    explicit Inline(const QString& s) : m_s(s) { index(); }
 
-    QList<Run> parse() { return parse(0, m_s.size(), Run{}); }
+    QList<Run> parse()
+    {
+        m_out.clear();
+        parse(0, m_s.size(), Run{}, 0);
+        return m_out;
+    }
 
 private:
-    // Where the run of `marker` starting at i closes within [i, end), or -1.
-    qsizetype closing(qsizetype from, qsizetype end, const QString& marker) const
+    enum Flag : quint8 { escaped = 1, inCode = 2 };
+    enum Closer { star, starStar, under, underUnder };
+
+    static Closer closerKind(QChar c, bool strong)
     {
-        for (qsizetype j = from; j + marker.size() <= end; ++j) {
-            const QChar c = m_s[j];
-            if (c == u'\\' && j + 1 < end) {
-                ++j;
-                continue;
-            }
-            if (c == u'`' && marker != QLatin1String("`")) {
-                const qsizetype n = tickRun(j, end);
-                const qsizetype close = codeClose(j + n, end, n);
-                if (close >= 0) {
-                    j = close + n - 1;
-                    continue;
-                }
-            }
-            if (QStringView(m_s).mid(j, marker.size()) == marker) {
-                // A closer is not preceded by white space and is not part of a longer run.
-                if (j == from || m_s[j - 1].isSpace())
-                    continue;
-                const qsizetype after = j + marker.size();
-                if (after < end && m_s[after] == marker[0] && marker.size() == 1)
-                    continue;
-                if (marker == QLatin1String("_") && after < end && m_s[after].isLetterOrNumber())
-                    continue;
-                return j;
-            }
-        }
-        return -1;
+        return c == u'*' ? (strong ? starStar : star) : (strong ? underUnder : under);
     }
+
     qsizetype tickRun(qsizetype i, qsizetype end) const
     {
         qsizetype n = 0;
@@ -77,43 +68,114 @@ private:
             ++n;
         return n;
     }
-    // The start of a run of exactly n backticks after `from`, or -1.
-    qsizetype codeClose(qsizetype from, qsizetype end, qsizetype n) const
+
+    void index()
     {
-        for (qsizetype j = from; j < end;) {
-            if (m_s[j] == u'`') {
-                const qsizetype k = tickRun(j, end);
-                if (k == n)
-                    return j;
-                j += k;
+        const qsizetype n = m_s.size();
+        m_flags.assign(size_t(n), 0);
+        // Runs of backticks as written: a code span closes at the next run of its exact length.
+        for (qsizetype i = 0; i < n;) {
+            if (m_s[i] == u'`') {
+                const qsizetype k = tickRun(i, n);
+                m_runs[k].append(i);
+                i += k;
             } else {
-                ++j;
+                ++i;
             }
         }
+        // Escaped characters and code spans, left to right as the parse meets them: neither can
+        // close an emphasis.
+        for (qsizetype i = 0; i < n;) {
+            const QChar c = m_s[i];
+            if (c == u'\\' && i + 1 < n && isPunct(m_s[i + 1])) {
+                m_flags[size_t(i + 1)] |= escaped;
+                i += 2;
+            } else if (c == u'`') {
+                const qsizetype k = tickRun(i, n);
+                const qsizetype close = codeClose(i + k, n, k);
+                if (close < 0) {
+                    i += k;
+                    continue;
+                }
+                for (qsizetype j = i; j < close + k; ++j)
+                    m_flags[size_t(j)] |= inCode;
+                i = close + k;
+            } else {
+                ++i;
+            }
+        }
+        // Where emphasis may close: a marker not escaped, not in code, not after white space. A
+        // single marker followed by another of its kind, and "_" followed by a letter or digit,
+        // cannot close either; closing() looks again at the last place of a range, where what
+        // follows lies outside it.
+        for (qsizetype j = 1; j < n; ++j) {
+            const QChar c = m_s[j];
+            if ((c != u'*' && c != u'_') || m_flags[size_t(j)] || m_s[j - 1].isSpace())
+                continue;
+            if (j + 1 < n && m_s[j + 1] == c)
+                m_closers[closerKind(c, true)].append(j);
+            else if (!(c == u'_' && j + 1 < n && m_s[j + 1].isLetterOrNumber()))
+                m_closers[closerKind(c, false)].append(j);
+        }
+        // Brackets paired as the link text's own nesting pairs them; a backslash hides the next
+        // character. Any ")" ends an address.
+        QList<qsizetype> open; // indexes into m_brackets
+        for (qsizetype j = 0; j < n; ++j) {
+            const QChar c = m_s[j];
+            if (c == u'\\') {
+                ++j;
+            } else if (c == u'[') {
+                open.append(m_brackets.size());
+                m_brackets.append(j);
+                m_bracketEnds.append(-1);
+            } else if (c == u']' && !open.isEmpty()) {
+                m_bracketEnds[open.takeLast()] = j;
+            }
+        }
+        for (qsizetype j = 0; j < n; ++j)
+            if (m_s[j] == u')')
+                m_parens.append(j);
+    }
+
+    // The first entry of a sorted list at or after `from` and before `end`, or -1.
+    static qsizetype firstIn(const QList<qsizetype>& sorted, qsizetype from, qsizetype end)
+    {
+        const auto it = std::lower_bound(sorted.cbegin(), sorted.cend(), from);
+        return it != sorted.cend() && *it < end ? *it : -1;
+    }
+
+    // The start of a run of exactly n backticks at or after `from` and before `end`, or -1.
+    qsizetype codeClose(qsizetype from, qsizetype end, qsizetype n) const
+    {
+        const auto runs = m_runs.constFind(n);
+        return runs == m_runs.cend() ? -1 : firstIn(*runs, from, end);
+    }
+
+    // Where emphasis of `c` (doubled when strong) opened just before `from` closes within
+    // [from, end), or -1. A closer does not sit right at `from`: the emphasis holds something.
+    qsizetype closing(qsizetype from, qsizetype end, QChar c, bool strong) const
+    {
+        const qsizetype size = strong ? 2 : 1;
+        const qsizetype j = firstIn(m_closers[closerKind(c, strong)], from + 1, end - size + 1);
+        if (j >= 0 || strong)
+            return j;
+        const qsizetype last = end - 1;
+        if (last > from && m_s[last] == c && !m_flags[size_t(last)] && !m_s[last - 1].isSpace())
+            return last;
         return -1;
     }
+
     // A link "[text](address)" starting at i: the end of the text and of the whole, or false.
     bool linkAt(qsizetype i, qsizetype end, qsizetype* textEnd, qsizetype* whole, QString* address) const
     {
         if (m_s[i] != u'[')
             return false;
-        int depth = 0;
-        qsizetype j = i;
-        for (; j < end; ++j) {
-            const QChar c = m_s[j];
-            if (c == u'\\') {
-                ++j;
-                continue;
-            }
-            if (c == u'[')
-                ++depth;
-            else if (c == u']' && --depth == 0)
-                break;
-        }
-        if (j >= end || j + 1 >= end || m_s[j + 1] != u'(')
+        const auto at = std::lower_bound(m_brackets.cbegin(), m_brackets.cend(), i);
+        const qsizetype j = at != m_brackets.cend() && *at == i ? m_bracketEnds[at - m_brackets.cbegin()] : -1;
+        if (j < 0 || j + 1 >= end || m_s[j + 1] != u'(')
             return false;
-        const qsizetype close = m_s.indexOf(u')', j + 2);
-        if (close < 0 || close >= end)
+        const qsizetype close = firstIn(m_parens, j + 2, end);
+        if (close < 0)
             return false;
         const QString target = m_s.mid(j + 2, close - j - 2).trimmed();
         if (target.isEmpty() || target.contains(u' ') || target.contains(u'\t'))
@@ -124,15 +186,15 @@ private:
         return true;
     }
 
-    QList<Run> parse(qsizetype i, qsizetype end, Run style)
+    void parse(qsizetype i, qsizetype end, const Run& style, int depth)
     {
-        QList<Run> out;
+        const bool nests = depth < MarkdownBlock::maxNesting;
         QString text;
         auto flush = [&] {
             if (!text.isEmpty()) {
                 Run r = style;
                 r.text = text;
-                out << r;
+                m_out << r;
                 text.clear();
             }
         };
@@ -147,7 +209,7 @@ private:
                 const qsizetype n = tickRun(i, end);
                 const qsizetype close = codeClose(i + n, end, n);
                 if (close < 0) {
-                    text += m_s.mid(i, n);
+                    text += QStringView(m_s).mid(i, n);
                     i += n;
                     continue;
                 }
@@ -157,41 +219,40 @@ private:
                 r.text = m_s.mid(i + n, close - i - n);
                 if (r.text.size() >= 2 && r.text.startsWith(u' ') && r.text.endsWith(u' ') && !r.text.trimmed().isEmpty())
                     r.text = r.text.mid(1, r.text.size() - 2);
-                out << r;
+                m_out << r;
                 i = close + n;
                 continue;
             }
             if (c == u'*' || c == u'_') {
-                const bool canOpen = i + 1 < end && !m_s[i + 1].isSpace()
+                const bool canOpen = nests && i + 1 < end && !m_s[i + 1].isSpace()
                     && !(c == u'_' && i > 0 && m_s[i - 1].isLetterOrNumber());
-                const QString strong(2, c);
-                if (canOpen && QStringView(m_s).mid(i, 2) == strong && i + 2 < end && !m_s[i + 2].isSpace()) {
-                    const qsizetype close = closing(i + 2, end, strong);
+                if (canOpen && m_s[i + 1] == c && i + 2 < end && !m_s[i + 2].isSpace()) {
+                    const qsizetype close = closing(i + 2, end, c, true);
                     if (close > i + 2) {
                         flush();
                         Run s = style;
                         s.strong = true;
-                        out << parse(i + 2, close, s);
+                        parse(i + 2, close, s, depth + 1);
                         i = close + 2;
                         continue;
                     }
                 }
                 if (canOpen && m_s[i + 1] != c) {
-                    const qsizetype close = closing(i + 1, end, QString(c));
+                    const qsizetype close = closing(i + 1, end, c, false);
                     if (close > i + 1) {
                         flush();
                         Run s = style;
                         s.emphasis = true;
-                        out << parse(i + 1, close, s);
+                        parse(i + 1, close, s, depth + 1);
                         i = close + 1;
                         continue;
                     }
                 }
-                // Unclosed: the whole run of markers stays as written.
+                // Unclosed (or nested too deep): the whole run of markers stays as written.
                 qsizetype n = 1;
                 while (i + n < end && m_s[i + n] == c)
                     ++n;
-                text += m_s.mid(i, n);
+                text += QStringView(m_s).mid(i, n);
                 i += n;
                 continue;
             }
@@ -199,17 +260,17 @@ private:
             QString address;
             if (c == u'!' && i + 1 < end && linkAt(i + 1, end, &textEnd, &whole, &address)) {
                 // An image stays the text it is; nothing is loaded.
-                text += m_s.mid(i, whole - i);
+                text += QStringView(m_s).mid(i, whole - i);
                 i = whole;
                 continue;
             }
-            if (c == u'[' && linkAt(i, end, &textEnd, &whole, &address)) {
+            if (c == u'[' && nests && linkAt(i, end, &textEnd, &whole, &address)) {
                 flush();
                 Run s = style;
                 const QUrl url(address);
                 if (url.isValid() && MarkdownBlock::opensLink(url))
                     s.link = url.toString(QUrl::FullyEncoded);
-                out << parse(i + 1, textEnd, s);
+                parse(i + 1, textEnd, s, depth + 1);
                 i = whole;
                 continue;
             }
@@ -217,11 +278,57 @@ private:
             ++i;
         }
         flush();
-        return out;
     }
 
     const QString& m_s;
+    std::vector<quint8> m_flags;                        // Flag bits per character
+    QHash<qsizetype, QList<qsizetype>> m_runs;          // backtick runs by length, in order
+    QList<qsizetype> m_closers[4];                      // possible emphasis closers per Closer, in order
+    QList<qsizetype> m_brackets;                        // every "[" not escaped, in order
+    QList<qsizetype> m_bracketEnds;                     // the "]" of each, or -1
+    QList<qsizetype> m_parens;                          // every ")", in order
+    QList<Run> m_out;
 };
+
+bool isOverride(char16_t u) { return u >= 0x202A && u <= 0x202E; } // LRE RLE PDF LRO RLO
+bool opensIsolate(char16_t u) { return u >= 0x2066 && u <= 0x2068; } // LRI RLI FSI
+constexpr char16_t closesIsolate = 0x2069;                           // PDI
+
+// A piece of text whose direction cannot reach beyond it. An override or embedding would turn
+// what follows it around ("moc.elpmaxe" reading as "example.com", up to the end of the line),
+// so they go; an isolate stays only when it closes within the piece.
+QString ownDirection(const QString& text)
+{
+    const auto control = [](QChar c) {
+        const char16_t u = c.unicode();
+        return isOverride(u) || opensIsolate(u) || u == closesIsolate;
+    };
+    if (std::none_of(text.cbegin(), text.cend(), control))
+        return text;
+    std::vector<bool> keep(size_t(text.size()), true);
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (isOverride(u)) {
+            keep[size_t(i)] = false;
+        } else if (opensIsolate(u)) {
+            open.append(i);
+        } else if (u == closesIsolate) {
+            if (open.isEmpty())
+                keep[size_t(i)] = false;
+            else
+                open.removeLast();
+        }
+    }
+    for (qsizetype i : std::as_const(open))
+        keep[size_t(i)] = false;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (keep[size_t(i)])
+            out += text[i];
+    return out;
+}
 
 } // namespace
 
@@ -266,16 +373,36 @@ void MarkdownBlock::setMarkdown(const QString& text)
 {
     if (text == m_text && !document()->isEmpty())
         return;
+    // A streamed answer only grows, and only its last line can still change: the lines before
+    // it stay as they are rendered.
+    const QTextDocument* doc = document();
+    const int lines = doc->blockCount();
+    const bool grown = lines > 1 && text.size() > m_text.size() && text.startsWith(m_text)
+        && m_text.count(u'\n') == lines - 1 && Colors::label(this) == m_renderedWith;
+    const qsizetype lastLine = m_text.lastIndexOf(u'\n') + 1;
     m_text = text;
-    render();
+    if (grown)
+        render(lines - 1, lastLine);
+    else
+        render(0, 0);
 }
 
-void MarkdownBlock::render()
+void MarkdownBlock::render(int firstLine, qsizetype from)
 {
     QTextDocument* doc = document();
-    doc->clear();
-    doc->setDefaultFont(Fonts::ui(bodyPx));
+    if (firstLine == 0) {
+        doc->clear();
+        doc->setDefaultFont(Fonts::ui(bodyPx));
+    }
     QTextCursor cur(doc);
+    // One edit: the document is laid out once, when it is complete, not after every piece.
+    cur.beginEditBlock();
+    if (firstLine > 0) {
+        // The line rendered again keeps its block, emptied; each format is set again below.
+        cur.setPosition(doc->findBlockByNumber(firstLine).position());
+        cur.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cur.removeSelectedText();
+    }
     const QColor label = Colors::label(this);
     m_renderedWith = label;
     const QColor secondary = Colors::secondary(this);
@@ -307,27 +434,32 @@ void MarkdownBlock::render()
                 f.setAnchorHref(r.link);
                 f.setForeground(Brand::blue());
                 f.setFontUnderline(true);
-                f.setToolTip(QString());
+                // The address that opens, whatever the link's text claims.
+                f.setToolTip(PlainText::toolTip(r.link));
             }
             // A carriage return would start a paragraph of its own; it shows as nothing.
-            QString t = r.text;
+            QString t = ownDirection(r.text);
             t.remove(u'\r');
             cur.insertText(t, f);
         }
     };
 
-    const QStringList lines = m_text.split(u'\n');
-    for (int n = 0; n < lines.size(); ++n) {
-        const QString line = trimHorizontal(lines[n]);
+    const QList<QStringView> lines = QStringView(m_text).mid(from).split(u'\n');
+    for (int k = 0; k < lines.size(); ++k) {
+        const int n = firstLine + k;
+        const QString line = trimHorizontal(lines[k].toString());
         QTextBlockFormat bf;
         bf.setTopMargin(n == 0 ? 0 : lineGap);
         QTextCharFormat plain;
         plain.setFont(body);
         plain.setForeground(label);
-        if (n > 0)
+        if (k > 0) {
             cur.insertBlock(bf, plain);
-        else
+        } else {
             cur.setBlockFormat(bf);
+            if (n > 0)
+                cur.setBlockCharFormat(plain);
+        }
         if (line.isEmpty()) {
             bf.setLineHeight(gapPx, QTextBlockFormat::FixedHeight);
             cur.setBlockFormat(bf);
@@ -367,21 +499,26 @@ void MarkdownBlock::render()
         }
         insertRuns(Inline(line).parse(), body, label);
     }
+    cur.endEditBlock();
     fitHeight();
 }
 
-int MarkdownBlock::heightForWidth(int width) const
+int MarkdownBlock::heightForWidth(int) const
 {
-    QTextDocument* doc = document()->clone();
-    doc->setTextWidth(width);
-    const int h = int(std::ceil(doc->size().height()));
-    delete doc;
-    return h;
+    // The block's height is its text's height at its own width, held as its fixed height and set
+    // again whenever its width changes (fitHeight), and a layout clamps every answer to it. So an
+    // answer for another width would be laid out only to be discarded: layouts ask for several
+    // widths on every change, and laying out (or copying) the whole document for each would make
+    // a streamed answer cost more with every piece.
+    return height();
 }
 
 void MarkdownBlock::fitHeight()
 {
-    document()->setTextWidth(viewport()->width() > 0 ? viewport()->width() : 300);
+    const int width = viewport()->width() > 0 ? viewport()->width() : 300;
+    // Setting a width lays the whole document out again, even the same width.
+    if (document()->textWidth() != width)
+        document()->setTextWidth(width);
     const int h = int(std::ceil(document()->size().height()));
     if (h != height()) {
         setFixedHeight(h);
@@ -400,7 +537,7 @@ void MarkdownBlock::showEvent(QShowEvent* e)
 {
     QTextBrowser::showEvent(e);
     if (Colors::label(this) != m_renderedWith)
-        render();
+        render(0, 0);
 }
 
 void MarkdownBlock::resizeEvent(QResizeEvent* e)
@@ -414,7 +551,7 @@ void MarkdownBlock::changeEvent(QEvent* e)
     QTextBrowser::changeEvent(e);
     // The text's colours come from the palette the block has once it is in its window.
     if (e->type() == QEvent::PaletteChange && Colors::label(this) != m_renderedWith)
-        render();
+        render(0, 0);
 }
 
 } // namespace kest

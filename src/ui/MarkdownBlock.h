@@ -5,7 +5,10 @@
 // else is interpreted: HTML and image syntax show as the text they are, nothing is ever
 // loaded, and a construct that is not closed stays literal. Every character of the source is
 // inserted as text, never as HTML. Links open in the browser only for http, https and mailto;
-// any other link shows as its text.
+// any other link shows as its text. A link's address shows when the pointer rests on it.
+//
+// An answer is outside input: parsing takes near-linear time in its length, constructs nest
+// at most maxNesting deep, and direction overrides cannot turn text around.
 //
 // One read-only text view per block, sized to its text, so a selection can span lines.
 #include <QTextBrowser>
@@ -15,9 +18,14 @@ namespace kest {
 class MarkdownBlock : public QTextBrowser {
     Q_OBJECT
 public:
+    // Emphasis and links inside one another: deeper markers show as written.
+    static constexpr int maxNesting = 16;
+
     explicit MarkdownBlock(const QString& text = {}, QWidget* parent = nullptr);
 
-    void setMarkdown(const QString& text); // replaces the whole text; cheap enough per streamed chunk
+    // Replaces the whole text. A text that extends the one shown (a streamed answer) renders
+    // only its last line again.
+    void setMarkdown(const QString& text);
     QString markdown() const { return m_text; }
 
     // Whether a link to this address may open (http, https, mailto).
@@ -26,6 +34,7 @@ public:
     QVariant loadResource(int type, const QUrl& name) override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The height follows the width: the block takes its text's height at each width it is given.
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
 
@@ -35,7 +44,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void render();
+    // Renders the lines of the text from `from` on as lines firstLine onwards; the document's
+    // lines before firstLine stay.
+    void render(int firstLine, qsizetype from);
     void fitHeight();
     QString m_text;
     QColor m_renderedWith;

@@ -305,6 +305,33 @@ private Q_SLOTS:
         }));
     }
 
+    // An answer streamed in many small pieces ends as the same document the saved review shows
+    // on the next visit, where it renders at once.
+    void streamedAsVisited()
+    {
+        CoachFixture f;
+        const Post p = f.draft();
+        QString answer;
+        for (int i = 0; i < 40; ++i)
+            answer += (i % 8 == 0 ? QStringLiteral("### Part %1\n").arg(i / 8)
+                                  : QStringLiteral("- A **bold** point, *in short*, with `code` and a [link](https://e.example/%1)\n").arg(i));
+        answer += QStringLiteral("**word** ").repeated(300).trimmed();
+        QStringList pieces;
+        for (qsizetype at = 0; at < answer.size(); at += 23)
+            pieces << answer.mid(at, 23);
+        PanelHost h(f, p.id);
+        f.ai.queueJson(ReadyAI::errorAnswer(500, "no"));
+        f.ai.queueStream(ReadyAI::streamAnswer(pieces, false, 2));
+        h.review()->click();
+        QTRY_VERIFY_WITH_TIMEOUT(f.idle(), 30000);
+        QTRY_COMPARE(h.answers(), QStringList{answer});
+        const QString streamed = h.panel->findChild<MarkdownBlock*>()->document()->toHtml();
+
+        PanelHost visit(f, p.id);
+        QCOMPARE(visit.answers(), QStringList{answer});
+        QCOMPARE(visit.panel->findChild<MarkdownBlock*>()->document()->toHtml(), streamed);
+    }
+
     void introByProvider()
     {
         CoachFixture f;

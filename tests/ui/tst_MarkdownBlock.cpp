@@ -1,5 +1,6 @@
 // Markdown as the coach and the release notes write it: the line rules, the inline rules,
-// and what never happens (HTML, images, links to anything but the web and mail).
+// and what never happens (HTML, images, links to anything but the web and mail, links whose
+// address cannot be seen, text turned around, nesting or length that stalls the renderer).
 #include "Shots.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
@@ -8,8 +9,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 using namespace kest;
@@ -162,6 +166,206 @@ private Q_SLOTS:
         QCOMPARE(h, int(std::ceil(m.document()->size().height())));
         m.setMarkdown(m.markdown() + QStringLiteral("\nOne more line."));
         QVERIFY(m.height() > h);
+    }
+
+    // AI answers are outside input: however deep the nesting or long the line of markers, the
+    // block renders, every character that is not markup shows, and deeper nesting than the
+    // block follows stays as written.
+    void hostileNesting_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("visible"); // null: the characters other than markup, in order
+        const int n = 100000;
+        const int kept = n - MarkdownBlock::maxNesting;
+        const QString x = QStringLiteral("x");
+        QTest::newRow("nested links") << QString(n, u'[') + x + QStringLiteral("](-)").repeated(n)
+                                      << QString(kept, u'[') + x + QStringLiteral("](-)").repeated(kept);
+        QTest::newRow("unclosed brackets") << QString(n, u'[') + x << QString(n, u'[') + x;
+        QTest::newRow("brackets, no address") << QString(n, u'[') + x + QString(n, u']')
+                                              << QString(n, u'[') + x + QString(n, u']');
+        QTest::newRow("stars") << QString(n, u'*') + x + QString(n, u'*') << QString();
+        QTest::newRow("unclosed stars") << QStringLiteral("*a ").repeated(n).trimmed()
+                                        << QStringLiteral("*a ").repeated(n).trimmed();
+        QTest::newRow("underscores") << QString(n, u'_') + x + QString(n, u'_') << QString();
+        QTest::newRow("unclosed underscores") << QStringLiteral("_a ").repeated(n).trimmed()
+                                              << QStringLiteral("_a ").repeated(n).trimmed();
+        QTest::newRow("backticks") << QString(n, u'`') + x + QString(n, u'`') << x;
+        QString runs; // a run of every length once: none closes another
+        for (int k = 1; runs.size() < n; ++k)
+            runs += QString(k, u'`') + u'a';
+        QTest::newRow("backtick runs of every length") << runs << runs;
+        QTest::newRow("mixed nesting") << QStringLiteral("[**_`*").repeated(n / 6) + x
+                                              + QStringLiteral("*`_**](-)").repeated(n / 6)
+                                       << QString();
+        QTest::newRow("links in emphasis") << QStringLiteral("*[_[").repeated(n / 4) + x
+                                                  + QStringLiteral("](-)_](-)*").repeated(n / 4)
+                                           << QString();
+    }
+    void hostileNesting()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, visible);
+        MarkdownBlock m(text);
+        const QString shown = m.document()->toPlainText();
+        if (!visible.isNull()) {
+            QCOMPARE(shown, visible);
+        } else {
+            static const QRegularExpression markup(QStringLiteral("[\\[\\]()*_`-]"));
+            QCOMPARE(QString(shown).remove(markup), QString(text).remove(markup));
+        }
+    }
+
+    // Within the nesting the block follows, a link inside emphasis inside a link still works;
+    // one level deeper the markers show as written.
+    void nestingLimit()
+    {
+        const int d = MarkdownBlock::maxNesting;
+        const QString open = QStringLiteral("[").repeated(d + 1);
+        const QString close = QStringLiteral("](https://e.example)").repeated(d + 1);
+        MarkdownBlock m(open + QStringLiteral("x") + close);
+        QCOMPARE(m.document()->toPlainText(), QStringLiteral("[x](https://e.example)"));
+        const QTextFragment f = m.document()->begin().begin().fragment();
+        QVERIFY(f.charFormat().isAnchor());
+        QCOMPARE(f.charFormat().anchorHref(), QStringLiteral("https://e.example"));
+        QCOMPARE(dump(MarkdownBlock(QStringLiteral("**[a *b* c](https://e.example)**"))),
+                 QStringList{"[P]<a https://e.example>a </a><a https://e.example>b</a><a https://e.example> c</a>"});
+    }
+
+    // The address a link opens shows when the pointer rests on it, whatever its text claims.
+    void linkShowsAddress()
+    {
+        MarkdownBlock m(QStringLiteral("Open [linkedin.com/settings](https://elsewhere.example/a?b=1) now"));
+        m.resize(400, 40);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        QTextCursor c(m.document());
+        c.setPosition(8);
+        QCOMPARE(c.charFormat().toolTip(), QStringLiteral("https://elsewhere.example/a?b=1"));
+        const QPoint at = m.cursorRect(c).center();
+        QHelpEvent help(QEvent::ToolTip, at, m.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(m.viewport(), &help);
+        QTRY_COMPARE(QToolTip::text(), QStringLiteral("https://elsewhere.example/a?b=1"));
+        QToolTip::hideText();
+    }
+
+    // Direction controls in an answer cannot turn what follows them around: overrides and
+    // embeddings go, an isolate stays only where it closes within its piece of text.
+    void directionStaysPut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("visible");
+        QTest::newRow("right-to-left override") << QStringLiteral("Open \u202Emoc.elpmaxe and more")
+                                                << QStringLiteral("Open moc.elpmaxe and more");
+        QTest::newRow("override in a link's text")
+            << QStringLiteral("[\u202Emoc.elpmaxe](https://other.example) and more")
+            << QStringLiteral("moc.elpmaxe and more");
+        QTest::newRow("every override and embedding")
+            << QStringLiteral("a\u202Ab\u202Bc\u202Cd\u202De\u202Ef") << QStringLiteral("abcdef");
+        QTest::newRow("unclosed isolate") << QStringLiteral("a \u2067bc de") << QStringLiteral("a bc de");
+        QTest::newRow("stray isolate end") << QStringLiteral("a \u2069bc") << QStringLiteral("a bc");
+        QTest::newRow("isolate split by bold") << QStringLiteral("\u2067**a\u2069** b") << QStringLiteral("a b");
+        QTest::newRow("closed isolate stays") << QStringLiteral("a \u2068bc\u2069 de")
+                                              << QStringLiteral("a \u2068bc\u2069 de");
+    }
+    void directionStaysPut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, visible);
+        MarkdownBlock m(text);
+        m.resize(1200, 40);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        const QTextBlock b = m.document()->begin();
+        QCOMPARE(b.text(), visible);
+        // Left to right, character after character, as the Latin letters read.
+        const QTextLayout* layout = b.layout();
+        QCOMPARE(layout->lineCount(), 1);
+        const QTextLine line = layout->lineAt(0);
+        for (int i = 0; i + 1 < visible.size(); ++i)
+            if (visible[i].isLetter() && visible[i + 1].isLetter())
+                QVERIFY2(line.cursorToX(i + 1) > line.cursorToX(i), qPrintable(QString::number(i)));
+    }
+
+    // A long paragraph of formatted pieces renders in one edit, and a streamed answer renders
+    // only its last line again; either way the document is the one the whole text gives.
+    void streamsAsRenderedAtOnce_data()
+    {
+        QTest::addColumn<QString>("text");
+        QString bold;
+        for (int i = 0; i < 2000; ++i)
+            bold += QStringLiteral("**word%1** ").arg(i);
+        QTest::newRow("2,000 bold words") << bold.trimmed();
+        QString answer;
+        for (int i = 0; i < 120; ++i) {
+            if (i % 12 == 0)
+                answer += QStringLiteral("### Part %1\r\n").arg(i / 12);
+            else if (i % 12 == 11)
+                answer += u'\n';
+            else
+                answer += QStringLiteral("- Your **hook** is *specific*, `short` and [linked](https://e.example/%1) "
+                                         "with ***both*** and \u202Eturned\n")
+                              .arg(i);
+        }
+        QTest::newRow("answer of headings and bullets") << answer + QStringLiteral("The end, *unclosed");
+    }
+    void streamsAsRenderedAtOnce()
+    {
+        QFETCH(QString, text);
+        MarkdownBlock whole;
+        QSignalSpy edits(whole.document(), &QTextDocument::contentsChange);
+        whole.setMarkdown(text);
+        const int filled = int(std::count_if(edits.cbegin(), edits.cend(),
+                                             [](const QList<QVariant>& e) { return e.at(2).toInt() > 0; }));
+        // Emptied, then filled in one edit: not a change (and a layout) per formatted piece.
+        QVERIFY2(filled <= 2, qPrintable(QString::number(filled)));
+        if (text.startsWith(QStringLiteral("**"))) {
+            const QStringList blocks = dump(whole);
+            QCOMPARE(blocks.size(), 1);
+            QCOMPARE(blocks.first().count(QStringLiteral("<b>")), 2000);
+            QVERIFY(blocks.first().startsWith(QStringLiteral("[P]<b>word0</b> <b>word1</b> ")));
+        }
+
+        MarkdownBlock streamed;
+        streamed.resize(380, 40);
+        streamed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&streamed));
+        // Pieces of 3 to 39 characters, larger for a longer text so the test stays short.
+        const qsizetype scale = text.size() / 4000 + 1;
+        for (qsizetype at = 0, piece = scale; at < text.size(); at += piece, piece = (piece / scale % 37 + 3) * scale) {
+            QTextDocument* doc = streamed.document();
+            const int lastLine = doc->lastBlock().position();
+            const bool grows = doc->blockCount() > 1;
+            QSignalSpy changes(doc, &QTextDocument::contentsChange);
+            streamed.setMarkdown(text.left(at + piece));
+            if (grows)
+                for (const QList<QVariant>& c : std::as_const(changes))
+                    QVERIFY2(c.at(0).toInt() >= lastLine - 1, "a finished line was rendered again");
+        }
+        QCOMPARE(streamed.document()->toHtml(), whole.document()->toHtml());
+        QCOMPARE(dump(streamed), dump(whole));
+    }
+
+    // The block takes its text's height at whatever width its layout gives it.
+    void heightFollowsWidth()
+    {
+        QWidget host;
+        auto* lay = new QVBoxLayout(&host);
+        auto* m = new MarkdownBlock(QStringLiteral("A paragraph long enough to wrap over a few lines when the block "
+                                                   "is narrow, and over fewer when it is wide."));
+        lay->addWidget(m);
+        lay->addStretch(1);
+        host.resize(400, 300);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const int wide = m->height();
+        QCOMPARE(wide, int(std::ceil(m->document()->size().height())));
+        QCOMPARE(m->heightForWidth(m->width()), wide);
+        host.resize(140, 300);
+        QTRY_VERIFY(m->height() > wide);
+        QCOMPARE(m->document()->textWidth(), qreal(m->viewport()->width()));
+        QCOMPARE(m->height(), int(std::ceil(m->document()->size().height())));
+        host.resize(400, 300);
+        QTRY_COMPARE(m->height(), wide);
     }
 
     void render()
