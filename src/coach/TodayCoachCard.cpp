@@ -3,6 +3,7 @@
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
 #include "coach/CoachActivateCard.h"
+#include "coach/CoachScreen.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -85,8 +86,6 @@ TodayCoachCard::Shows TodayCoachCard::choice() const
     using K = EngineState::Kind;
     const EngineState state = m_engine ? m_engine->state() : EngineState::unsupported();
     const bool ready = m_ai && m_ai->isReady();
-    if (state.is(K::unsupported) && !ready)
-        return Shows::nothing;
     if (ready) {
         if (Prefs::shared().get(PrefKeys::coachReadyCardDismissed) || !m_ctx.store)
             return Shows::nothing;
@@ -95,7 +94,9 @@ TodayCoachCard::Shows TodayCoachCard::choice() const
     }
     if (state.is(K::downloading))
         return Shows::download;
-    return Prefs::shared().get(PrefKeys::coachCardDismissed) ? Shows::nothing : Shows::setup;
+    if (Prefs::shared().get(PrefKeys::coachCardDismissed))
+        return Shows::nothing;
+    return state.is(K::unsupported) ? Shows::setupCloud : Shows::setup;
 }
 
 void TodayCoachCard::refresh()
@@ -124,6 +125,13 @@ void TodayCoachCard::refresh()
         m_content = banner(L(QStringLiteral("Get feedback before you post")),
                            L(QStringLiteral("A free AI coach that runs privately on your computer.")),
                            L(QStringLiteral("Set up")), "setupBanner", &TodayCoachCard::setUp,
+                           &TodayCoachCard::dismissSetup);
+        break;
+    case Shows::setupCloud:
+        m_content = banner(L(QStringLiteral("Get feedback before you post")),
+                           L(QStringLiteral("Use ChatGPT or Claude with your own API key, or install the free local "
+                                            "model server for the private coach.")),
+                           L(QStringLiteral("Set up")), "setupBanner", &TodayCoachCard::setUpCloud,
                            &TodayCoachCard::dismissSetup);
         break;
     case Shows::download: {
@@ -190,6 +198,14 @@ void TodayCoachCard::setUp()
 {
     if (m_ctx.nav)
         m_ctx.nav->setSection(Navigator::Section::coach);
+}
+
+void TodayCoachCard::setUpCloud()
+{
+    if (!m_ctx.nav)
+        return;
+    CoachScreen::askForProviderChoice();
+    m_ctx.nav->setSection(Navigator::Section::coach);
 }
 
 void TodayCoachCard::dismissReady() { Prefs::shared().set(PrefKeys::coachReadyCardDismissed, true); }
