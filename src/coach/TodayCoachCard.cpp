@@ -70,7 +70,8 @@ TodayCoachCard::TodayCoachCard(const AppContext& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("todayCoachCard"));
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setAlignment(Qt::AlignTop);
+    // No alignment of the layout: an aligned layout keeps the height of its size hint, and a
+    // banner whose detail wraps onto a second line at the column's width needs more.
     if (m_ai)
         connect(m_ai, &AI::changed, this, &TodayCoachCard::refresh);
     if (m_engine)
@@ -152,7 +153,9 @@ QWidget* TodayCoachCard::banner(const QString& title, const QString& detail, con
 {
     auto* plate = new Plate(this);
     plate->setObjectName(QLatin1String(name));
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As tall as its texts need at its width: a detail that wraps onto a second line must not
+    // be cut to the height of one.
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* h = new QHBoxLayout(plate);
     h->setContentsMargins(14, 10, 14, 10);
     h->setSpacing(12);

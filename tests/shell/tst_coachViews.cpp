@@ -1,9 +1,11 @@
 // Every view that shows the local coach's state, in every state, on the real engine and facade:
 // what it says and which way to a cloud key it offers. Then the look again for a server program
 // installed while Kestrin runs, the way into the provider choice, and the licence folder.
+#include "CutOff.h"
 #include "FakeEngine.h"
 #include "IsolatedSettings.h"
 #include "ReadyAI.h"
+#include "Shots.h"
 #include "StoreFixture.h"
 
 #include "coach/CoachActivateCard.h"
@@ -118,6 +120,8 @@ private Q_SLOTS:
     void cloudWayLeadsToTheProviderChoice();
     void panelNamesOnlyAReadyCoach();
     void licensesFolderInTheBuildTree();
+    void rendersWithoutTheProgram_data();
+    void rendersWithoutTheProgram();
 };
 
 // cloud: "link" a visible link to the provider choice; "banner" the Today banner whose button
@@ -411,6 +415,65 @@ void TestCoachViews::licensesFolderInTheBuildTree()
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
         QVERIFY2(file.size() > 100, qPrintable(file.fileName()));
     }
+}
+
+void TestCoachViews::rendersWithoutTheProgram_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<int>("width");
+    for (const char* lang : {"en", "de"})
+        for (const char* view : {"onboarding", "translate", "pitch", "today"})
+            // The onboarding page's column and the translate sheet are fixed; the others at the
+            // main window's default and minimum room.
+            for (int width : {640, 560})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2-%3").arg(QLatin1String(lang), QLatin1String(view)).arg(width)))
+                    << QString::fromLatin1(lang) << QString::fromLatin1(view) << width;
+}
+
+// The views a newcomer without the server program meets, as pictures to look at, with nothing
+// cut off.
+void TestCoachViews::rendersWithoutTheProgram()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, view);
+    QFETCH(int, width);
+    StoreFixture f;
+    f.settings->setLanguage(*langFromRaw(lang));
+    QCOMPARE(Loc::lang(), *langFromRaw(lang));
+    const auto english = qScopeGuard([] { Loc::setLang(Lang::en); });
+    QTemporaryDir engineDir;
+    ReadyAI ai(false, ReadyAI::engineConfig(engineDir.path()));
+    ai.ai->setProvider(AIProvider::local);
+    putIn(ai, QStringLiteral("noProgram"));
+    const Post draft = f.draft(QStringLiteral("A draft"));
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    layout->setContentsMargins(24, 24, 24, 24);
+    QWidget* shot = &host;
+    if (view == QLatin1String("onboarding")) {
+        layout->addWidget(new OnboardingCoachActivation(ai.engine, &host));
+    } else if (view == QLatin1String("pitch")) {
+        layout->addWidget(new CoachStrategyPitch(true, &host));
+    } else if (view == QLatin1String("today")) {
+        layout->addWidget(new TodayCoachCard(f.ctx(), &host));
+    } else {
+        auto* button = new TranslateButton(f.ctx(), draft.id, {}, &host);
+        layout->addWidget(button);
+        host.show();
+        button->choose(QStringLiteral("es"));
+        shot = button->activationSheet();
+        QVERIFY(shot);
+    }
+    layout->addStretch(1);
+    host.resize(width, 900);
+    host.show();
+    if (shot != &host)
+        QVERIFY(QTest::qWaitForWindowExposed(shot));
+    QCoreApplication::processEvents();
+    const QString file = shoot(shot, QStringLiteral("coach-noprogram-%1-%2-%3").arg(lang, view).arg(width));
+    const QStringList cut = cutOff(shot);
+    QVERIFY2(cut.isEmpty(), qPrintable(file + QStringLiteral("\n  ") + cut.join(QStringLiteral("\n  "))));
 }
 
 QTEST_MAIN(TestCoachViews)

@@ -6,6 +6,7 @@
 #include "StoreFixture.h"
 
 #include "ai/AI.h"
+#include "ai/CoachEngine.h"
 #include "shell/MainView.h"
 #include "shell/SidebarHeader.h"
 #include "store/Levels.h"
@@ -167,6 +168,12 @@ void TestRender::nothingCutOff()
         f.nav.setSection(S::settings);
     }
     settle();
+    if (screen.startsWith(QLatin1String("today"))) {
+        // The coach banner follows the engine check's answer once it comes; render what stays.
+        QTRY_VERIFY(!CoachEngine::shared()->state().is(EngineState::Kind::unknown)
+                    && !CoachEngine::shared()->state().is(EngineState::Kind::checking));
+        settle();
+    }
     if (screen == QLatin1String("coach")) {
         // The local card shows the engine check's answer once it comes; render what stays.
         auto* local = view.findChild<ProviderCard*>(QStringLiteral("card-local"));
