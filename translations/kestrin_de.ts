@@ -400,10 +400,6 @@
         <translation>Ein kostenloser KI-Coach, der deine Entwürfe prüft. Er läuft privat auf deinem Computer, deine Texte verlassen ihn also nie.</translation>
     </message>
     <message>
-        <source>The AI coach needs a 64-bit x86 or ARM processor.</source>
-        <translation>Der KI-Coach braucht einen 64-Bit-Prozessor (x86 oder ARM).</translation>
-    </message>
-    <message>
         <source>Downloading your coach… %d%%</source>
         <translation>Dein Coach wird heruntergeladen… %d%%</translation>
     </message>
@@ -2750,6 +2746,26 @@
     <message>
         <source>the settings could not be written</source>
         <translation>die Einstellungen konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer.</source>
+        <translation>Der kostenlose lokale Coach braucht einen 64-Bit-Prozessor (x86 oder ARM). ChatGPT oder Claude mit deinem eigenen API-Schlüssel funktionieren auf jedem Computer.</translation>
+    </message>
+    <message>
+        <source>The free local coach needs the Ollama local model server, which isn&apos;t installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it.</source>
+        <translation>Der kostenlose lokale Coach braucht den lokalen Modellserver Ollama, der auf diesem Computer nicht installiert ist. Du bekommst ihn mit seinem Linux-Installationsprogramm von ollama.com. ChatGPT oder Claude mit deinem eigenen API-Schlüssel funktionieren auch ohne ihn.</translation>
+    </message>
+    <message>
+        <source>Use ChatGPT or Claude with your own API key, or install the free local model server for the private coach.</source>
+        <translation>Nutze ChatGPT oder Claude mit deinem eigenen API-Schlüssel oder installiere den kostenlosen lokalen Modellserver für den privaten Coach.</translation>
+    </message>
+    <message>
+        <source>This build has no release feed, so Kestrin doesn&apos;t check for updates: they come from your package manager or the download page.</source>
+        <translation>Dieser Build hat keinen Release-Feed, daher sucht Kestrin nicht nach Updates: Sie kommen über deine Paketverwaltung oder die Download-Seite.</translation>
+    </message>
+    <message>
+        <source>Linux offers no way to hide a window from screen sharing.</source>
+        <translation>Linux bietet keine Möglichkeit, ein Fenster vor der Bildschirmfreigabe zu verbergen.</translation>
     </message>
 </context>
 <context>

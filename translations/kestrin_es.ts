@@ -400,10 +400,6 @@
         <translation>Un coach de IA gratuito que revisa tus borradores. Funciona de forma privada en tu equipo, así que lo que escribes nunca sale de él.</translation>
     </message>
     <message>
-        <source>The AI coach needs a 64-bit x86 or ARM processor.</source>
-        <translation>El coach de IA necesita un procesador x86 o ARM de 64 bits.</translation>
-    </message>
-    <message>
         <source>Downloading your coach… %d%%</source>
         <translation>Descargando tu coach… %d%%</translation>
     </message>
@@ -2750,6 +2746,26 @@
     <message>
         <source>the settings could not be written</source>
         <translation>no se pudieron escribir los ajustes</translation>
+    </message>
+    <message>
+        <source>The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer.</source>
+        <translation>El coach local gratuito necesita un procesador x86 o ARM de 64 bits. ChatGPT o Claude con tu propia clave de API funcionan en cualquier equipo.</translation>
+    </message>
+    <message>
+        <source>The free local coach needs the Ollama local model server, which isn&apos;t installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it.</source>
+        <translation>El coach local gratuito necesita el servidor de modelos local Ollama, que no está instalado en este equipo. Consíguelo con su instalador para Linux en ollama.com. ChatGPT o Claude con tu propia clave de API funcionan sin él.</translation>
+    </message>
+    <message>
+        <source>Use ChatGPT or Claude with your own API key, or install the free local model server for the private coach.</source>
+        <translation>Usa ChatGPT o Claude con tu propia clave de API, o instala el servidor de modelos local gratuito para el coach privado.</translation>
+    </message>
+    <message>
+        <source>This build has no release feed, so Kestrin doesn&apos;t check for updates: they come from your package manager or the download page.</source>
+        <translation>Esta versión no tiene un canal de publicaciones, así que Kestrin no busca actualizaciones: llegan con tu gestor de paquetes o desde la página de descarga.</translation>
+    </message>
+    <message>
+        <source>Linux offers no way to hide a window from screen sharing.</source>
+        <translation>Linux no ofrece ninguna forma de ocultar una ventana al compartir la pantalla.</translation>
     </message>
 </context>
 <context>

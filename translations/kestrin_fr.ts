@@ -400,10 +400,6 @@
         <translation>Un coach IA gratuit qui analyse vos brouillons. Il fonctionne en privé sur votre ordinateur : vos textes n&apos;en sortent jamais.</translation>
     </message>
     <message>
-        <source>The AI coach needs a 64-bit x86 or ARM processor.</source>
-        <translation>Le coach IA nécessite un processeur x86 ou ARM 64 bits.</translation>
-    </message>
-    <message>
         <source>Downloading your coach… %d%%</source>
         <translation>Téléchargement de votre coach… %d %%</translation>
     </message>
@@ -2750,6 +2746,26 @@
     <message>
         <source>the settings could not be written</source>
         <translation>les paramètres n&apos;ont pas pu être écrits</translation>
+    </message>
+    <message>
+        <source>The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer.</source>
+        <translation>Le coach local gratuit nécessite un processeur x86 ou ARM 64 bits. ChatGPT ou Claude avec votre propre clé API fonctionnent sur n&apos;importe quel ordinateur.</translation>
+    </message>
+    <message>
+        <source>The free local coach needs the Ollama local model server, which isn&apos;t installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it.</source>
+        <translation>Le coach local gratuit a besoin du serveur de modèles local Ollama, qui n&apos;est pas installé sur cet ordinateur. Installez-le avec son programme d&apos;installation pour Linux depuis ollama.com. ChatGPT ou Claude avec votre propre clé API fonctionnent sans lui.</translation>
+    </message>
+    <message>
+        <source>Use ChatGPT or Claude with your own API key, or install the free local model server for the private coach.</source>
+        <translation>Utilisez ChatGPT ou Claude avec votre propre clé API, ou installez le serveur de modèles local gratuit pour le coach privé.</translation>
+    </message>
+    <message>
+        <source>This build has no release feed, so Kestrin doesn&apos;t check for updates: they come from your package manager or the download page.</source>
+        <translation>Cette version n&apos;a pas de flux de publication, Kestrin ne recherche donc pas de mises à jour : elles viennent de votre gestionnaire de paquets ou de la page de téléchargement.</translation>
+    </message>
+    <message>
+        <source>Linux offers no way to hide a window from screen sharing.</source>
+        <translation>Linux ne permet pas de masquer une fenêtre lors du partage d&apos;écran.</translation>
     </message>
 </context>
 <context>

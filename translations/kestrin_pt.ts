@@ -400,10 +400,6 @@
         <translation>Um coach de IA gratuito que revisa seus rascunhos. Ele roda de forma privada no seu computador, então seus textos nunca saem dele.</translation>
     </message>
     <message>
-        <source>The AI coach needs a 64-bit x86 or ARM processor.</source>
-        <translation>O coach de IA precisa de um processador x86 ou ARM de 64 bits.</translation>
-    </message>
-    <message>
         <source>Downloading your coach… %d%%</source>
         <translation>Baixando seu coach… %d%%</translation>
     </message>
@@ -2750,6 +2746,26 @@
     <message>
         <source>the settings could not be written</source>
         <translation>não foi possível gravar as configurações</translation>
+    </message>
+    <message>
+        <source>The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer.</source>
+        <translation>O coach local gratuito precisa de um processador x86 ou ARM de 64 bits. O ChatGPT ou o Claude com sua própria chave de API funcionam em qualquer computador.</translation>
+    </message>
+    <message>
+        <source>The free local coach needs the Ollama local model server, which isn&apos;t installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it.</source>
+        <translation>O coach local gratuito precisa do servidor de modelos local Ollama, que não está instalado neste computador. Instale-o com o instalador para Linux em ollama.com. O ChatGPT ou o Claude com sua própria chave de API funcionam sem ele.</translation>
+    </message>
+    <message>
+        <source>Use ChatGPT or Claude with your own API key, or install the free local model server for the private coach.</source>
+        <translation>Use o ChatGPT ou o Claude com sua própria chave de API, ou instale o servidor de modelos local gratuito para o coach privado.</translation>
+    </message>
+    <message>
+        <source>This build has no release feed, so Kestrin doesn&apos;t check for updates: they come from your package manager or the download page.</source>
+        <translation>Esta versão não tem um feed de lançamentos, então o Kestrin não procura atualizações: elas vêm do seu gerenciador de pacotes ou da página de download.</translation>
+    </message>
+    <message>
+        <source>Linux offers no way to hide a window from screen sharing.</source>
+        <translation>O Linux não oferece nenhuma forma de ocultar uma janela do compartilhamento de tela.</translation>
     </message>
 </context>
 <context>

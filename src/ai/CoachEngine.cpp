@@ -171,8 +171,21 @@ std::optional<QString> CoachEngine::ownModelOnDisk() const
 // ---------------------------------------------------------------------------------------------
 // The engine check
 
+void CoachEngine::checkOnShow()
+{
+    if (m_state.is(EngineState::Kind::unknown))
+        return check();
+    if (!m_state.is(EngineState::Kind::unsupported) || !m_config.archSupported)
+        return;
+    const QDateTime now = m_config.clock ? m_config.clock() : systemNow();
+    // A clock set back counts as a minute gone rather than holding the re-check off.
+    if (!m_lastCheck.isValid() || m_lastCheck > now || m_lastCheck.secsTo(now) >= 60)
+        check();
+}
+
 void CoachEngine::check()
 {
+    m_lastCheck = m_config.clock ? m_config.clock() : systemNow();
     if (!m_config.archSupported) {
         setState(EngineState::unsupported());
         return;
@@ -182,6 +195,8 @@ void CoachEngine::check()
         return;
     const quint64 gen = ++m_checkGen;
     setState(EngineState::checking());
+    if (m_config.locateBinary && !binaryPresent())
+        m_config.binaryPath = m_config.locateBinary();
 
     if (const std::optional<QString> tag = ownModelOnDisk(); tag && binaryPresent()) {
         setModel(*tag);
@@ -332,7 +347,7 @@ void CoachEngine::beginStart()
     if (!binaryPresent()) {
         QTimer::singleShot(0, this, [this, gen] {
             if (gen == m_startGen && m_startActive)
-                completeStart(CoachError::unsupported());
+                completeStart(unsupportedError());
         });
         return;
     }

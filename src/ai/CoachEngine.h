@@ -7,7 +7,9 @@
 // a download line) carries a generation token and does nothing once a newer operation has
 // taken over, so a cancelled download or an abandoned start can never disturb a newer one.
 #include "ai/CoachError.h"
+#include "store/Clock.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -70,6 +72,10 @@ struct ModelChoice {
 struct EngineConfig {
     quint16 port = 11435;          // our own server, always on 127.0.0.1
     QString binaryPath;            // the server program; empty or missing: the engine cannot run
+    // Where the server program is now (empty: nowhere). Asked again by each check while
+    // binaryPath names no program, since the user may install it while Kestrin runs.
+    std::function<QString()> locateBinary;
+    Clock clock = systemNow;       // paces the re-checks of views coming on screen
     QString licensesFolder;        // empty when the application has no resource folder
     QString dataFolder;            // <data>/Kestrin: the models folder and the log live here
     QString registryFolder = QStringLiteral("registry.ollama.ai");
@@ -86,12 +92,17 @@ struct EngineConfig {
     // anyone may). A server we did not start is used only when this says yes.
     std::function<bool(quint16 port)> trustListener;
 
-    static EngineConfig production();
+    // appDir: the folder of the program (the running one's when empty); its share folder is
+    // <appDir>/../share/kestrin, installed or in the build tree alike.
+    static EngineConfig production(const QString& appDir = {});
     // The first executable file called `name` in the absolute folders of `path` (a PATH value,
     // folders separated by ':'); empty when there is none.
     static QString findOnPath(const QString& name, const QString& path);
     // Whether the server program is published for this processor (64-bit x86 and ARM).
     static bool hostArchSupported();
+    // The server program: the copy under `share` (<prefix>/share/kestrin) first, else the
+    // first one on `path`; empty when there is none.
+    static QString locateServer(const QString& share, const QString& path);
 };
 
 // Who listens on a loopback port. On a machine shared by several users, anyone can open a
@@ -145,6 +156,14 @@ public:
     // Finds what can serve the coach: our own model on disk, else a model on a server the user
     // already runs on loopback. A newer check's result wins; a running download is left alone.
     void check();
+    // A view that shows the state came on screen: checks an unknown state, and an unsupported
+    // one again when the last check is a minute old or more (the server program may have been
+    // installed, or a server started, since). Other states are left as they are.
+    void checkOnShow();
+    // Why the local coach cannot run here, as the views show it: the processor, or the
+    // missing server program with where to get it and the cloud coaches as the way around.
+    CoachError unsupportedError() const { return CoachError::unsupported(!m_config.archSupported); }
+    QString unsupportedText() const { return unsupportedError().description(); }
     // Starts the model download (nothing when one runs already). Returns at once.
     void install();
     // Stops a running download (state notInstalled); does nothing when none runs.
@@ -221,6 +240,7 @@ private:
     std::shared_ptr<Pull> m_pull; // the running download ("pullTask")
     quint64 m_pullGen = 0;
     quint64 m_checkGen = 0;
+    QDateTime m_lastCheck; // when check() last ran (invalid: never)
 
     std::map<quint64, Waiter> m_waiters;
     quint64 m_nextTicket = 0;

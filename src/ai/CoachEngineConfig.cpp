@@ -63,21 +63,29 @@ QString EngineConfig::findOnPath(const QString& name, const QString& path)
     return {};
 }
 
-EngineConfig EngineConfig::production()
+QString EngineConfig::locateServer(const QString& share, const QString& path)
+{
+    const QString bundled = share + QStringLiteral("/engine/ollama");
+    if (QFileInfo(bundled).isFile())
+        return bundled;
+    return findOnPath(QStringLiteral("ollama"), path);
+}
+
+EngineConfig EngineConfig::production(const QString& appDir)
 {
     EngineConfig c;
     // The program that ships beside the application (<prefix>/bin/kestrin and
     // <prefix>/share/kestrin/engine/) comes first. On Linux the server is usually installed
     // system-wide by its own installer instead, so the search path is asked next; either way
     // it is started the same way, on our own port with our own models folder.
-    const QString share = QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/kestrin"));
-    c.binaryPath = share + QStringLiteral("/engine/ollama");
-    if (!QFileInfo(c.binaryPath).isFile()) {
-        if (const QString found = findOnPath(QStringLiteral("ollama"), qEnvironmentVariable("PATH")); !found.isEmpty())
-            c.binaryPath = found;
-    }
+    const QString share = QDir::cleanPath((appDir.isEmpty() ? QCoreApplication::applicationDirPath() : appDir)
+                                          + QStringLiteral("/../share/kestrin"));
+    c.locateBinary = [share] { return locateServer(share, qEnvironmentVariable("PATH")); };
+    c.binaryPath = c.locateBinary();
+    // The licence texts of what Kestrin ships and uses, laid out by the build beside the
+    // program (<build>/share/kestrin/licenses) and installed with it.
     if (QFileInfo(share).isDir())
-        c.licensesFolder = share + QStringLiteral("/engine/licenses");
+        c.licensesFolder = share + QStringLiteral("/licenses");
     c.dataFolder = KestStore::defaultDataDir(); // beside data.json
     c.archSupported = hostArchSupported();
     c.trustListener = [](quint16 port) { return LoopbackListener::isTrusted(port); };

@@ -53,7 +53,14 @@ QString CoachError::description() const
     case Kind::server:
         return m_text;
     case Kind::unsupported:
-        return L(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor."));
+        if (m_code)
+            return L(QStringLiteral("The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with "
+                                    "your own API key work on any computer."));
+        // Here the server is a separate program the user installs, so say which one and where
+        // it comes from, and that the cloud coaches do without it.
+        return L(QStringLiteral("The free local coach needs the Ollama local model server, which isn't installed on "
+                                "this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude "
+                                "with your own API key work without it."));
     case Kind::notInstalled:
         return L(QStringLiteral("Activate the AI coach first."));
     case Kind::network:

@@ -14,7 +14,9 @@ public:
 
     static CoachError engineFailed(const QString& text) { return {Kind::engineFailed, text}; }
     static CoachError server(const QString& text) { return {Kind::server, text}; }
-    static CoachError unsupported() { return {Kind::unsupported, {}}; }
+    // processor: this processor cannot run the local server at all; otherwise the server
+    // program is simply not installed, which the user can change.
+    static CoachError unsupported(bool processor = false) { return {Kind::unsupported, {}, processor ? 1 : 0}; }
     static CoachError notInstalled() { return {Kind::notInstalled, {}}; }
     // code: the QNetworkReply::NetworkError; text: the platform's description of it.
     static CoachError network(int code, const QString& text) { return {Kind::network, text, code}; }

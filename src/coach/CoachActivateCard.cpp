@@ -1,15 +1,18 @@
 #include "coach/CoachActivateCard.h"
 
 #include "ai/CoachEngine.h"
+#include "coach/CoachScreen.h"
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/FlowLayout.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
+#include "ui/WrapLink.h"
 #include "ui/aisetup/SymbolLabel.h"
 
 #include <QBoxLayout>
@@ -84,8 +87,8 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     // One row per state; refresh() shows the one that fits.
     m_spinner = new Spinner(16, this);
     v->addWidget(m_spinner);
-    m_unsupported = textLabel(L(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")),
-                              Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, this);
+    m_unsupported = textLabel({}, Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, this);
+    m_unsupported->setObjectName(QStringLiteral("unsupportedText"));
     v->addWidget(m_unsupported);
 
     m_failed = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::callout), this);
@@ -93,9 +96,13 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     v->addWidget(m_failed);
 
     m_activate = new QWidget(this);
-    auto* group = new QBoxLayout(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, m_activate);
+    // Compact: the caption under the button. Full: beside it while there is room, under it in
+    // a narrow panel.
+    QLayout* group = compact ? static_cast<QLayout*>(new QVBoxLayout(m_activate))
+                             : static_cast<QLayout*>(new FlowLayout(10, 6, m_activate));
     group->setContentsMargins(0, 0, 0, 0);
-    group->setSpacing(compact ? 6 : 10);
+    if (compact)
+        group->setSpacing(6);
     m_activateButton = new ProminentButton(format(L(QStringLiteral("Activate AI coach (%@)")), downloadSize(*m_engine)),
                                            QStringLiteral("arrow.down.circle.fill"), ProminentButton::Kind::prominent,
                                            Brand::blue(), m_activate);
@@ -104,10 +111,16 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     auto* caption = textLabel(L(QStringLiteral("One-time download · free")), Fonts::style(TextStyle::caption),
                               ToneLabel::Tone::secondary, m_activate);
     caption->setWordWrap(false);
-    group->addWidget(m_activateButton, 0, compact ? Qt::AlignLeft : Qt::AlignVCenter);
-    group->addWidget(caption, 0, compact ? Qt::AlignLeft : Qt::AlignVCenter);
-    if (!compact)
-        group->addStretch(1);
+    if (compact) {
+        static_cast<QVBoxLayout*>(group)->addWidget(m_activateButton, 0, Qt::AlignLeft);
+        static_cast<QVBoxLayout*>(group)->addWidget(caption, 0, Qt::AlignLeft);
+    } else {
+        // The caption as tall as the button, so its line sits at the button's middle.
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        caption->setMinimumHeight(m_activateButton->sizeHint().height());
+        group->addWidget(m_activateButton);
+        group->addWidget(caption);
+    }
     v->addWidget(m_activate);
     connect(m_activateButton, &QPushButton::clicked, this, [this] {
         if (m_engine)
@@ -129,9 +142,7 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     auto* line = new QHBoxLayout;
     m_progressText = textLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, m_download);
     m_progressText->setObjectName(QStringLiteral("progressText"));
-    m_progressText->setWordWrap(false);
-    line->addWidget(m_progressText);
-    line->addStretch(1);
+    line->addWidget(m_progressText, 1);
     auto* cancel = new QToolButton(m_download);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     cancel->setText(L(QStringLiteral("Cancel")));
@@ -151,22 +162,24 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     m_ready->setColor(Brand::mint());
     v->addWidget(m_ready);
 
-    m_cloud = new QToolButton(this);
+    // Wraps: in the editor's narrow side panel it is wider than the room in most languages.
+    m_cloud = new WrapLink(L(QStringLiteral("Prefer Claude or ChatGPT? Use your own API key")), QStringLiteral("key.fill"),
+                           Fonts::style(TextStyle::caption), Brand::blue(), this);
     m_cloud->setObjectName(QStringLiteral("cloudLink"));
-    m_cloud->setText(L(QStringLiteral("Prefer Claude or ChatGPT? Use your own API key")));
-    m_cloud->setIcon(Symbols::icon(QStringLiteral("key.fill"), Brand::blue(), 11));
-    m_cloud->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_cloud->setAutoRaise(true);
-    m_cloud->setCursor(Qt::PointingHandCursor);
-    m_cloud->setFont(Fonts::style(TextStyle::caption));
-    QPalette cp = m_cloud->palette();
-    cp.setColor(QPalette::ButtonText, Brand::blue());
-    m_cloud->setPalette(cp);
-    connect(m_cloud, &QToolButton::clicked, this, [] {
-        if (openCoachScreen())
-            openCoachScreen()();
+    connect(m_cloud, &QAbstractButton::clicked, this, [this] {
+        // On the coach screen itself the provider choice is right above: bring it into view.
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* screen = qobject_cast<CoachScreen*>(w)) {
+                screen->showProviderChoice();
+                return;
+            }
+        }
+        if (!openCoachScreen())
+            return;
+        CoachScreen::askForProviderChoice();
+        openCoachScreen()();
     });
-    v->addWidget(m_cloud, 0, Qt::AlignLeft);
+    v->addWidget(m_cloud);
 
     if (m_engine)
         connect(m_engine, &CoachEngine::changed, this, &CoachActivateCard::refresh);
@@ -176,11 +189,12 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
 void CoachActivateCard::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    // The check runs when the card comes on screen and the state is still unknown; it leaves
-    // a running download alone.
+    // The check runs when the card comes on screen and the state is still unknown, or is
+    // unsupported and the server program may have been installed since; it leaves a running
+    // download alone.
     QMetaObject::invokeMethod(this, [this] {
-        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
-            m_engine->check();
+        if (m_engine && isVisible())
+            m_engine->checkOnShow();
     }, Qt::QueuedConnection);
 }
 
@@ -190,6 +204,8 @@ void CoachActivateCard::refresh()
     const EngineState s = m_engine ? m_engine->state() : EngineState::unsupported();
     m_spinner->setVisible(s.is(K::unknown) || s.is(K::checking));
     m_unsupported->setVisible(s.is(K::unsupported));
+    if (s.is(K::unsupported))
+        m_unsupported->setText(m_engine ? m_engine->unsupportedText() : CoachError::unsupported().description());
     m_activate->setVisible(s.is(K::notInstalled) || s.is(K::failed));
     m_download->setVisible(s.is(K::downloading));
     m_failed->setVisible(s.is(K::failed));

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -51,7 +52,7 @@ private:
     QLabel* m_progressText;
     SymbolLabel* m_failed;
     SymbolLabel* m_ready;
-    QToolButton* m_cloud;
+    QAbstractButton* m_cloud;
 };
 
 } // namespace kest

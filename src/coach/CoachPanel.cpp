@@ -386,8 +386,8 @@ void CoachPanel::showEvent(QShowEvent* e)
     if (const std::optional<Post> p = post())
         m_coach.hydrate(*p);
     QMetaObject::invokeMethod(this, [this] {
-        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
-            m_engine->check();
+        if (m_engine && isVisible())
+            m_engine->checkOnShow();
     }, Qt::QueuedConnection);
     refresh();
     m_knownCount = int(m_coach.thread(m_postID).size()); // nothing scrolls on the first show
@@ -411,10 +411,12 @@ void CoachPanel::refresh()
     const bool ready = m_ai && m_ai->isReady();
     m_card->setVisible(!ready);
     m_main->setVisible(ready);
-    if (m_ai)
-        m_model->setText(format(L(QStringLiteral("Coach: %@")), m_ai->modelLabel()));
+    // Only a coach that can answer is named: before that the activation card alone says how to
+    // get one, and a model line would name a provider (or an empty model) that does not work.
+    m_model->setVisible(ready);
     if (!ready)
         return;
+    m_model->setText(format(L(QStringLiteral("Coach: %@")), m_ai->modelLabel()));
 
     const std::optional<Post> p = post();
     const QList<CoachMessage> thread = m_coach.thread(m_postID);

@@ -22,16 +22,23 @@
 #include "ui/aisetup/AIProviderPicker.h"
 #include "ui/aisetup/SymbolLabel.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kest {
 namespace {
+
+// Set by a way into the coach screen that asks for the provider choice, for the screen it is
+// about to show; a request no screen took by the next turn of the event loop lapses.
+bool s_providerChoiceAsked = false;
 
 QToolButton* linkButton(const QString& text, QWidget* parent)
 {
@@ -83,8 +90,11 @@ CoachScreen::CoachScreen(const AppContext& ctx, QWidget* parent)
 
     // The provider picker.
     auto* pickerCard = new Card(18, column);
-    if (m_ai)
-        pickerCard->content()->addWidget(new AIProviderPicker(*m_ai, pickerCard));
+    m_pickerCard = pickerCard;
+    if (m_ai) {
+        m_picker = new AIProviderPicker(*m_ai, pickerCard);
+        pickerCard->content()->addWidget(m_picker);
+    }
     v->addWidget(pickerCard);
 
     // What fits the provider.
@@ -107,13 +117,39 @@ CoachScreen::CoachScreen(const AppContext& ctx, QWidget* parent)
 void CoachScreen::showEvent(QShowEvent* e)
 {
     QScrollArea::showEvent(e);
+    const bool choice = std::exchange(s_providerChoiceAsked, false);
     // Each time the screen comes on screen, the engine looks again (a download is left alone).
     // Queued: what the check finds may rebuild part of the screen, which must not happen
-    // while Qt is still showing its children.
-    QMetaObject::invokeMethod(this, [this] {
+    // while Qt is still showing its children (and the choice is scrolled to once laid out).
+    QMetaObject::invokeMethod(this, [this, choice] {
         if (m_engine && isVisible())
             m_engine->check();
+        if (choice && isVisible())
+            showProviderChoice();
     }, Qt::QueuedConnection);
+}
+
+void CoachScreen::showProviderChoice()
+{
+    if (!m_pickerCard)
+        return;
+    ensureWidgetVisible(m_pickerCard, 0, 0);
+    if (m_picker)
+        m_picker->focusChoice();
+}
+
+void CoachScreen::askForProviderChoice()
+{
+    // A coach screen already on screen gets no show event: it takes the request at once.
+    const QWidgetList all = QApplication::allWidgets();
+    for (QWidget* w : all) {
+        if (auto* screen = qobject_cast<CoachScreen*>(w); screen && screen->isVisible()) {
+            screen->showProviderChoice();
+            return;
+        }
+    }
+    s_providerChoiceAsked = true;
+    QTimer::singleShot(0, qApp, [] { s_providerChoiceAsked = false; });
 }
 
 QString CoachScreen::licensesTarget(const CoachEngine& engine)

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace kest {
 
 class AI;
+class AIProviderPicker;
 class CoachEngine;
 
 class CoachScreen : public QScrollArea {
@@ -27,6 +28,13 @@ public:
     // when there is no licences folder on disk.
     static QString licensesTarget(const CoachEngine& engine);
 
+    // Brings the provider choice into view and gives it the keyboard focus: for someone who
+    // asked for a cloud provider instead of the local coach.
+    void showProviderChoice();
+    // The coach screen on screen now, or the one coming on screen before the event loop turns
+    // (call this just before navigating there), shows the provider choice.
+    static void askForProviderChoice();
+
 protected:
     void showEvent(QShowEvent* e) override;
 
@@ -39,6 +47,8 @@ private:
     QPointer<CoachEngine> m_engine;
     QVBoxLayout* m_sectionSlot = nullptr;
     QWidget* m_section = nullptr;
+    QWidget* m_pickerCard = nullptr;
+    AIProviderPicker* m_picker = nullptr;
     QString m_shape; // what the section was built for
 };
 

@@ -66,8 +66,8 @@ void CoachSidebarRow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     QMetaObject::invokeMethod(this, [this] {
-        if (m_engine && isVisible() && m_engine->state().is(EngineState::Kind::unknown))
-            m_engine->check();
+        if (m_engine && isVisible())
+            m_engine->checkOnShow();
     }, Qt::QueuedConnection);
 }
 

@@ -3,6 +3,7 @@
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
 #include "coach/CoachActivateCard.h"
+#include "coach/CoachScreen.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -69,7 +70,8 @@ TodayCoachCard::TodayCoachCard(const AppContext& ctx, QWidget* parent)
 {
     setObjectName(QStringLiteral("todayCoachCard"));
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setAlignment(Qt::AlignTop);
+    // No alignment of the layout: an aligned layout keeps the height of its size hint, and a
+    // banner whose detail wraps onto a second line at the column's width needs more.
     if (m_ai)
         connect(m_ai, &AI::changed, this, &TodayCoachCard::refresh);
     if (m_engine)
@@ -85,8 +87,6 @@ TodayCoachCard::Shows TodayCoachCard::choice() const
     using K = EngineState::Kind;
     const EngineState state = m_engine ? m_engine->state() : EngineState::unsupported();
     const bool ready = m_ai && m_ai->isReady();
-    if (state.is(K::unsupported) && !ready)
-        return Shows::nothing;
     if (ready) {
         if (Prefs::shared().get(PrefKeys::coachReadyCardDismissed) || !m_ctx.store)
             return Shows::nothing;
@@ -95,7 +95,9 @@ TodayCoachCard::Shows TodayCoachCard::choice() const
     }
     if (state.is(K::downloading))
         return Shows::download;
-    return Prefs::shared().get(PrefKeys::coachCardDismissed) ? Shows::nothing : Shows::setup;
+    if (Prefs::shared().get(PrefKeys::coachCardDismissed))
+        return Shows::nothing;
+    return state.is(K::unsupported) ? Shows::setupCloud : Shows::setup;
 }
 
 void TodayCoachCard::refresh()
@@ -126,6 +128,13 @@ void TodayCoachCard::refresh()
                            L(QStringLiteral("Set up")), "setupBanner", &TodayCoachCard::setUp,
                            &TodayCoachCard::dismissSetup);
         break;
+    case Shows::setupCloud:
+        m_content = banner(L(QStringLiteral("Get feedback before you post")),
+                           L(QStringLiteral("Use ChatGPT or Claude with your own API key, or install the free local "
+                                            "model server for the private coach.")),
+                           L(QStringLiteral("Set up")), "setupBanner", &TodayCoachCard::setUpCloud,
+                           &TodayCoachCard::dismissSetup);
+        break;
     case Shows::download: {
         auto* card = new Card(18, this);
         card->setObjectName(QStringLiteral("downloadCard"));
@@ -144,7 +153,9 @@ QWidget* TodayCoachCard::banner(const QString& title, const QString& detail, con
 {
     auto* plate = new Plate(this);
     plate->setObjectName(QLatin1String(name));
-    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    // As tall as its texts need at its width: a detail that wraps onto a second line must not
+    // be cut to the height of one.
+    plate->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     auto* h = new QHBoxLayout(plate);
     h->setContentsMargins(14, 10, 14, 10);
     h->setSpacing(12);
@@ -190,6 +201,14 @@ void TodayCoachCard::setUp()
 {
     if (m_ctx.nav)
         m_ctx.nav->setSection(Navigator::Section::coach);
+}
+
+void TodayCoachCard::setUpCloud()
+{
+    if (!m_ctx.nav)
+        return;
+    CoachScreen::askForProviderChoice();
+    m_ctx.nav->setSection(Navigator::Section::coach);
 }
 
 void TodayCoachCard::dismissReady() { Prefs::shared().set(PrefKeys::coachReadyCardDismissed, true); }

@@ -20,7 +20,9 @@ class TodayCoachCard : public QWidget {
 public:
     explicit TodayCoachCard(const AppContext& ctx, QWidget* parent = nullptr);
 
-    enum class Shows { nothing, ready, download, setup };
+    // setupCloud: the set-up banner where the local coach cannot run (yet); it leads to the
+    // provider choice, where a cloud key or the server program gets the coach going.
+    enum class Shows { nothing, ready, download, setup, setupCloud };
     // The banner the current state calls for.
     Shows choice() const;
     Shows shown() const { return m_shown; }
@@ -28,6 +30,7 @@ public:
     // The actions of the banners' buttons.
     void reviewTodaysDraft();
     void setUp();
+    void setUpCloud();
     void dismissReady();
     void dismissSetup();
 

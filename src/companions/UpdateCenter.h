@@ -62,6 +62,8 @@ public:
     void clearJustUpdated();
     // Whether a feed is configured, so there is something to check.
     bool hasUpdater() const { return m_checker != nullptr; }
+    // Started and found no feed: this run never checks (the default build has none).
+    bool hasNoFeed() const { return m_started && !m_checker; }
     // Whether a check may start now: an updater exists and no check is in flight.
     bool canCheck() const;
     bool isChecking() const;

@@ -65,7 +65,12 @@ void UpdateSettings::refresh()
 
     QString caption;
     QColor color = Colors::secondary(this);
-    if (const auto v = m_updates.available()) {
+    if (m_updates.hasNoFeed()) {
+        // A build without a release feed checks nothing; say so rather than show controls
+        // that would seem to do something.
+        caption = L(QStringLiteral("This build has no release feed, so Kestrin doesn't check for updates: they "
+                                   "come from your package manager or the download page."));
+    } else if (const auto v = m_updates.available()) {
         caption = format(L(QStringLiteral("Version %@ is ready to install.")), *v);
         color = Brand::blue();
     } else if (m_updates.isChecking()) {
@@ -90,7 +95,8 @@ void UpdateSettings::refresh()
     m_auto->setText(L(QStringLiteral("Check for updates automatically")));
     {
         const QSignalBlocker block(m_auto);
-        m_auto->setChecked(m_updates.hasUpdater() ? m_updates.autoCheck() : true);
+        // Before start the stored choice; without a feed off, as nothing is checked.
+        m_auto->setChecked(m_updates.hasUpdater() ? m_updates.autoCheck() : !m_updates.hasNoFeed());
     }
     m_auto->setEnabled(m_updates.hasUpdater());
 

@@ -29,6 +29,7 @@ OnboardingCoachActivation::OnboardingCoachActivation(CoachEngine& engine, QWidge
     m_busy->setObjectName(QStringLiteral("coachChecking"));
 
     m_unsupported = new ToneLabel(QString(), Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, this);
+    m_unsupported->setObjectName(QStringLiteral("coachUnsupported"));
     m_unsupported->setWordWrap(true);
 
     m_activationBlock = new QWidget(this);
@@ -97,10 +98,11 @@ OnboardingCoachActivation::OnboardingCoachActivation(CoachEngine& engine, QWidge
 void OnboardingCoachActivation::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    // Only an unknown state is looked up; a download, a failure or a ready coach show as they
-    // are, and the panel never decides a state itself.
-    if (m_engine && m_engine->state().is(EngineState::Kind::unknown))
-        m_engine->check();
+    // An unknown state is looked up, and an unsupported one again now and then (the server
+    // program may have been installed since); a download, a failure or a ready coach show as
+    // they are, and the panel never decides a state itself.
+    if (m_engine)
+        m_engine->checkOnShow();
 }
 
 void OnboardingCoachActivation::refresh()
@@ -115,7 +117,7 @@ void OnboardingCoachActivation::refresh()
     m_downloadBlock->setVisible(s.is(K::downloading));
     m_ready->setVisible(s.is(K::ready));
 
-    m_unsupported->setText(L(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")));
+    m_unsupported->setText(m_engine->unsupportedText());
     m_failure->setVisible(s.is(K::failed) && !s.message.isEmpty());
     m_failure->setText(s.message);
     m_activate->setText(format(L(QStringLiteral("Activate now (%@)")), CoachActivateCard::downloadSize(*m_engine)));

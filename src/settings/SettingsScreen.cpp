@@ -311,6 +311,14 @@ void SettingsScreen::build()
                 m_ctx.settings->setHideFromScreenShare(on);
         });
         bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
+        // The setting is kept for the data file's sake, but nothing here can act on it.
+        m_hideShare->setEnabled(false);
+        auto* shareNote = plain(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),
+                                Fonts::style(TextStyle::caption));
+        shareNote->setObjectName(QStringLiteral("hideFromScreenShareNote"));
+        shareNote->setWordWrap(true);
+        Colors::setText(shareNote, Colors::secondary(shareNote));
+        bv->addWidget(shareNote);
         auto* buttons = new QHBoxLayout;
         auto* preview = new QPushButton(L(QStringLiteral("Show bubble now")));
         preview->setObjectName(QStringLiteral("showBubble"));

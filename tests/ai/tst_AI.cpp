@@ -431,7 +431,12 @@ private Q_SLOTS:
         QCOMPARE(CoachError::server("HTTP 500").description(), QStringLiteral("HTTP 500"));
         QCOMPARE(CoachError::notInstalled().description(), L("Activate the AI coach first."));
         QVERIFY(CoachError::notInstalled().description() != QStringLiteral("Activate the AI coach first."));
-        QVERIFY(CoachError::unsupported().description() != QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor."));
+        // Both reasons in the interface language, and neither blames the processor for a
+        // program that is simply not installed.
+        QCOMPARE(CoachError::unsupported().description(), L("The free local coach needs the Ollama local model server, which isn't installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it."));
+        QVERIFY(CoachError::unsupported().description() != QStringLiteral("The free local coach needs the Ollama local model server, which isn't installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it."));
+        QCOMPARE(CoachError::unsupported(true).description(), L("The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer."));
+        QVERIFY(CoachError::unsupported(true).description() != QStringLiteral("The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer."));
     }
 
     void productionEndpoints()

@@ -365,7 +365,7 @@ private Q_SLOTS:
     void productionFreeSpace()
     {
         QTemporaryDir dir;
-        // Nothing on the search path either: the bundled place is what is named.
+        // Nothing on the search path either: no program is named, and a later check asks again.
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(dir.path()));
         const EngineConfig c = EngineConfig::production();
@@ -374,7 +374,8 @@ private Q_SLOTS:
         QVERIFY(free.has_value());
         QVERIFY(*free > 0);
         QVERIFY(c.physicalMemory() > 0);
-        QVERIFY(c.binaryPath.endsWith("/share/kestrin/engine/ollama"));
+        QVERIFY(c.binaryPath.isEmpty());
+        QVERIFY(bool(c.locateBinary));
     }
 
     // A server installed system-wide by its own installer is found on the search path and

@@ -149,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(!shows(&card, "cloudLink"));
         QVERIFY(!shows(&card, "activateButton"));
         e.engine->setState(EngineState::unsupported());
-        QVERIFY(texts(&card).contains("The AI coach needs a 64-bit x86 or ARM processor."));
+        QVERIFY(texts(&card).contains(e.engine->unsupportedText()));
+        QVERIFY(shows(&card, "cloudLink"));
         QVERIFY(!shows(&card, "activateButton"));
     }
 
@@ -185,10 +186,10 @@ private Q_SLOTS:
     {
         Engine e;
         CoachActivateCard card(true);
-        card.findChild<QToolButton*>("cloudLink")->click(); // no hook: nothing happens
+        card.findChild<QAbstractButton*>("cloudLink")->click(); // no hook: nothing happens
         int opened = 0;
         CoachActivateCard::setOpenCoachScreen([&] { ++opened; });
-        card.findChild<QToolButton*>("cloudLink")->click();
+        card.findChild<QAbstractButton*>("cloudLink")->click();
         QCOMPARE(opened, 1);
     }
 
@@ -267,11 +268,11 @@ private Q_SLOTS:
     {
         QTemporaryDir share;
         EngineConfig c = ReadyAI::engineConfig(share.path());
-        c.licensesFolder = share.filePath("engine/licenses");
+        c.licensesFolder = share.filePath("licenses");
         CoachEngine missing(c);
         QCOMPARE(CoachScreen::licensesTarget(missing), QString()); // the path exists only on paper
         QDir().mkpath(c.licensesFolder);
-        QCOMPARE(CoachScreen::licensesTarget(missing), QFileInfo(share.filePath("engine")).absoluteFilePath());
+        QCOMPARE(CoachScreen::licensesTarget(missing), QFileInfo(share.path()).absoluteFilePath());
     }
 
     void render()

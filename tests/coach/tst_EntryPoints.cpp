@@ -280,7 +280,8 @@ private Q_SLOTS:
         using S = TodayCoachCard::Shows;
         CoachFixture f;
         Navigator nav;
-        // Local coach, unsupported, no cloud key: nothing at all.
+        // Local coach unsupported, no cloud key: the set-up banner that leads to the choice of
+        // a cloud provider.
         f.ai.setReady(false);
         f.ai.engine.setState(EngineState::unsupported());
         QWidget host; // as on Today: the card hides itself inside its page
@@ -289,8 +290,9 @@ private Q_SLOTS:
         layout->addWidget(&card);
         host.resize(640, 100);
         host.show();
-        QCOMPARE(card.shown(), S::nothing);
-        QVERIFY(!card.isVisible());
+        QCOMPARE(card.shown(), S::setupCloud);
+        QVERIFY(card.isVisible());
+        shoot(&card, "today-coach-setup-cloud-light");
 
         f.ai.engine.setState(EngineState::notInstalled());
         QCOMPARE(card.shown(), S::setup);

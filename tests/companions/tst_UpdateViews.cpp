@@ -245,9 +245,15 @@ private Q_SLOTS:
         f.updates->start();
         QVERIFY(!f.updates->hasUpdater());
         QVERIFY(!rows->checkButton()->isEnabled());
-        QVERIFY(rows->autoCheckSwitch()->isChecked());
+        // The section says why nothing is checked, and no switch looks as if it did something.
+        QVERIFY(!rows->autoCheckSwitch()->isChecked());
         QVERIFY(!rows->autoCheckSwitch()->isEnabled());
-        QVERIFY(rows->captionLabel()->isHidden());
+        QVERIFY(!rows->installSwitch()->isChecked());
+        QVERIFY(!rows->installSwitch()->isEnabled());
+        QVERIFY(rows->captionLabel()->isVisibleTo(&f.host));
+        QCOMPARE(rows->captionLabel()->text(),
+                 QStringLiteral("This build has no release feed, so Kestrin doesn't check for updates: they come "
+                                "from your package manager or the download page."));
         QCOMPARE(banner->state(), UpdateBanner::State::updated); // the greeting needs no feed
         QCOMPARE(f.server.requestCount(), 0);
     }

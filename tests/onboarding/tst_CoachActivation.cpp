@@ -117,14 +117,14 @@ private Q_SLOTS:
         QVERIFY(showing(busy));
         QVERIFY(!showing(ready));
         engine.setState(EngineState::unsupported());
-        QVERIFY(visibleTexts(&panel).contains(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")));
+        QVERIFY(visibleTexts(&panel).contains(QStringLiteral("The free local coach needs the Ollama local model server, which isn't installed on this computer. Get it with its Linux installer from ollama.com. ChatGPT or Claude with your own API key work without it.")));
         QVERIFY(!showing(panel.activateButton()));
         engine.setState(EngineState::notInstalled());
         QVERIFY(visibleTexts(&panel).contains(QStringLiteral("Not interested? Just tap Next.")));
         QVERIFY(!showing(panel.findChild<QLabel*>(QStringLiteral("coachFailure"))));
     }
 
-    void checksOnlyAnUnknownState_data()
+    void checksAnUnknownOrUncheckedUnsupportedState_data()
     {
         QTest::addColumn<int>("start");
         QTest::addColumn<int>("checks");
@@ -132,8 +132,10 @@ private Q_SLOTS:
         QTest::newRow("not installed") << int(EngineState::Kind::notInstalled) << 0;
         QTest::newRow("failed") << int(EngineState::Kind::failed) << 0;
         QTest::newRow("unknown") << int(EngineState::Kind::unknown) << 1;
+        // Set from outside, never looked up: the program may be there by now.
+        QTest::newRow("unsupported") << int(EngineState::Kind::unsupported) << 1;
     }
-    void checksOnlyAnUnknownState()
+    void checksAnUnknownOrUncheckedUnsupportedState()
     {
         QFETCH(int, start);
         QFETCH(int, checks);
@@ -166,7 +168,7 @@ private Q_SLOTS:
         panel.resize(560, 60);
         panel.show();
         QTRY_VERIFY(engine.state().is(EngineState::Kind::unsupported));
-        QVERIFY(visibleTexts(&panel).contains(QStringLiteral("The AI coach needs a 64-bit x86 or ARM processor.")));
+        QVERIFY(visibleTexts(&panel).contains(QStringLiteral("The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer.")));
         QVERIFY(!showing(child(&panel, "coachChecking")));
     }
 };

@@ -2,6 +2,7 @@
 // the language switch, launch at login after a refused change, and the about line.
 #include "IsolatedSettings.h"
 #include "companions/Reminders.h"
+#include "companions/UpdateCenter.h"
 #include "platform/DesktopNotifier.h"
 #include "settings/SettingsScreen.h"
 #include "store/AppSettings.h"
@@ -173,8 +174,29 @@ private Q_SLOTS:
         QVERIFY(!s.findChild<QWidget*>(QStringLiteral("notificationsOn"))->isVisibleTo(&s));
     }
 
+    // Linux cannot hide a window from screen sharing: the stored choice stays as it is, shown
+    // on a switch that cannot be changed, with the reason beside it.
+    void screenShareSwitchSaysItCannotWork()
+    {
+        for (bool stored : {true, false}) {
+            Fixture f;
+            f.settings.setHideFromScreenShare(stored);
+            SettingsScreen s(f.ctx());
+            auto* sw = s.findChild<ToggleSwitch*>(QStringLiteral("hideFromScreenShare"));
+            QVERIFY(sw);
+            QVERIFY(!sw->isEnabled());
+            QCOMPARE(sw->isChecked(), stored);
+            auto* note = s.findChild<QLabel*>(QStringLiteral("hideFromScreenShareNote"));
+            QVERIFY(note && note->isVisibleTo(&s));
+            QCOMPARE(note->text(), QStringLiteral("Linux offers no way to hide a window from screen sharing."));
+            QCOMPARE(f.settings.hideFromScreenShare(), stored);
+        }
+    }
+
     void renders()
     {
+        // As in the running app, whose update centre has started (this build has no feed).
+        UpdateCenter::shared().start();
         for (Lang lang : {Lang::en, Lang::de}) {
             Fixture f;
             f.settings.setLanguage(lang);

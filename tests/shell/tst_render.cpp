@@ -2,9 +2,11 @@
 // at and at its minimum size: nothing may be cut off (a child past its parent's visible area,
 // a text that does not fit). The renders are left under the build folder to be looked at.
 #include "CutOff.h"
+#include "ReadyAI.h"
 #include "StoreFixture.h"
 
 #include "ai/AI.h"
+#include "ai/CoachEngine.h"
 #include "shell/MainView.h"
 #include "shell/SidebarHeader.h"
 #include "store/Levels.h"
@@ -12,6 +14,7 @@
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/QtTranslations.h"
+#include "ui/SideTab.h"
 #include "ui/aisetup/ProviderCard.h"
 
 #include <QtTest>
@@ -47,6 +50,45 @@ void fill(StoreFixture& f)
             true);
 }
 
+// The editor's side panel: its preview and tactic tabs, and its coach tab in every state the
+// coach can be in.
+const QStringList sideScreens{
+    QStringLiteral("side-preview"),          QStringLiteral("side-tactic"),
+    QStringLiteral("side-coach-unknown"),    QStringLiteral("side-coach-checking"),
+    QStringLiteral("side-coach-noprogram"),  QStringLiteral("side-coach-processor"),
+    QStringLiteral("side-coach-notinstalled"), QStringLiteral("side-coach-downloading"),
+    QStringLiteral("side-coach-failed"),     QStringLiteral("side-coach-ready"),
+    QStringLiteral("side-coach-claude-nokey"),
+};
+
+// The AI and the local engine a side-panel screen stands for.
+std::unique_ptr<ReadyAI> aiFor(const QString& screen, const QString& folder)
+{
+    using K = EngineState::Kind;
+    EngineConfig c = ReadyAI::engineConfig(folder);
+    c.archSupported = screen != QLatin1String("side-coach-processor");
+    auto ai = std::make_unique<ReadyAI>(false, c);
+    ai->ai->setProvider(screen.endsWith(QLatin1String("claude-nokey")) ? AIProvider::anthropic : AIProvider::local);
+    CoachEngine& e = ai->engine;
+    if (screen.endsWith(QLatin1String("-unknown")) || screen.endsWith(QLatin1String("-checking")))
+        e.setState(EngineState{screen.endsWith(QLatin1String("-unknown")) ? K::unknown : K::checking, 0, {}});
+    else if (screen.endsWith(QLatin1String("-notinstalled")))
+        e.setState(EngineState::notInstalled());
+    else if (screen.endsWith(QLatin1String("-downloading")))
+        e.setState(EngineState::downloading(0.42));
+    else if (screen.endsWith(QLatin1String("-failed")))
+        e.setState(EngineState::failed(QStringLiteral("Not enough free disk space. The coach needs about 4.3 GB.")));
+    else if (screen.endsWith(QLatin1String("-ready"))) {
+        e.setModel(QStringLiteral("qwen3.5:4b-q4_K_M"));
+        e.setState(EngineState::ready());
+    } else {
+        // Looked up once, so showing the panel does not look again.
+        e.check();
+        QTest::qWaitFor([&e] { return e.state().is(K::unsupported); }, 5000);
+    }
+    return ai;
+}
+
 } // namespace
 
 class TestRender : public QObject {
@@ -61,6 +103,7 @@ private Q_SLOTS:
     {
         Loc::setLang(Lang::en);
         QtTranslations::apply(Lang::en);
+        SideTabs::write(SideTab::preview);
     }
     void nothingCutOff_data();
     void nothingCutOff();
@@ -77,7 +120,7 @@ void TestRender::nothingCutOff_data()
                               QStringLiteral("settings")};
     for (const QString& lang : {QStringLiteral("en"), QStringLiteral("de")})
         for (const QSize& size : {QSize(1120, 740), QSize(1080, 600)})
-            for (const QString& screen : screens) {
+            for (const QString& screen : screens + sideScreens) {
                 const QString name =
                     QStringLiteral("%1-%2x%3-%4").arg(lang).arg(size.width()).arg(size.height()).arg(screen);
                 QTest::newRow(qPrintable(name)) << lang << size << screen;
@@ -94,6 +137,15 @@ void TestRender::nothingCutOff()
     QtTranslations::apply(*langFromRaw(lang));
     if (screen != QLatin1String("today-new"))
         fill(f);
+    QTemporaryDir engineDir;
+    std::unique_ptr<ReadyAI> ai;
+    const bool side = screen.startsWith(QLatin1String("side-"));
+    if (side) {
+        ai = aiFor(screen, engineDir.path());
+        SideTabs::write(screen == QLatin1String("side-preview")  ? SideTab::preview
+                        : screen == QLatin1String("side-tactic") ? SideTab::tactic
+                                                                 : SideTab::coach);
+    }
 
     MainView view(f.ctx());
     view.resize(size);
@@ -103,7 +155,7 @@ void TestRender::nothingCutOff()
         f.nav.setSection(S::today);
     } else if (screen == QLatin1String("ideas")) {
         f.nav.open(f.store->posts(PostStatus::idea).first());
-    } else if (screen == QLatin1String("drafts")) {
+    } else if (screen == QLatin1String("drafts") || side) {
         f.nav.open(f.store->posts(PostStatus::draft).first());
     } else if (screen == QLatin1String("published")) {
         // The linked one: its bar has the most to show.
@@ -116,6 +168,12 @@ void TestRender::nothingCutOff()
         f.nav.setSection(S::settings);
     }
     settle();
+    if (screen.startsWith(QLatin1String("today"))) {
+        // The coach banner follows the engine check's answer once it comes; render what stays.
+        QTRY_VERIFY(!CoachEngine::shared()->state().is(EngineState::Kind::unknown)
+                    && !CoachEngine::shared()->state().is(EngineState::Kind::checking));
+        settle();
+    }
     if (screen == QLatin1String("coach")) {
         // The local card shows the engine check's answer once it comes; render what stays.
         auto* local = view.findChild<ProviderCard*>(QStringLiteral("card-local"));

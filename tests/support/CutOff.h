@@ -97,7 +97,8 @@ inline void walk(const QWidget* w, QStringList& out)
                        .arg(describe(c))
                        .arg(c->heightForWidth(c->width()))
                        .arg(c->height());
-        if (auto* b = qobject_cast<const QAbstractButton*>(c); b && !b->text().isEmpty()) {
+        // A button that wraps its text is judged by the height above, like a wrapping label.
+        if (auto* b = qobject_cast<const QAbstractButton*>(c); b && !b->text().isEmpty() && !b->hasHeightForWidth()) {
             const bool showsText = !qobject_cast<const QToolButton*>(b)
                 || static_cast<const QToolButton*>(b)->toolButtonStyle() != Qt::ToolButtonIconOnly;
             if (showsText && b->sizeHint().width() > b->width() + 1)

@@ -189,7 +189,7 @@ private Q_SLOTS:
         using T = AIProviderPicker::LocalStatus::Tone;
         QTest::newRow("checking") << int(K::checking) << true << "Checking this computer…" << int(T::neutral);
         QTest::newRow("processor not supported")
-            << int(K::unsupported) << false << "The AI coach needs a 64-bit x86 or ARM processor." << int(T::blocked);
+            << int(K::unsupported) << false << "The free local coach needs a 64-bit x86 or ARM processor. ChatGPT or Claude with your own API key work on any computer." << int(T::blocked);
         QTest::newRow("no model yet") << int(K::notInstalled) << true
                                       << "Not set up yet: the model is a one-time free download." << int(T::neutral);
         QTest::newRow("failed shows its message") << int(K::failed) << true << "disk full" << int(T::blocked);

@@ -47,6 +47,20 @@ AIProviderPicker::AIProviderPicker(AI& ai, QWidget* parent) : QWidget(parent), m
 
 CloudKeyForm* AIProviderPicker::form() const { return m_form; }
 
+void AIProviderPicker::focusChoice()
+{
+    AIProvider target = m_ai.provider();
+    if (target == AIProvider::local) {
+        for (AIProvider p : allProviders())
+            if (p != AIProvider::local) {
+                target = p;
+                break;
+            }
+    }
+    if (ProviderCard* card = m_cards.value(target))
+        card->setFocus(Qt::TabFocusReason); // shown with its focus ring, as a keyboard focus is
+}
+
 AIProviderPicker::LocalStatus AIProviderPicker::localStatus(const EngineState& state, bool archSupported)
 {
     using K = EngineState::Kind;
@@ -58,7 +72,7 @@ AIProviderPicker::LocalStatus AIProviderPicker::localStatus(const EngineState& s
         // The check says unsupported for a processor the server is not made for, and also when
         // the server program is nowhere to be found; the user can only act on the second.
         if (!archSupported)
-            return {CoachError::unsupported().description(), T::blocked};
+            return {CoachError::unsupported(true).description(), T::blocked};
         return {L(QStringLiteral("Not available yet: install the free Ollama server on this computer to use it.")),
                 T::blocked};
     case K::notInstalled:

@@ -34,6 +34,10 @@ public:
     };
     static LocalStatus localStatus(const EngineState& state, bool archSupported);
 
+    // Gives the keyboard focus to the choice someone who asked for a cloud provider wants: the
+    // active card when it is a cloud one, else the first cloud card.
+    void focusChoice();
+
 private:
     void refresh();
 
