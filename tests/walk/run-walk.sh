@@ -29,6 +29,8 @@ fi
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:exitcode=86:detect_stack_use_after_return=1:strict_init_order=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
+# Without a sound server the media backend warns on every sound: that says nothing here.
+export QT_LOGGING_RULES="qt.qpa.*=false;qt.multimedia.*=false"
 "$walk" 2>&1 | tee "$log"
 status=${PIPESTATUS[0]}
 if grep -qE 'ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: (Address|Undefined|Leak)' "$log"; then

@@ -47,8 +47,11 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QListView>
 #include <QMainWindow>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -282,7 +285,9 @@ private:
     QList<QWidget*> controls(QWidget* root) const;
     QString keyOf(QWidget* w, QWidget* root) const;
     bool leavesOrQuits(QWidget* w) const;
-    void walkRoot(QWidget* root, const QString& scope, int depth, int budget);
+    // Activates every control of `root` once; `restore` puts the screen back after each (a
+    // control that opened another route or focus mode does not take the walk with it).
+    void walkRoot(QWidget* root, const QString& scope, int depth, int budget, const std::function<void()>& restore = {});
     void activate(QWidget* w, const QString& scope, int depth);
     void click(QWidget* w, QPoint at = {});
     void walkMenu(const std::function<void()>& open, const QString& scope, int depth);
@@ -448,7 +453,7 @@ void Walker::click(QWidget* w, QPoint at)
     QTest::mouseClick(w, Qt::LeftButton, {}, at);
 }
 
-void Walker::walkRoot(QWidget* root, const QString& scope, int depth, int budget)
+void Walker::walkRoot(QWidget* root, const QString& scope, int depth, int budget, const std::function<void()>& restore)
 {
     QPointer<QWidget> guard(root);
     while (guard && guard->isVisible() && budget > 0) {
@@ -468,6 +473,8 @@ void Walker::walkRoot(QWidget* root, const QString& scope, int depth, int budget
         // The main window stays on screen however a control left it.
         if (m_app.window() && !m_app.window()->isVisible())
             m_app.showMain();
+        if (restore)
+            restore();
     }
 }
 
@@ -536,7 +543,10 @@ void Walker::activate(QWidget* w, const QString& scope, int depth)
         } else if (QWidget* popup = QApplication::activePopupWidget()) {
             // A popup of our own (the music popup): its controls, then away.
             const QString inner = scope + QStringLiteral("/popup:") + QString::fromLatin1(popup->metaObject()->className());
+            QPointer<QWidget> shown(popup);
             walkRoot(popup, inner, depth + 1, 40);
+            if (shown && shown->isVisible())
+                shown->close();
             if (QWidget* still = QApplication::activePopupWidget())
                 still->close();
         } else if (checkable && guard && guard->isVisible() && guard->isEnabled()) {
@@ -714,11 +724,35 @@ void Walker::visitRoutes()
             m_app.nav.setSection(route.section);
         settle(100);
         const int before = m_activations;
-        walkRoot(m_app.window(), scope, 0, 150);
+        const Navigator::Section section = route.section;
+        walkRoot(m_app.window(), scope, 0, 100, [this, section] {
+            if (m_app.nav.focusPost())
+                m_app.nav.exitFocus();
+            if (m_app.nav.section() != section)
+                m_app.nav.setSection(section);
+            settle();
+        });
         if (m_app.nav.focusPost())
             m_app.nav.exitFocus();
         settle();
         say(QStringLiteral("route %1: %2 controls").arg(scope).arg(m_activations - before));
+    }
+    // Focus mode, walked as a screen of its own.
+    const QList<Post> drafts = m_app.store.posts(PostStatus::draft);
+    if (!drafts.isEmpty()) {
+        const QUuid id = drafts.first().id;
+        m_app.nav.enterFocus(id);
+        settle(200);
+        const int before = m_activations;
+        walkRoot(m_app.window(), QStringLiteral("focus"), 0, 60, [this, id] {
+            if (!m_app.nav.focusPost() && m_app.store.post(id))
+                m_app.nav.enterFocus(id);
+            settle();
+        });
+        if (m_app.nav.focusPost())
+            m_app.nav.exitFocus();
+        settle(200);
+        say(QStringLiteral("route focus: %1 controls").arg(m_activations - before));
     }
 }
 
@@ -731,19 +765,21 @@ void Walker::review()
     }
     m_app.nav.open(drafts.first());
     settle(200);
-    const int before = chats({}, false) + chats({}, true);
-    QAbstractButton* coach = buttonNamed(QStringLiteral("coachButton"));
-    if (!coach)
-        coach = buttonWithText(L(QStringLiteral("Review")));
-    if (coach) {
+    auto total = [this] { return chats({}, false) + chats({}, true); };
+    const int before = total();
+    if (QAbstractButton* coach = buttonNamed(QStringLiteral("coachButton")))
         click(coach);
-        settle(300);
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
-            menu->close();
-    }
-    waitFor([&] { return chats({}, false) + chats({}, true) > before; }, 20000);
-    settle(500);
-    check(chats({}, false) + chats({}, true) > before, QStringLiteral("a review asked the model server"));
+    settle(300);
+    QAbstractButton* start = buttonWithText(L(QStringLiteral("Review my draft")));
+    if (!start)
+        start = buttonWithText(L(QStringLiteral("New review")));
+    check(start, QStringLiteral("the coach panel offers a review"));
+    if (start)
+        click(start);
+    waitFor([&] { return total() > before; }, 20000);
+    check(total() > before, QStringLiteral("a review asked the model server"));
+    // The answer streams in and is rendered.
+    QTest::qWait(1500);
 }
 
 void Walker::translation()
@@ -764,9 +800,31 @@ void Walker::translation()
           QStringLiteral("a translation asked the model server"));
 }
 
+// Twice: the result, "Edit answers", the wizard, "Build my strategy" with the model answering.
 void Walker::strategyBuild()
 {
-    check(chats(QStringLiteral("pillar"), true) > 0, QStringLiteral("a strategy build asked the model server"));
+    if (m_skip.contains(QStringLiteral("strategy"))) {
+        say(QStringLiteral("SKIPPED (temporary switch \"strategy\"): the strategy build"));
+        return;
+    }
+    for (int round = 0; round < 2; ++round) {
+        m_app.nav.setSection(Navigator::Section::strategy);
+        settle(300);
+        if (QAbstractButton* edit = buttonWithText(L(QStringLiteral("Edit answers"))))
+            click(edit);
+        settle(300);
+        QAbstractButton* build = buttonWithText(L(QStringLiteral("Build my strategy")));
+        check(build, QStringLiteral("the strategy wizard offers the build"));
+        if (!build)
+            return;
+        const int before = chats(QStringLiteral("pillars"), true);
+        click(build);
+        waitFor([&] { return chats(QStringLiteral("pillars"), true) > before; }, 20000);
+        check(chats(QStringLiteral("pillars"), true) > before, QStringLiteral("a strategy build asked the model server"));
+        waitFor([&] { return buttonWithText(L(QStringLiteral("Edit answers"))) != nullptr; }, 20000);
+        check(buttonWithText(L(QStringLiteral("Edit answers"))), QStringLiteral("the built strategy is shown"));
+        QTest::qWait(500);
+    }
 }
 
 void Walker::language()
@@ -819,7 +877,7 @@ void Walker::focusWithMusic()
         QAbstractButton* row = nullptr;
         if (popup)
             for (auto* b : popup->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->isEnabled() && !row && b->property("trackID").isValid())
+                if (b->isVisible() && b->isEnabled() && !row && b->objectName().startsWith(QLatin1String("music_")))
                     row = b;
         if (popup && !row)
             for (auto* b : popup->findChildren<QAbstractButton*>())
@@ -828,7 +886,10 @@ void Walker::focusWithMusic()
         if (row)
             click(row);
         settle(300);
-        check(FocusMusic::shared().isPlaying(), QStringLiteral("focus music plays"));
+        if (QMediaDevices::audioOutputs().isEmpty())
+            say(QStringLiteral("note: no audio output here, so the chosen track could not start"));
+        else
+            check(FocusMusic::shared().isPlaying(), QStringLiteral("focus music plays"));
         if (QWidget* p = QApplication::activePopupWidget())
             p->close();
     }
@@ -943,9 +1004,14 @@ void Walker::trayMenu()
 int Walker::run()
 {
     m_app.showMain();
-    QTest::qWaitForWindowExposed(m_app.window());
+    check(QTest::qWaitForWindowExposed(m_app.window()), QStringLiteral("the main window is on screen"));
     settle(300);
-    visitRoutes();
+    waitFor([] { return AI::shared()->isReady(); }, 10000);
+    check(AI::shared()->isReady(), QStringLiteral("the local coach is ready on the model server"));
+    if (m_skip.contains(QStringLiteral("routes")))
+        say(QStringLiteral("SKIPPED (switch \"routes\"): the routes' controls"));
+    else
+        visitRoutes();
     strategyBuild();
     review();
     translation();
@@ -955,6 +1021,11 @@ int Walker::run()
     quickCapture();
     celebration();
     say(QStringLiteral("%1 activations, %2 kinds of window opened").arg(m_activations).arg(m_windows.size()));
+    QMap<QString, int> targets;
+    for (const Request& r : m_model.requests())
+        ++targets[QString::fromLatin1(r.method + ' ' + r.target)];
+    for (auto it = targets.begin(); it != targets.end(); ++it)
+        say(QStringLiteral("model server: %1 × %2").arg(it.value()).arg(it.key()));
     for (const QUrl& u : m_opened)
         say(QStringLiteral("handed to the desktop: %1").arg(u.toString()));
     trayMenu();
