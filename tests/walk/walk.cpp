@@ -1012,6 +1012,12 @@ int Walker::run()
         say(QStringLiteral("SKIPPED (switch \"routes\"): the routes' controls"));
     else
         visitRoutes();
+    // The routes' walk chose other coaches on the way (a cloud one without a key): the local
+    // one again, for the steps that need an answer.
+    AI::shared()->setProvider(AIProvider::local);
+    AI::shared()->engine().check();
+    waitFor([] { return AI::shared()->isReady(); }, 10000);
+    check(AI::shared()->isReady(), QStringLiteral("the local coach is ready again after the routes"));
     strategyBuild();
     review();
     translation();
@@ -1112,6 +1118,8 @@ int main(int argc, char* argv[])
     delete ai;
     CoachEngine::setShared(nullptr);
     delete engine;
+    for (const char* scheme : {"http", "https", "file", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     say(status == 0 ? QStringLiteral("passed") : QStringLiteral("FAILED"));
     return status;
 }
