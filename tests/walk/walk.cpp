@@ -767,12 +767,16 @@ void Walker::review()
     settle(200);
     auto total = [this] { return chats({}, false) + chats({}, true); };
     const int before = total();
-    if (QAbstractButton* coach = buttonNamed(QStringLiteral("coachButton")))
-        click(coach);
+    auto startButton = [this] {
+        QAbstractButton* b = buttonWithText(L(QStringLiteral("Review my draft")));
+        return b ? b : buttonWithText(L(QStringLiteral("New review")));
+    };
+    // The coach button opens the panel, or closes it when the routes' walk left it open.
+    if (!startButton())
+        if (QAbstractButton* coach = buttonNamed(QStringLiteral("coachButton")))
+            click(coach);
     settle(300);
-    QAbstractButton* start = buttonWithText(L(QStringLiteral("Review my draft")));
-    if (!start)
-        start = buttonWithText(L(QStringLiteral("New review")));
+    QAbstractButton* start = startButton();
     check(start, QStringLiteral("the coach panel offers a review"));
     if (start)
         click(start);
