@@ -952,6 +952,12 @@ void Walker::celebration()
         say(QStringLiteral("SKIPPED (temporary switch \"celebration\"): the reward pop-up"));
         return;
     }
+    // One reward a day: publishing on the routes' walk may have shown it already.
+    for (const QString& w : m_windows)
+        if (w.contains(QLatin1String("CelebrationPanel"))) {
+            check(true, QStringLiteral("the celebration showed (on publishing, during the routes)"));
+            return;
+        }
     // Past the day's word goal in a draft, typed as a user types.
     const Post p = m_app.store.newDraft();
     m_app.nav.open(p);
