@@ -247,7 +247,9 @@ QList<HookMeter::Tip> HookMeter::tips(const QString& shown, const std::optional<
         const qsizetype n = Graphemes::count(first);
         out << Tip{n <= maxFirstLine, QStringLiteral("text.line.first.and.arrowtriangle.forward"),
                    n <= maxFirstLine
-                       ? format(L(QStringLiteral("Opening line is punchy (%d chars).")), n)
+                       ? format(Lp(QStringLiteral("Opening line is punchy (%d char)."),
+                                   QStringLiteral("Opening line is punchy (%d chars)."), n),
+                                n)
                        : format(L(QStringLiteral("Opening line is long (%d chars). Try breaking it up.")), n)};
     }
     return out;

@@ -36,7 +36,7 @@ QString label(const KestStore& store, const QString& day)
     if (const qint64 n = store.publishedCount(day); n >= 1)
         return format(L(QStringLiteral("published %d")), n);
     if (const qint64 words = store.words(day); words >= 1)
-        return format(L(QStringLiteral("%d words")), words);
+        return format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), words), words);
     // These two stay as they are in every language.
     if (store.data().frozenDays.contains(day))
         return QStringLiteral("freeze used");
