@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolTip>
 
 namespace kest {
@@ -41,6 +42,18 @@ QString label(const KestStore& store, const QString& day)
     if (store.data().frozenDays.contains(day))
         return QStringLiteral("freeze used");
     return QStringLiteral("nothing");
+}
+
+QString abbreviatedDate(const QDate& date, const QLocale& locale)
+{
+    // The locale's long date, with the weekday left out and the month's name shortened.
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{3,}"));
+    pattern.remove(weekday);
+    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    static const QRegularExpression ends(QStringLiteral("^[\\s,]+|[\\s,]+$"));
+    pattern.remove(ends);
+    return locale.toString(date, pattern);
 }
 
 QColor color(Fill fill, const QWidget* w)
@@ -89,7 +102,7 @@ QDate Heatmap::dateAt(int w, int d) const
 QString Heatmap::toolTipAt(int w, int d) const
 {
     const QDate date = dateAt(w, d);
-    return QLocale::system().toString(date, QLocale::ShortFormat) + QStringLiteral(": ")
+    return HeatmapRules::abbreviatedDate(date, QLocale::system()) + QStringLiteral(": ")
          + HeatmapRules::label(m_store, Day::key(date));
 }
 
