@@ -759,9 +759,12 @@
         <source>Tick tock… quick post?</source>
         <translation>Tick, tack… schnell ein Beitrag?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d more words. You&apos;ve got this!</source>
-        <translation>Noch %d Wörter. Du schaffst das!</translation>
+        <translation>
+            <numerusform>Noch %d Wort. Du schaffst das!</numerusform>
+            <numerusform>Noch %d Wörter. Du schaffst das!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft&apos;s warm. Let&apos;s finish it!</source>
@@ -835,9 +838,12 @@
         <source>Goal done for today!</source>
         <translation>Tagesziel erreicht!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d words</source>
-        <translation>%d Wörter</translation>
+        <translation>
+            <numerusform>%d Wort</numerusform>
+            <numerusform>%d Wörter</numerusform>
+        </translation>
     </message>
     <message>
         <source>New draft (Ctrl+N)</source>
@@ -907,17 +913,23 @@
         <source>Writing goal done. Nice work.</source>
         <translation>Schreibziel erreicht. Gute Arbeit.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Publish today to hit %d posts this week.</source>
-        <translation>Veröffentliche heute, um diese Woche auf %d Beiträge zu kommen.</translation>
+        <translation>
+            <numerusform>Veröffentliche heute, um diese Woche auf %d Beitrag zu kommen.</numerusform>
+            <numerusform>Veröffentliche heute, um diese Woche auf %d Beiträge zu kommen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>One post today starts your streak.</source>
         <translation>Ein Beitrag heute startet deine Serie.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write %d more words to keep your streak.</source>
-        <translation>Schreib noch %d Wörter, um deine Serie zu halten.</translation>
+        <translation>
+            <numerusform>Schreib noch %d Wort, um deine Serie zu halten.</numerusform>
+            <numerusform>Schreib noch %d Wörter, um deine Serie zu halten.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Continue “%@”</source>
@@ -1307,9 +1319,12 @@
         <source>The whole post fits above the fold.</source>
         <translation>Der ganze Beitrag ist ohne „mehr anzeigen“ sichtbar.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Opening line is punchy (%d chars).</source>
-        <translation>Die erste Zeile sitzt (%d Zeichen).</translation>
+        <translation>
+            <numerusform>Die erste Zeile sitzt (%d Zeichen).</numerusform>
+            <numerusform>Die erste Zeile sitzt (%d Zeichen).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening line is long (%d chars). Try breaking it up.</source>
@@ -1735,9 +1750,12 @@
         <source>Updates</source>
         <translation>Updates</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d published posts have no type yet</source>
-        <translation>%d veröffentlichte Beiträge haben noch keine Beitragsart</translation>
+        <translation>
+            <numerusform>%d veröffentlichter Beitrag hat noch keine Beitragsart</numerusform>
+            <numerusform>%d veröffentlichte Beiträge haben noch keine Beitragsart</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add</source>
@@ -1903,9 +1921,12 @@
         <source>Takes and questions that start conversations</source>
         <translation>Meinungen und Fragen, die Gespräche anstoßen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Target vs. what you published in the last 30 days (%d posts)</source>
-        <translation>Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (%d Beiträge)</translation>
+        <translation>
+            <numerusform>Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (%d Beitrag)</numerusform>
+            <numerusform>Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (%d Beiträge)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teach something: how-tos, tips, frameworks</source>
@@ -2027,9 +2048,12 @@
         <source>%@ · running on this computer</source>
         <translation>%@ · läuft auf diesem Computer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d new posts since it last learned</source>
-        <translation>%d neue Beiträge seit dem letzten Lernen</translation>
+        <translation>
+            <numerusform>%d neuer Beitrag seit dem letzten Lernen</numerusform>
+            <numerusform>%d neue Beiträge seit dem letzten Lernen</numerusform>
+        </translation>
     </message>
     <message>
         <source>%d of %d posts</source>

@@ -759,9 +759,12 @@
         <source>Tick tock… quick post?</source>
         <translation>Tic tac… ¿un post rápido?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d more words. You&apos;ve got this!</source>
-        <translation>%d palabras más. ¡Tú puedes!</translation>
+        <translation>
+            <numerusform>%d palabra más. ¡Tú puedes!</numerusform>
+            <numerusform>%d palabras más. ¡Tú puedes!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft&apos;s warm. Let&apos;s finish it!</source>
@@ -835,9 +838,12 @@
         <source>Goal done for today!</source>
         <translation>¡Meta de hoy cumplida!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d words</source>
-        <translation>%d palabras</translation>
+        <translation>
+            <numerusform>%d palabra</numerusform>
+            <numerusform>%d palabras</numerusform>
+        </translation>
     </message>
     <message>
         <source>New draft (Ctrl+N)</source>
@@ -907,17 +913,23 @@
         <source>Writing goal done. Nice work.</source>
         <translation>Meta de escritura cumplida. Buen trabajo.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Publish today to hit %d posts this week.</source>
-        <translation>Publica hoy para llegar a %d posts esta semana.</translation>
+        <translation>
+            <numerusform>Publica hoy para llegar a %d post esta semana.</numerusform>
+            <numerusform>Publica hoy para llegar a %d posts esta semana.</numerusform>
+        </translation>
     </message>
     <message>
         <source>One post today starts your streak.</source>
         <translation>Un post hoy y empieza tu racha.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write %d more words to keep your streak.</source>
-        <translation>Escribe %d palabras más para mantener tu racha.</translation>
+        <translation>
+            <numerusform>Escribe %d palabra más para mantener tu racha.</numerusform>
+            <numerusform>Escribe %d palabras más para mantener tu racha.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Continue “%@”</source>
@@ -1307,9 +1319,12 @@
         <source>The whole post fits above the fold.</source>
         <translation>El post entero se ve sin cortes.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Opening line is punchy (%d chars).</source>
-        <translation>La primera línea tiene gancho (%d caracteres).</translation>
+        <translation>
+            <numerusform>La primera línea tiene gancho (%d carácter).</numerusform>
+            <numerusform>La primera línea tiene gancho (%d caracteres).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening line is long (%d chars). Try breaking it up.</source>
@@ -1735,9 +1750,12 @@
         <source>Updates</source>
         <translation>Actualizaciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d published posts have no type yet</source>
-        <translation>%d posts publicados aún no tienen tipo</translation>
+        <translation>
+            <numerusform>%d post publicado aún no tiene tipo</numerusform>
+            <numerusform>%d posts publicados aún no tienen tipo</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add</source>
@@ -1903,9 +1921,12 @@
         <source>Takes and questions that start conversations</source>
         <translation>Opiniones y preguntas que inician conversaciones</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Target vs. what you published in the last 30 days (%d posts)</source>
-        <translation>Mix objetivo frente a lo que publicaste en los últimos 30 días (%d posts)</translation>
+        <translation>
+            <numerusform>Mix objetivo frente a lo que publicaste en los últimos 30 días (%d post)</numerusform>
+            <numerusform>Mix objetivo frente a lo que publicaste en los últimos 30 días (%d posts)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teach something: how-tos, tips, frameworks</source>
@@ -2027,9 +2048,12 @@
         <source>%@ · running on this computer</source>
         <translation>%@ · funcionando en este equipo</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d new posts since it last learned</source>
-        <translation>%d posts nuevos desde la última vez que aprendió</translation>
+        <translation>
+            <numerusform>%d post nuevo desde la última vez que aprendió</numerusform>
+            <numerusform>%d posts nuevos desde la última vez que aprendió</numerusform>
+        </translation>
     </message>
     <message>
         <source>%d of %d posts</source>

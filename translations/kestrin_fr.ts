@@ -759,9 +759,12 @@
         <source>Tick tock… quick post?</source>
         <translation>Tic-tac… un petit post ?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d more words. You&apos;ve got this!</source>
-        <translation>Plus que %d mots. Vous allez y arriver !</translation>
+        <translation>
+            <numerusform>Plus que %d mot. Vous allez y arriver !</numerusform>
+            <numerusform>Plus que %d mots. Vous allez y arriver !</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft&apos;s warm. Let&apos;s finish it!</source>
@@ -835,9 +838,12 @@
         <source>Goal done for today!</source>
         <translation>Objectif du jour atteint !</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d words</source>
-        <translation>%d mots</translation>
+        <translation>
+            <numerusform>%d mot</numerusform>
+            <numerusform>%d mots</numerusform>
+        </translation>
     </message>
     <message>
         <source>New draft (Ctrl+N)</source>
@@ -907,17 +913,23 @@
         <source>Writing goal done. Nice work.</source>
         <translation>Objectif d&apos;écriture atteint. Bien joué.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Publish today to hit %d posts this week.</source>
-        <translation>Publiez aujourd&apos;hui pour atteindre %d posts cette semaine.</translation>
+        <translation>
+            <numerusform>Publiez aujourd&apos;hui pour atteindre %d post cette semaine.</numerusform>
+            <numerusform>Publiez aujourd&apos;hui pour atteindre %d posts cette semaine.</numerusform>
+        </translation>
     </message>
     <message>
         <source>One post today starts your streak.</source>
         <translation>Un post aujourd&apos;hui lance votre série.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write %d more words to keep your streak.</source>
-        <translation>Écrivez encore %d mots pour garder votre série.</translation>
+        <translation>
+            <numerusform>Écrivez encore %d mot pour garder votre série.</numerusform>
+            <numerusform>Écrivez encore %d mots pour garder votre série.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Continue “%@”</source>
@@ -1307,9 +1319,12 @@
         <source>The whole post fits above the fold.</source>
         <translation>Le post entier s&apos;affiche sans coupure.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Opening line is punchy (%d chars).</source>
-        <translation>La première ligne est percutante (%d car.).</translation>
+        <translation>
+            <numerusform>La première ligne est percutante (%d car.).</numerusform>
+            <numerusform>La première ligne est percutante (%d car.).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening line is long (%d chars). Try breaking it up.</source>
@@ -1735,9 +1750,12 @@
         <source>Updates</source>
         <translation>Mises à jour</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d published posts have no type yet</source>
-        <translation>%d posts publiés n&apos;ont pas encore de type</translation>
+        <translation>
+            <numerusform>%d post publié n&apos;a pas encore de type</numerusform>
+            <numerusform>%d posts publiés n&apos;ont pas encore de type</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add</source>
@@ -1903,9 +1921,12 @@
         <source>Takes and questions that start conversations</source>
         <translation>Prises de position et questions qui lancent la conversation</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Target vs. what you published in the last 30 days (%d posts)</source>
-        <translation>Cible comparée à ce que vous avez publié ces 30 derniers jours (%d posts)</translation>
+        <translation>
+            <numerusform>Cible comparée à ce que vous avez publié ces 30 derniers jours (%d post)</numerusform>
+            <numerusform>Cible comparée à ce que vous avez publié ces 30 derniers jours (%d posts)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teach something: how-tos, tips, frameworks</source>
@@ -2027,9 +2048,12 @@
         <source>%@ · running on this computer</source>
         <translation>%@ · fonctionne sur cet ordinateur</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d new posts since it last learned</source>
-        <translation>%d nouveaux posts depuis le dernier apprentissage</translation>
+        <translation>
+            <numerusform>%d nouveau post depuis le dernier apprentissage</numerusform>
+            <numerusform>%d nouveaux posts depuis le dernier apprentissage</numerusform>
+        </translation>
     </message>
     <message>
         <source>%d of %d posts</source>

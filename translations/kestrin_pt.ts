@@ -759,9 +759,12 @@
         <source>Tick tock… quick post?</source>
         <translation>Tique-taque… post rápido?</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d more words. You&apos;ve got this!</source>
-        <translation>Mais %d palavras. Você consegue!</translation>
+        <translation>
+            <numerusform>Mais %d palavra. Você consegue!</numerusform>
+            <numerusform>Mais %d palavras. Você consegue!</numerusform>
+        </translation>
     </message>
     <message>
         <source>Draft&apos;s warm. Let&apos;s finish it!</source>
@@ -835,9 +838,12 @@
         <source>Goal done for today!</source>
         <translation>Meta de hoje cumprida!</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d words</source>
-        <translation>%d palavras</translation>
+        <translation>
+            <numerusform>%d palavra</numerusform>
+            <numerusform>%d palavras</numerusform>
+        </translation>
     </message>
     <message>
         <source>New draft (Ctrl+N)</source>
@@ -907,17 +913,23 @@
         <source>Writing goal done. Nice work.</source>
         <translation>Meta de escrita cumprida. Mandou bem.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Publish today to hit %d posts this week.</source>
-        <translation>Publique hoje para chegar a %d posts nesta semana.</translation>
+        <translation>
+            <numerusform>Publique hoje para chegar a %d post nesta semana.</numerusform>
+            <numerusform>Publique hoje para chegar a %d posts nesta semana.</numerusform>
+        </translation>
     </message>
     <message>
         <source>One post today starts your streak.</source>
         <translation>Um post hoje começa sua sequência.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Write %d more words to keep your streak.</source>
-        <translation>Escreva mais %d palavras para manter sua sequência.</translation>
+        <translation>
+            <numerusform>Escreva mais %d palavra para manter sua sequência.</numerusform>
+            <numerusform>Escreva mais %d palavras para manter sua sequência.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Continue “%@”</source>
@@ -1307,9 +1319,12 @@
         <source>The whole post fits above the fold.</source>
         <translation>O post inteiro aparece sem precisar expandir.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Opening line is punchy (%d chars).</source>
-        <translation>A frase de abertura é impactante (%d caracteres).</translation>
+        <translation>
+            <numerusform>A frase de abertura é impactante (%d caractere).</numerusform>
+            <numerusform>A frase de abertura é impactante (%d caracteres).</numerusform>
+        </translation>
     </message>
     <message>
         <source>Opening line is long (%d chars). Try breaking it up.</source>
@@ -1735,9 +1750,12 @@
         <source>Updates</source>
         <translation>Atualizações</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d published posts have no type yet</source>
-        <translation>%d posts publicados ainda não têm tipo</translation>
+        <translation>
+            <numerusform>%d post publicado ainda não tem tipo</numerusform>
+            <numerusform>%d posts publicados ainda não têm tipo</numerusform>
+        </translation>
     </message>
     <message>
         <source>Add</source>
@@ -1903,9 +1921,12 @@
         <source>Takes and questions that start conversations</source>
         <translation>Opiniões e perguntas que puxam conversas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Target vs. what you published in the last 30 days (%d posts)</source>
-        <translation>Alvo vs. o que você publicou nos últimos 30 dias (%d posts)</translation>
+        <translation>
+            <numerusform>Alvo vs. o que você publicou nos últimos 30 dias (%d post)</numerusform>
+            <numerusform>Alvo vs. o que você publicou nos últimos 30 dias (%d posts)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Teach something: how-tos, tips, frameworks</source>
@@ -2027,9 +2048,12 @@
         <source>%@ · running on this computer</source>
         <translation>%@ · rodando neste computador</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d new posts since it last learned</source>
-        <translation>%d posts novos desde o último aprendizado</translation>
+        <translation>
+            <numerusform>%d post novo desde o último aprendizado</numerusform>
+            <numerusform>%d posts novos desde o último aprendizado</numerusform>
+        </translation>
     </message>
     <message>
         <source>%d of %d posts</source>

@@ -564,7 +564,9 @@ QWidget* SecondBrainScreen::voiceCard(const SecondBrain& b, qint64 newPostCount)
     auto* bottom = new QHBoxLayout;
     if (newPostCount >= 3) {
         auto* label = symbolLabel(QStringLiteral("sparkles"),
-                                  format(L(QStringLiteral("%d new posts since it last learned")), newPostCount),
+                                  format(Lp(QStringLiteral("%d new post since it last learned"),
+                                            QStringLiteral("%d new posts since it last learned"), newPostCount),
+                                         newPostCount),
                                   Fonts::style(TextStyle::caption), Brand::blue(), c);
         label->setObjectName(QStringLiteral("newPosts"));
         bottom->addWidget(label);

@@ -105,14 +105,7 @@ QString userMessage(const Post& post, const QString& headline, Voice voice)
 {
     const QString draft = post.text.trimmed();
     const QString visible = PostPreview::fold(draft).value_or(draft);
-    // The first line ends at the first lone LF; a CR LF pair is one character and no break.
-    qsizetype firstLine = 0;
-    Graphemes::forEach(draft, [&](QStringView c) {
-        if (c == u"\n")
-            return false;
-        ++firstLine;
-        return true;
-    });
+    const qsizetype firstLine = Graphemes::count(PostPreview::firstLine(draft));
 
     QStringList facts;
     facts << QStringLiteral("Draft length: ") + QString::number(Graphemes::count(draft))

@@ -348,20 +348,11 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
 
 CoachPanel::~CoachPanel() { qDeleteAll(m_rows); }
 
+// The post as stored: the coach reviews the author's own text, whichever tab the editor shows,
+// as the editor's AI Coach pill does, so a review never looks stale the moment it starts.
 std::optional<Post> CoachPanel::post() const
 {
-    std::optional<Post> p = m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
-    if (p && m_showTranslation && p->translation)
-        p->text = *p->translation;
-    return p;
-}
-
-void CoachPanel::setShowTranslation(bool show)
-{
-    if (show == m_showTranslation)
-        return;
-    m_showTranslation = show;
-    refresh();
+    return m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
 }
 
 void CoachPanel::setPostID(const QUuid& postID)

@@ -50,10 +50,6 @@ public:
     QUuid postID() const { return m_postID; }
     void setPostID(const QUuid& postID);
 
-    // While on, the panel works on the post's translation (when it has one), as the host's
-    // editor shows it then.
-    void setShowTranslation(bool show);
-
     // The reply action of the send button and of Return in the field.
     void sendReply();
 
@@ -74,7 +70,6 @@ private:
 
     AppContext m_ctx;
     QUuid m_postID;
-    bool m_showTranslation = false;
     QPointer<QScrollArea> m_scroll;
     CoachStore& m_coach;
     QPointer<AI> m_ai;

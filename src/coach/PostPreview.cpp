@@ -51,6 +51,19 @@ std::optional<QString> PostPreview::fold(const QString& text)
     }
 }
 
+QString PostPreview::firstLine(const QString& text)
+{
+    Graphemes::Walker walker(text);
+    for (;;) {
+        const qsizetype at = walker.position();
+        const QStringView c = walker.next();
+        if (c.isEmpty())
+            return text;
+        if (c == u"\n")
+            return text.left(at);
+    }
+}
+
 QString PostPreview::collapsed(const QString& fold)
 {
     auto strip = [](QChar c) { return c.isSpace() || c == u'.'; };
@@ -229,13 +242,14 @@ QList<HookMeter::Tip> HookMeter::tips(const QString& shown, const std::optional<
                           Graphemes::count(*folded))};
     else if (!shown.isEmpty())
         out << Tip{true, QStringLiteral("eye"), L(QStringLiteral("The whole post fits above the fold."))};
-    const qsizetype lf = shown.indexOf(u'\n');
-    const QString first = lf < 0 ? shown : shown.left(lf);
+    const QString first = PostPreview::firstLine(shown);
     if (!first.isEmpty()) {
         const qsizetype n = Graphemes::count(first);
         out << Tip{n <= maxFirstLine, QStringLiteral("text.line.first.and.arrowtriangle.forward"),
                    n <= maxFirstLine
-                       ? format(L(QStringLiteral("Opening line is punchy (%d chars).")), n)
+                       ? format(Lp(QStringLiteral("Opening line is punchy (%d char)."),
+                                   QStringLiteral("Opening line is punchy (%d chars)."), n),
+                                n)
                        : format(L(QStringLiteral("Opening line is long (%d chars). Try breaking it up.")), n)};
     }
     return out;

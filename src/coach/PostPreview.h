@@ -63,6 +63,9 @@ public:
     // The collapsed card's text before "… see more": the fold without white space, line
     // breaks and full stops at either end.
     static QString collapsed(const QString& fold);
+    // The text before its first line break (a lone LF; a CR LF pair is one character and no
+    // break), or the whole text when it has none. The tips and the coach's facts both count it.
+    static QString firstLine(const QString& text);
 
     static constexpr int maxLines = 3;
     static constexpr int maxChars = 210;

@@ -162,8 +162,6 @@ void SidePanel::setShowTranslation(bool show)
     if (show == m_showTranslation)
         return;
     m_showTranslation = show;
-    if (m_coach)
-        m_coach->setShowTranslation(show);
     refreshPreview();
 }
 
@@ -182,7 +180,6 @@ void SidePanel::followTab()
     case SideTab::coach:
         if (!m_coach) {
             m_coach = new CoachPanel(m_ctx, m_postID, m_scroll, nullptr, m_coachStore);
-            m_coach->setShowTranslation(m_showTranslation);
             m_pages->addWidget(m_coach);
         }
         break;

@@ -4,8 +4,9 @@
 // whole application ("sideTab"), so a coach entry point anywhere opens the panel on the coach.
 //
 // The panel is built from the shared objects and the post id alone; its host says whether its
-// editor shows the translation, and the panel then works on that text. A draft's preview shows
-// the text as it will be published, signature included.
+// editor shows the translation, and the preview then shows that text. The coach always works on
+// the post's own text. A draft's preview shows the text as it will be published, signature
+// included.
 #include "ui/AppContext.h"
 #include "ui/SideTab.h"
 

@@ -68,13 +68,18 @@ void TranslationStore::stop()
 void TranslationStore::translate(const Post& post, const TranslateTarget& target, KestStore& store)
 {
     const QUuid id = post.id;
+    // A new start ends whichever run there is, for this post or another.
+    stop();
     if (!AI::shared() || !AI::shared()->isReady()) {
-        // Nothing can answer: the translation the post has stays as it is.
+        // Nothing can answer, so this run fails before its first piece: like any such failure
+        // it keeps the translation the post has. A post without one gets its empty slot in the
+        // new language, where the error shows.
         m_errors.insert(id, CoachError::notInstalled().description());
+        if (!post.translationLang)
+            store.setTranslation(id, QString(), target.id);
         Q_EMIT changed();
         return;
     }
-    stop();
     const quint64 generation = ++m_generation;
     m_running = id;
     m_errors.remove(id);

@@ -185,7 +185,9 @@ BubbleController::Content BubbleController::contentFor(const TodayStatus& s, int
     if (s.wordsToday >= s.wordGoal || s.publishedToday)
         return {Mascot::writing, {L(QStringLiteral("So close. Hit publish!")), L(QStringLiteral("Draft's warm. Ship it!"))}};
     return {Mascot::writing,
-            {format(L(QStringLiteral("%d more words. You've got this!")), s.wordGoal - s.wordsToday),
+            {format(Lp(QStringLiteral("%d more word. You've got this!"), QStringLiteral("%d more words. You've got this!"),
+                       s.wordGoal - s.wordsToday),
+                    s.wordGoal - s.wordsToday),
              L(QStringLiteral("Draft's warm. Let's finish it!"))}};
 }
 

@@ -8,6 +8,7 @@
 #include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
+#include "ui/Emoji.h"
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
 #include "ui/MakerPhoto.h"
@@ -30,6 +31,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -108,6 +111,26 @@ private:
     int m_n;
 };
 
+// A kind chip: the style sheet draws its capsule, and its text is drawn here so that the emoji
+// come out in colour (the style would draw ❤ from a black-and-white text font).
+class KindChip : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        const QString text = opt.text;
+        opt.text.clear();
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+        p.setPen(isChecked() ? Brand::blue() : palette().color(QPalette::ButtonText));
+        Emoji::drawLine(p, rect(), text, font(), Qt::AlignHCenter);
+    }
+};
+
 QString chipStyle()
 {
     const QColor blue = Brand::blue();
@@ -149,7 +172,7 @@ FeedbackScreen::FeedbackScreen(const AppContext& ctx, QWidget* parent) : QWidget
     m_chips = new QButtonGroup(this);
     m_chips->setExclusive(true);
     for (Feedback::Kind k : Feedback::allKinds()) {
-        auto* chip = new QToolButton(card);
+        auto* chip = new KindChip(card);
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
         chip->setFont(Fonts::ui(13, QFont::DemiBold));

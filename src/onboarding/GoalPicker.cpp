@@ -223,16 +223,16 @@ void GoalPicker::refresh()
     // unless the user picks another entry.
     const int goal = m_settings.wordGoal();
     // Filled again only when what it lists changed, so an open menu survives other changes.
-    const QString listed = format(L(QStringLiteral("%d words")), goal);
+    const QString listed = format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), goal), goal);
     if (m_words->currentData().toInt() == goal && m_words->currentText() == listed
         && m_words->count() == wordChoices().size() + (wordChoices().contains(goal) ? 0 : 1))
         return;
     const QSignalBlocker block(m_words);
     m_words->clear();
     if (!wordChoices().contains(goal))
-        m_words->addItem(format(L(QStringLiteral("%d words")), goal), goal);
+        m_words->addItem(format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), goal), goal), goal);
     for (int n : wordChoices())
-        m_words->addItem(format(L(QStringLiteral("%d words")), n), n);
+        m_words->addItem(format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), n), n), n);
     m_words->setCurrentIndex(m_words->findData(goal));
 }
 

@@ -100,15 +100,30 @@ protected:
         QColor ink = Qt::white;
         if (none)
             ink = m_past ? Colors::secondary(this) : Colors::label(this);
-        p.setPen(ink);
-        p.setFont(Fonts::ui(12, m_today ? QFont::Bold : QFont::Medium));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
+        const QFont numberFont = Fonts::ui(12, m_today ? QFont::Bold : QFont::Medium);
+        const QString number = QString::number(m_number);
+        QRectF badge;
         if (m_count >= 2) {
             const QFont f = Fonts::ui(8, QFont::Bold);
-            const QString n = QString::number(m_count);
             const qreal side = QFontMetricsF(f).height() + 4;
-            const qreal w = std::max(side, QFontMetricsF(f).horizontalAdvance(n) + 4);
-            const QRectF badge(width() - w - 2, 2, w, side);
+            const qreal w = std::max(side, QFontMetricsF(f).horizontalAdvance(QString::number(m_count)) + 4);
+            badge = QRectF(width() - w - 2, 2, w, side);
+        }
+        p.setPen(ink);
+        p.setFont(numberFont);
+        // Centred, unless a narrow cell would put the badge over the number: then the number
+        // stands just left of the badge, and low in the cell when even that is too tight.
+        const qreal numberWidth = QFontMetricsF(numberFont).horizontalAdvance(number);
+        if (badge.isValid() && (width() + numberWidth) / 2 > badge.left() - 1) {
+            const bool room = badge.left() - 1 >= numberWidth;
+            p.drawText(QRectF(0, 0, std::max(badge.left() - 1, numberWidth), height() - (room ? 0 : 1)),
+                       Qt::AlignRight | (room ? Qt::AlignVCenter : Qt::AlignBottom), number);
+        } else {
+            p.drawText(rect(), Qt::AlignCenter, number);
+        }
+        if (badge.isValid()) {
+            const QFont f = Fonts::ui(8, QFont::Bold);
+            const QString n = QString::number(m_count);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0, 0, 0, 64));
             p.drawEllipse(badge);
@@ -320,16 +335,20 @@ QWidget* CalendarCard::buildHeader()
     // the button's own click is over.
     connect(prev, &QToolButton::clicked, this, [this] { page(-1); }, Qt::QueuedConnection);
     h->addWidget(prev);
-    if (m_monthOffset != 0) {
-        auto* today = new QToolButton;
-        today->setObjectName(QStringLiteral("today"));
-        today->setAutoRaise(true);
-        today->setCursor(Qt::PointingHandCursor);
-        today->setText(L(QStringLiteral("Today")));
-        today->setFont(Fonts::style(TextStyle::caption));
-        connect(today, &QToolButton::clicked, this, [this] { page(0); }, Qt::QueuedConnection);
-        h->addWidget(today);
-    }
+    // "Today" only away from the current month, but its place is kept in this month too, so
+    // the arrows stay under the pointer whichever month is shown.
+    auto* today = new QToolButton;
+    today->setObjectName(QStringLiteral("today"));
+    today->setAutoRaise(true);
+    today->setCursor(Qt::PointingHandCursor);
+    today->setText(L(QStringLiteral("Today")));
+    today->setFont(Fonts::style(TextStyle::caption));
+    connect(today, &QToolButton::clicked, this, [this] { page(0); }, Qt::QueuedConnection);
+    QSizePolicy keep = today->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    today->setSizePolicy(keep);
+    today->setVisible(m_monthOffset != 0);
+    h->addWidget(today);
     auto* next = chevron(QStringLiteral("chevron.right"), L(QStringLiteral("Next month")), QStringLiteral("next"));
     connect(next, &QToolButton::clicked, this, [this] { page(1); }, Qt::QueuedConnection);
     h->addWidget(next);

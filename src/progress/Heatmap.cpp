@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <QToolTip>
 
 namespace kest {
@@ -36,11 +37,23 @@ QString label(const KestStore& store, const QString& day)
     if (const qint64 n = store.publishedCount(day); n >= 1)
         return format(L(QStringLiteral("published %d")), n);
     if (const qint64 words = store.words(day); words >= 1)
-        return format(L(QStringLiteral("%d words")), words);
+        return format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), words), words);
     // These two stay as they are in every language.
     if (store.data().frozenDays.contains(day))
         return QStringLiteral("freeze used");
     return QStringLiteral("nothing");
+}
+
+QString abbreviatedDate(const QDate& date, const QLocale& locale)
+{
+    // The locale's long date, with the weekday left out and the month's name shortened.
+    QString pattern = locale.dateFormat(QLocale::LongFormat);
+    static const QRegularExpression weekday(QStringLiteral("d{3,}"));
+    pattern.remove(weekday);
+    pattern.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    static const QRegularExpression ends(QStringLiteral("^[\\s,]+|[\\s,]+$"));
+    pattern.remove(ends);
+    return locale.toString(date, pattern);
 }
 
 QColor color(Fill fill, const QWidget* w)
@@ -89,7 +102,7 @@ QDate Heatmap::dateAt(int w, int d) const
 QString Heatmap::toolTipAt(int w, int d) const
 {
     const QDate date = dateAt(w, d);
-    return QLocale::system().toString(date, QLocale::ShortFormat) + QStringLiteral(": ")
+    return HeatmapRules::abbreviatedDate(date, QLocale::system()) + QStringLiteral(": ")
          + HeatmapRules::label(m_store, Day::key(date));
 }
 

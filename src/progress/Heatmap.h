@@ -2,6 +2,7 @@
 // Sixteen weeks of activity, one cell a day: published, wrote, a freeze, or nothing.
 #include <QColor>
 #include <QDate>
+#include <QLocale>
 #include <QWidget>
 
 namespace kest {
@@ -15,6 +16,9 @@ Fill fill(const KestStore& store, const QString& day);
 // The hover text after the date ("published 2", "140 words", "freeze used", "nothing").
 QString label(const KestStore& store, const QString& day);
 QColor color(Fill fill, const QWidget* w);
+// A date in the abbreviated style of `locale`: the month's short name, no weekday, no time
+// ("Mar 10, 2026", "10. März 2026").
+QString abbreviatedDate(const QDate& date, const QLocale& locale);
 // The grid's first day: 15 weeks before the start of the week that holds today.
 QDate firstDay(const QDate& today, Qt::DayOfWeek weekStart);
 } // namespace HeatmapRules

@@ -128,6 +128,17 @@ QString lookup(Lang lang, Table table, const QString& english)
     return t->translate(contextName(table), english.toUtf8().constData());
 }
 
+QString lookupPlural(Lang lang, Table table, const QString& english, qint64 n)
+{
+    const QTranslator* t = translator(lang);
+    if (!t || english.isEmpty())
+        return {};
+    // The table picks the form by the language's own plural rule; a count too large for it
+    // takes the form of a large count.
+    const int count = n > 1000000 ? 1000000 : n < 0 ? 0 : int(n);
+    return t->translate(contextName(table), english.toUtf8().constData(), nullptr, count);
+}
+
 } // namespace kest
 
 QString L(const QString& english)
@@ -141,4 +152,14 @@ QString L(const QString& english)
     if (found.isEmpty())
         found = lookup(lang, Table::tactics, english);
     return found.isEmpty() ? english : found;
+}
+
+QString Lp(const QString& one, const QString& other, qint64 n)
+{
+    using namespace kest;
+    const Lang lang = Loc::lang();
+    if (lang == Lang::en)
+        return n == 1 ? one : other;
+    const QString found = lookupPlural(lang, Table::main, other, n);
+    return found.isEmpty() ? (n == 1 ? one : other) : found;
 }

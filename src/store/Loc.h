@@ -36,6 +36,8 @@ enum class Table { main, tactics, prompts };
 // table has none (also for en, and for an unfinished or empty translation). L() is built on it;
 // tests use it to tell a translation from the English fallback.
 QString lookup(Lang lang, Table table, const QString& english);
+// The same for a text that counts something: the plural form the table holds for n.
+QString lookupPlural(Lang lang, Table table, const QString& english, qint64 n);
 
 } // namespace kest
 
@@ -43,3 +45,8 @@ QString lookup(Lang lang, Table table, const QString& english);
 // a text without a translation is shown in English. Safe from any thread, also before a
 // QCoreApplication exists.
 QString L(const QString& english);
+
+// The text to show for a count n of something: in English `one` when n is 1 and `other`
+// otherwise; in another language the plural form its table gives for n under the key `other`
+// (the English plural is the key). Placeholders stay for format().
+QString Lp(const QString& one, const QString& other, qint64 n);

@@ -154,7 +154,9 @@ void NextUpLine::setActual(const MixActual& actual)
     const qint64 target = m_store.data().strategy ? m_store.data().strategy->target(k) : 0;
     m_at->setText(format(L(QStringLiteral("You're at %d%%, target %d%%.")), actual.share(k), target));
     m_at->setVisible(actual.total() >= 1);
-    m_untagged->setText(format(L(QStringLiteral("%d published posts have no type yet")), actual.untagged));
+    m_untagged->setText(format(Lp(QStringLiteral("%d published post has no type yet"),
+                                   QStringLiteral("%d published posts have no type yet"), actual.untagged),
+                                actual.untagged));
     m_untagged->setVisible(actual.untagged >= 1);
 }
 

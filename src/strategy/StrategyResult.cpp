@@ -254,7 +254,9 @@ void StrategyResult::updateMix()
 {
     const MixActual actual = m_ctx.store->mixActual(30);
     m_mixSubtitle->setText(actual.total() > 0
-                               ? format(L(QStringLiteral("Target vs. what you published in the last 30 days (%d posts)")),
+                               ? format(Lp(QStringLiteral("Target vs. what you published in the last 30 days (%d post)"),
+                                           QStringLiteral("Target vs. what you published in the last 30 days (%d posts)"),
+                                           actual.total()),
                                         actual.total())
                                : L(QStringLiteral("Your target. Tag your posts to see how you're doing.")));
     m_chart->setData(m_strategy, actual);

@@ -39,10 +39,15 @@ QString headline(const TodayStatus& status, bool hasReadyDrafts, qint64 streak)
     if (hasReadyDrafts)
         return L(QStringLiteral("Your post is ready. Publish it to keep your streak."));
     if (status.mustPublishToday)
-        return format(L(QStringLiteral("Publish today to hit %d posts this week.")), status.publishPerWeek);
-    if (status.goalMode == GoalMode::writeDaily)
-        return format(L(QStringLiteral("Write %d more words to keep your streak.")),
-                      std::max<qint64>(0, status.wordGoal - status.wordsToday));
+        return format(Lp(QStringLiteral("Publish today to hit %d post this week."),
+                         QStringLiteral("Publish today to hit %d posts this week."), status.publishPerWeek),
+                      status.publishPerWeek);
+    if (status.goalMode == GoalMode::writeDaily) {
+        const qint64 left = std::max<qint64>(0, status.wordGoal - status.wordsToday);
+        return format(Lp(QStringLiteral("Write %d more word to keep your streak."),
+                         QStringLiteral("Write %d more words to keep your streak."), left),
+                      left);
+    }
     if (streak == 1)
         return L(QStringLiteral("Keep your streak alive. One post today."));
     if (streak < 2)
@@ -166,7 +171,7 @@ QString draftHeading(bool ready, bool goalMet)
 
 QString wordCount(qint64 words)
 {
-    return words == 1 ? L(QStringLiteral("1 word")) : format(L(QStringLiteral("%d words")), words);
+    return words == 1 ? L(QStringLiteral("1 word")) : format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), words), words);
 }
 
 QString mixLine(PostKind kind, const MixActual& mix, const Strategy& strategy)

@@ -153,7 +153,8 @@ void PublishConfirmSheet::build()
     m_dateEdit->setLocale(locale);
     auto* calendar = new DatePickerCalendar(m_dateEdit);
     calendar->setLocale(locale);
-    calendar->setFirstDayOfWeek(locale.firstDayOfWeek());
+    // The week starts where the streak, the heatmap and the calendar card start it.
+    calendar->setFirstDayOfWeek(m_store.firstDayOfWeek());
     m_dateEdit->setCalendarWidget(calendar);
     m_dateEdit->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat) + QLatin1Char(' ')
                                  + locale.timeFormat(QLocale::ShortFormat));

@@ -98,7 +98,7 @@ BottomBar::Counts BottomBar::count(const Post& post)
 void BottomBar::setPost(const Post& post, bool copied, const Counts& counts)
 {
     if (m_words) {
-        const QString words = format(L(QStringLiteral("%d words")), counts.words);
+        const QString words = format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), counts.words), counts.words);
         if (m_words->text() != words)
             m_words->setText(words);
     }

@@ -372,7 +372,8 @@ void FocusComposer::refresh()
     // The hint is about the post's own text, also while the translation is edited.
     m_hint->setVisible(stored->text.isEmpty());
 
-    const QString count = format(L(QStringLiteral("%d words")), Post::words(shown.text));
+    const QString count = format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), Post::words(shown.text)),
+                                 Post::words(shown.text));
     if (m_words->text() != count)
         m_words->setText(count);
 

@@ -72,7 +72,8 @@ QString PostListModel::subtitle(const Post& post, PostStatus listStatus, const Q
         return QStringView(u"\U0001F5D3\uFE0F ").toString() + L(QStringLiteral("Scheduled")) + QStringLiteral(" · ") + rel;
     if (listStatus == PostStatus::idea)
         return rel;
-    return format(L(QStringLiteral("%d words")), Post::words(post.text)) + QStringLiteral(" · ") + rel;
+    const qint64 words = Post::words(post.text);
+    return format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), words), words) + QStringLiteral(" · ") + rel;
 }
 
 bool PostListModel::showsReady(const Post& post) { return post.status == PostStatus::draft && post.isReady(); }

@@ -18,6 +18,7 @@
 #include "ui/SideTab.h"
 
 #include <QAbstractButton>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -195,6 +196,44 @@ private Q_SLOTS:
         QTest::qWait(50);
         QCOMPARE(f.ai.jsonRequests().size(), before + (starts ? 1 : 0));
         f.coach->stop();
+    }
+
+    // With the translation on show, the pill and the panel both review the author's own text:
+    // a review the pill starts is not at once marked as made on another draft.
+    void panelAndPillReviewTheOriginal()
+    {
+        CoachFixture f;
+        const Post p = f.draft(longDraft);
+        f.store->setTranslation(p.id, QStringLiteral("Veinticinco caracteres aquí"), QStringLiteral("es"));
+        SidePanel panel(ctxOf(f), p.id, 0, nullptr, f.coach.get());
+        panel.setShowTranslation(true);
+        panel.resize(400, 700);
+        panel.show();
+        f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(7, 7, 7, 7, 7)));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Review"}, false));
+        CoachButton b(ctxOf(f), p.id, {}, nullptr, f.coach.get());
+        QTest::mouseClick(&b, Qt::LeftButton);
+        QTRY_VERIFY(f.ai.streamRequests().size() == 1 && !f.coach->running());
+        QCOMPARE(f.coach->draftSeen(p.id), std::optional<QString>(longDraft));
+        CoachPanel* coach = panel.coachPanel();
+        QVERIFY(coach && coach->isVisibleTo(&panel));
+        QWidget* changed = coach->findChild<QWidget*>(QStringLiteral("draftChanged"));
+        QVERIFY(!changed || !changed->isVisibleTo(coach));
+
+        // The panel's own review button sends the same text.
+        f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(6, 6, 6, 6, 6)));
+        f.ai.queueStream(ReadyAI::streamAnswer({"Again"}, false));
+        auto* again = coach->findChild<QPushButton*>(QStringLiteral("reviewButton"));
+        QVERIFY(again && again->isVisibleTo(coach));
+        QTest::mouseClick(again, Qt::LeftButton);
+        QTRY_VERIFY(f.ai.streamRequests().size() == 2 && !f.coach->running());
+        for (const Request& r : f.ai.streamRequests()) {
+            const QString sent = QString::fromUtf8(QJsonDocument(r.json()).toJson());
+            QVERIFY(sent.contains(longDraft));
+            QVERIFY(!sent.contains(QStringLiteral("Veinticinco")));
+        }
+        QCOMPARE(f.coach->draftSeen(p.id), std::optional<QString>(longDraft));
+        QVERIFY(!changed || !changed->isVisibleTo(coach));
     }
 
     void coachButtonCompact()

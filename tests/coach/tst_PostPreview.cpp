@@ -69,6 +69,9 @@ private Q_SLOTS:
                               << QList<Tip>{length(3000, true), foldTip(210), opening(3000)};
         QTest::newRow("3001") << many.repeated(49) + QString(12, u'x') << QList<Tip>{length(3001, false), foldTip(182), opening(60)};
         QTest::newRow("flags count once") << rep(flag, 5) << QList<Tip>{length(5, true), fits, opening(5)};
+        QTest::newRow("CR LF is no line break") << "ab\r\ncd" << QList<Tip>{length(5, true), fits, opening(5)};
+        QTest::newRow("lone LF ends the line") << "ab\ncd" << QList<Tip>{length(5, true), fits, opening(2)};
+        QTest::newRow("lone CR is no line break") << "ab\rcd" << QList<Tip>{length(5, true), fits, opening(5)};
     }
     void tips()
     {

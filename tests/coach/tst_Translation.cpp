@@ -288,6 +288,30 @@ private Q_SLOTS:
         QVERIFY(f.ai.streamRequests().isEmpty());
     }
 
+    // Starting with nothing ready still ends another post's run, as every start does.
+    void startWithoutAIEndsAnotherRun()
+    {
+        CoachFixture f;
+        Post a = f.draft(QStringLiteral("The first draft."));
+        Post b = f.draft(QStringLiteral("The second draft."));
+        Reply never = ReadyAI::streamAnswer({}, true);
+        f.ai.queueStream(never);
+        ts().translate(a, target("es"), *f.store);
+        QTRY_COMPARE(f.ai.streamRequests().size(), 1);
+        QCOMPARE(ts().running(), std::optional<QUuid>(a.id));
+        f.ai.setReady(false);
+        ts().translate(b, target("fr"), *f.store);
+        QVERIFY(idle());
+        QCOMPARE(f.post(a.id).translation, std::optional<QString>(QString()));
+        QVERIFY(!ts().error(a.id)); // a cancel is never an error
+        QCOMPARE(ts().error(b.id), std::optional<QString>("Activate the AI coach first."));
+        // The failed start leaves the second post its slot, where the error shows.
+        QCOMPARE(f.post(b.id).translationLang, std::optional<QString>("fr"));
+        Strip s(f, b.id);
+        s.tabs.setShowTranslation(true);
+        QCOMPARE(s.tabs.errorText(), QStringLiteral("Activate the AI coach first."));
+    }
+
     // An unknown code: the globe and the code, no Translate again; Remove works.
     void unknownCode()
     {

@@ -203,7 +203,7 @@ private Q_SLOTS:
         b.evaluate();
         QCOMPARE(changed.count(), 1);
         QCOMPARE(*pick.calls, 3);
-        QCOMPARE(b.message(), format(L(QStringLiteral("%d more words. You've got this!")), 25));
+        QCOMPARE(b.message(), QStringLiteral("Noch 25 Wörter. Du schaffst das!"));
         QVERIFY(!b.message().startsWith(QStringLiteral("25 more words")));
     }
 

@@ -119,6 +119,24 @@ private Q_SLOTS:
         QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral(", English)\n\n")));
     }
 
+    // The heart of "Love it" is red like the emoji of the other chips, not a black text glyph.
+    void loveChipHeartIsInColour()
+    {
+        Fixture f;
+        f.screen->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.screen.get()));
+        QAbstractButton* chip = f.screen->chip(Kind::love);
+        const QImage img = chip->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        save(chip, QStringLiteral("feedback-love-chip"));
+        int red = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                red += c.red() > 180 && c.green() < 90 && c.blue() < 90;
+            }
+        QVERIFY2(red >= 10, "the heart must be drawn from the colour emoji font");
+    }
+
     void blankTextCannotBeSent()
     {
         Fixture f;

@@ -42,6 +42,13 @@ QString outputDir()
     return d;
 }
 
+// The "Today" button is on screen (its place is kept while it is not).
+bool todayShown(const QWidget& card)
+{
+    const auto* b = card.findChild<QToolButton*>(QStringLiteral("today"));
+    return b && !b->isHidden();
+}
+
 } // namespace
 
 class TestCalendarCard : public QObject {
@@ -129,7 +136,7 @@ private Q_SLOTS:
         Fixture f(d);
         CalendarCard card(f.ctx());
         card.resize(300, 400);
-        QVERIFY(!card.findChild<QToolButton*>(QStringLiteral("today")));
+        QVERIFY(!todayShown(card));
 
         // Each button outlives its own click; the card is made again right after it.
         QPointer<QAbstractButton> yesterday = card.findChild<QAbstractButton*>(QStringLiteral("day-") + key(-1));
@@ -156,7 +163,39 @@ private Q_SLOTS:
         QTest::mouseClick(back, Qt::LeftButton);
         QVERIFY(back);
         QTRY_COMPARE(card.monthOffset(), 0);
-        QVERIFY(!card.findChild<QToolButton*>(QStringLiteral("today")));
+        QVERIFY(!todayShown(card));
+    }
+
+    // "Today" appears between the arrows away from this month; the arrows do not move for it,
+    // so two clicks on ‹ go back two months.
+    void arrowsStayPut()
+    {
+        Fixture f;
+        CalendarCard card(f.ctx());
+        card.resize(340, 420);
+        card.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&card));
+        auto at = [&](const char* name) {
+            auto* b = card.findChild<QToolButton*>(QLatin1String(name));
+            return b ? b->mapTo(&card, b->rect().center()) : QPoint(-1, -1);
+        };
+        const QPoint prev = at("previous"), next = at("next");
+        QVERIFY(prev.x() >= 0 && next.x() > prev.x());
+        QVERIFY(!todayShown(card));
+        for (int month : {-1, -2}) {
+            QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("previous")), Qt::LeftButton);
+            QTRY_COMPARE(card.monthOffset(), month);
+            QTRY_VERIFY(todayShown(card));
+            QTRY_COMPARE(at("previous"), prev);
+            QCOMPARE(at("next"), next);
+        }
+        QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("next")), Qt::LeftButton);
+        QTRY_COMPARE(card.monthOffset(), -1);
+        QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("next")), Qt::LeftButton);
+        QTRY_COMPARE(card.monthOffset(), 0);
+        QTRY_VERIFY(!todayShown(card));
+        QTRY_COMPARE(at("previous"), prev);
+        QCOMPARE(at("next"), next);
     }
 
     void dayDetail()

@@ -113,6 +113,26 @@ private Q_SLOTS:
         QVERIFY(map.toolTipAt(15, 0).endsWith(QStringLiteral(": nothing")));
     }
 
+    // The hover text's date: the month's short name, no weekday, the locale's order.
+    void abbreviatedDates_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("en_US") << "en_US" << "Mar 10, 2026";
+        QTest::newRow("de_DE") << "de_DE" << "10. März 2026";
+        QTest::newRow("fr_FR") << "fr_FR" << "10 mars 2026";
+    }
+    void abbreviatedDates()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, expected);
+        QCOMPARE(HeatmapRules::abbreviatedDate(QDate(2026, 3, 10), QLocale(locale)), expected);
+        Fixture f;
+        Heatmap map(*f.store);
+        QCOMPARE(map.toolTipAt(15, 1),
+                 HeatmapRules::abbreviatedDate(map.dateAt(15, 1), QLocale::system()) + QStringLiteral(": nothing"));
+    }
+
     void newUser()
     {
         Fixture f;

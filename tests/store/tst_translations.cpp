@@ -1,5 +1,6 @@
 // Checks the translation tables as shipped: the .ts sources in translations/, the tables
 // compiled from them into the store library, and every L("…") text in src/.
+#include "store/Format.h"
 #include "store/Loc.h"
 #include "store/Prompts.h"
 
@@ -10,6 +11,7 @@
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+#include <optional>
 
 using namespace kest;
 
@@ -23,6 +25,7 @@ const QList<Lang> translated{Lang::es, Lang::pt, Lang::fr, Lang::de};
 struct Context {
     QStringList keys; // in file order
     QHash<QString, QString> translation; // finished, non-empty translations only
+    QHash<QString, QStringList> plural;  // the forms of a text that counts, by key
 };
 
 struct TsFile {
@@ -44,6 +47,7 @@ TsFile readTs(Lang lang)
     Context* context = nullptr;
     QString source, translation;
     bool finished = true;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
@@ -51,6 +55,8 @@ TsFile readTs(Lang lang)
         const auto name = xml.name();
         if (name == u"TS") {
             ts.language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == u"message") {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
         } else if (name == u"name") {
             const QString n = xml.readElementText();
             ts.contextNames.append(n);
@@ -59,7 +65,17 @@ TsFile readTs(Lang lang)
             source = xml.readElementText();
         } else if (name == u"translation") {
             finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            translation = xml.readElementText();
+            if (numerus) {
+                QStringList forms;
+                while (xml.readNextStartElement())
+                    forms.append(xml.readElementText()); // <numerusform>
+                if (context)
+                    context->plural.insert(source, forms);
+                // Present when every form is.
+                translation = forms.contains(QString()) || forms.isEmpty() ? QString() : forms.last();
+            } else {
+                translation = xml.readElementText();
+            }
             if (context) {
                 context->keys.append(source);
                 if (finished && !translation.isEmpty())
@@ -197,7 +213,30 @@ QList<Token> tokenize(const QString& src)
 struct Use {
     QString text;
     QString where;
+    bool plural = false; // Lp(one, other): text is other, the key
 };
+
+// The literal at t[j] (adjacent literals joined, inside QStringLiteral and the like) and the
+// index after it; none when the argument is not a literal.
+std::optional<std::pair<QString, qsizetype>> literalAt(const QList<Token>& t, qsizetype j)
+{
+    int wrappers = 0;
+    while (j + 1 < t.size() && t[j].kind == Token::ident && t[j + 1].text == u"("
+           && (t[j].text == u"QStringLiteral" || t[j].text == u"QLatin1String" || t[j].text == u"QString"
+               || t[j].text == u"QStringView")) {
+        j += 2;
+        ++wrappers;
+    }
+    if (j >= t.size() || t[j].kind != Token::string)
+        return std::nullopt;
+    QString text;
+    while (j < t.size() && t[j].kind == Token::string)
+        text += t[j++].text;
+    for (int w = 0; w < wrappers; ++w, ++j)
+        if (j >= t.size() || t[j].text != u")")
+            return std::nullopt;
+    return std::pair{text, j};
+}
 
 // Every call L("…") whose whole argument is a literal (adjacent literals joined, also
 // through QStringLiteral/QLatin1String/u"…"_s).
@@ -213,6 +252,14 @@ QList<Use> literalUses()
             continue;
         const QList<Token> t = tokenize(QString::fromUtf8(f.readAll()));
         for (qsizetype i = 0; i + 2 < t.size(); ++i) {
+            if (t[i].kind == Token::ident && t[i].text == u"Lp" && t[i + 1].text == u"(") {
+                const auto one = literalAt(t, i + 2);
+                if (one && one->second < t.size() && t[one->second].text == u",")
+                    if (const auto other = literalAt(t, one->second + 1))
+                        uses.append({other->first,
+                                     QDir(sourceDir).relativeFilePath(path) + u':' + QString::number(t[i].line), true});
+                continue;
+            }
             if (t[i].kind != Token::ident || t[i].text != u"L" || t[i + 1].text != u"(")
                 continue;
             if (i > 0 && (t[i - 1].text == u"." || t[i - 1].text == u">"))
@@ -262,6 +309,8 @@ private Q_SLOTS:
     void everyEntry();
     void tellingRows_data();
     void tellingRows();
+    void plurals_data();
+    void plurals();
     void sourceTextsHaveEntries();
 };
 
@@ -314,6 +363,20 @@ void TestTranslations::everyEntry()
             const QString where = name + QStringLiteral(": \"") + key + QStringLiteral("\" → \"") + tr + u'"';
             if (tr.trimmed().isEmpty()) {
                 faults.append(where + QStringLiteral(": no translation"));
+                continue;
+            }
+            if (c.plural.contains(key)) {
+                // A text that counts: the table answers each count with the right form.
+                const QStringList& forms = c.plural[key];
+                if (forms.size() != 2)
+                    faults.append(where + QStringLiteral(": expected the forms for one and for many"));
+                for (const QString& form : forms)
+                    if (placeholders(form) != placeholders(key))
+                        faults.append(where + QStringLiteral(": placeholders differ in \"") + form + u'"');
+                if (lookupPlural(lang, table, key, 1) != forms.value(0) || Lp({}, key, 1) != forms.value(0))
+                    faults.append(where + QStringLiteral(": 1 gets \"") + Lp({}, key, 1) + u'"');
+                if (lookupPlural(lang, table, key, 5) != forms.value(1) || Lp({}, key, 5) != forms.value(1))
+                    faults.append(where + QStringLiteral(": 5 gets \"") + Lp({}, key, 5) + u'"');
                 continue;
             }
             // What the build compiled is what the source says.
@@ -384,6 +447,36 @@ void TestTranslations::tellingRows()
     }
 }
 
+// A count picks its form by the language's own rule: French says "0 post", English "0 posts".
+void TestTranslations::plurals_data()
+{
+    QTest::addColumn<Lang>("lang");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("en 1") << Lang::en << 1 << "Target vs. what you published in the last 30 days (1 post)";
+    QTest::newRow("en 2") << Lang::en << 2 << "Target vs. what you published in the last 30 days (2 posts)";
+    QTest::newRow("en 0") << Lang::en << 0 << "Target vs. what you published in the last 30 days (0 posts)";
+    QTest::newRow("de 1") << Lang::de << 1 << "Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (1 Beitrag)";
+    QTest::newRow("de 21") << Lang::de << 21 << "Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (21 Beiträge)";
+    QTest::newRow("fr 0") << Lang::fr << 0 << "Cible comparée à ce que vous avez publié ces 30 derniers jours (0 post)";
+    QTest::newRow("fr 2") << Lang::fr << 2 << "Cible comparée à ce que vous avez publié ces 30 derniers jours (2 posts)";
+    QTest::newRow("es 0") << Lang::es << 0 << "Mix objetivo frente a lo que publicaste en los últimos 30 días (0 posts)";
+    QTest::newRow("pt 1") << Lang::pt << 1 << "Alvo vs. o que você publicou nos últimos 30 dias (1 post)";
+    QTest::newRow("de huge") << Lang::de << 2000000000 << "Ziel vs. das, was du in den letzten 30 Tagen veröffentlicht hast (2000000000 Beiträge)";
+}
+
+void TestTranslations::plurals()
+{
+    QFETCH(Lang, lang);
+    QFETCH(int, n);
+    QFETCH(QString, expected);
+    Loc::setLang(lang);
+    QCOMPARE(format(Lp(QStringLiteral("Target vs. what you published in the last 30 days (%d post)"),
+                       QStringLiteral("Target vs. what you published in the last 30 days (%d posts)"), n),
+                    n),
+             expected);
+}
+
 void TestTranslations::sourceTextsHaveEntries()
 {
     const QList<Use> uses = literalUses();
@@ -392,6 +485,13 @@ void TestTranslations::sourceTextsHaveEntries()
     for (const Use& use : uses) {
         if (allowed.contains(use.text))
             continue;
+        const bool counts = ts(Lang::de).contexts["Main"].plural.contains(use.text);
+        if (counts != use.plural) {
+            missing.append(use.where + QStringLiteral(": \"") + use.text
+                           + (use.plural ? QStringLiteral("\" counts, but its entries have no plural forms")
+                                         : QStringLiteral("\" has plural forms: show it through Lp()")));
+            continue;
+        }
         for (Lang lang : translated)
             if (lookup(lang, Table::main, use.text).isEmpty() && lookup(lang, Table::tactics, use.text).isEmpty()) {
                 missing.append(use.where + QStringLiteral(": L(\"") + use.text + QStringLiteral("\") has no ")

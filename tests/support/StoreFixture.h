@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <memory>
 
+#include <optional>
+
 namespace kest::test {
 
 struct StoreFixture {
@@ -28,13 +30,17 @@ struct StoreFixture {
     QList<QUrl> opened; // what would have gone to the browser
     bool browserOpens = true;
 
-    StoreFixture()
+    StoreFixture() : StoreFixture(std::nullopt) {}
+    // weekStart: where the store's weeks begin; none takes the system's.
+    explicit StoreFixture(std::optional<Qt::DayOfWeek> weekStart)
     {
         qsettings = std::make_unique<QSettings>(dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
         settings = std::make_unique<AppSettings>(qsettings.get());
         KestStore::Options o;
         o.dataDir = dir.path();
         o.clock = [this] { return now; };
+        if (weekStart)
+            o.weekStart = [w = *weekStart] { return w; };
         store = std::make_unique<KestStore>(*settings, o);
         store->onReward = [this](const Reward& r) { rewards << r; };
         LinkedIn::setUrlOpener([this](const QUrl& u) {

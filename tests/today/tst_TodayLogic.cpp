@@ -314,7 +314,7 @@ private Q_SLOTS:
         QVERIFY(streak != QStringLiteral("%d-day streak"));
         QCOMPARE(TodayLogic::chips(st(W, 0, 50, false), 5, 0).first().text, format(streak, 5));
         QCOMPARE(TodayLogic::greeting(9, QStringLiteral("Ana")), L(QStringLiteral("Good morning")) + QStringLiteral(", Ana"));
-        QCOMPARE(TodayLogic::wordCount(3), format(L(QStringLiteral("%d words")), 3));
+        QCOMPARE(TodayLogic::wordCount(3), QStringLiteral("3 Wörter"));
         QVERIFY(!TodayLogic::wordCount(3).contains(QStringLiteral("%d")));
     }
 

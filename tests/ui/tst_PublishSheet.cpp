@@ -17,6 +17,8 @@ using namespace kest;
 using namespace kest::test;
 using When = PublishConfirmSheet::When;
 
+Q_DECLARE_METATYPE(kest::Lang)
+
 class TestPublishSheet : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -43,6 +45,31 @@ private Q_SLOTS:
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
         QVERIFY(flags & Qt::CustomizeWindowHint);
         delete sheet;
+    }
+
+    // The picker's weeks begin where the store's weeks do, whatever the interface language.
+    void pickerStartsTheWeekWhereTheStoreDoes_data()
+    {
+        QTest::addColumn<Lang>("lang");
+        QTest::addColumn<int>("weekStart");
+        QTest::newRow("en, Monday") << Lang::en << int(Qt::Monday);
+        QTest::newRow("de, Sunday") << Lang::de << int(Qt::Sunday);
+        QTest::newRow("fr, Saturday") << Lang::fr << int(Qt::Saturday);
+    }
+    void pickerStartsTheWeekWhereTheStoreDoes()
+    {
+        QFETCH(Lang, lang);
+        QFETCH(int, weekStart);
+        StoreFixture f{Qt::DayOfWeek(weekStart)};
+        f.settings->setLanguage(lang);
+        const Post post = f.draft(QStringLiteral("Hello"));
+        PublishConfirmSheet sheet(*f.store, &f.nav, *f.settings, post.id, false,
+                                  PublishConfirmSheet::Intro::composerOpened, nullptr);
+        sheet.setAttribute(Qt::WA_DeleteOnClose, false);
+        auto* edit = sheet.findChild<QDateTimeEdit*>(QStringLiteral("datePicker"));
+        QVERIFY(edit);
+        QVERIFY(edit->calendarWidget());
+        QCOMPARE(int(edit->calendarWidget()->firstDayOfWeek()), weekStart);
     }
 
     // Scheduling: days before today cannot be chosen, and the calendar says so by how they look.
