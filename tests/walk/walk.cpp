@@ -488,8 +488,6 @@ void Walker::activate(QWidget* w, const QString& scope, int depth)
         say(QStringLiteral("  %1 %2").arg(scope, name));
 
     if (auto* combo = qobject_cast<QComboBox*>(w)) {
-        if (m_skip.contains(QStringLiteral("language")) && combo->objectName() == QLatin1String("language"))
-            return; // TEMPORARY (walk switch "language"): the combo rebuilds inside its own signal
         walkCombo(combo);
     } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
         const int current = tabs->currentIndex();
@@ -807,10 +805,6 @@ void Walker::translation()
 // Twice: the result, "Edit answers", the wizard, "Build my strategy" with the model answering.
 void Walker::strategyBuild()
 {
-    if (m_skip.contains(QStringLiteral("strategy"))) {
-        say(QStringLiteral("SKIPPED (temporary switch \"strategy\"): the strategy build"));
-        return;
-    }
     for (int round = 0; round < 2; ++round) {
         m_app.nav.setSection(Navigator::Section::strategy);
         settle(300);
@@ -833,10 +827,6 @@ void Walker::strategyBuild()
 
 void Walker::language()
 {
-    if (m_skip.contains(QStringLiteral("language"))) {
-        say(QStringLiteral("SKIPPED (temporary switch \"language\"): the language through the Settings menu"));
-        return;
-    }
     m_app.nav.setSection(Navigator::Section::settings);
     settle(200);
     for (Lang target : {Lang::de, Lang::en}) {
@@ -948,10 +938,6 @@ void Walker::quickCapture()
 
 void Walker::celebration()
 {
-    if (m_skip.contains(QStringLiteral("celebration"))) {
-        say(QStringLiteral("SKIPPED (temporary switch \"celebration\"): the reward pop-up"));
-        return;
-    }
     // One reward a day: publishing on the routes' walk may have shown it already.
     for (const QString& w : m_windows)
         if (w.contains(QLatin1String("CelebrationPanel"))) {
@@ -1069,6 +1055,20 @@ int main(int argc, char* argv[])
         qputenv(v, QFile::encodeName(home.filePath(QString::fromLatin1(v))));
     const QString dataDir = home.filePath(QStringLiteral("data"));
     QDir().mkpath(dataDir);
+    // Links and folders go to the desktop's opener: this one records what it was given and
+    // says it opened it, so the walk goes on inside the application.
+    const QString bin = home.filePath(QStringLiteral("bin"));
+    const QString openedLog = home.filePath(QStringLiteral("opened.log"));
+    QDir().mkpath(bin);
+    {
+        QFile opener(bin + QStringLiteral("/xdg-open"));
+        if (!opener.open(QIODevice::WriteOnly))
+            return 2;
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >> \"" + QFile::encodeName(openedLog) + "\"\nexit 0\n");
+        opener.close();
+        opener.setPermissions(opener.permissions() | QFile::ExeOwner);
+    }
+    qputenv("PATH", QFile::encodeName(bin) + ':' + qgetenv("PATH"));
 
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
@@ -1121,6 +1121,11 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, [&] { status = walker.run(); });
         const int code = qapp.exec();
         say(QStringLiteral("event loop ended with %1").arg(code));
+        QFile opened(openedLog);
+        if (opened.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : opened.readAll().split('\n'))
+                if (!line.isEmpty())
+                    say(QStringLiteral("handed to the desktop's opener: %1").arg(QString::fromUtf8(line)));
         if (code != 0)
             status = code;
     }
