@@ -48,6 +48,10 @@ constexpr qsizetype errorBodyCap = 1024 * 1024;
 // A whole answer read by fetch() may be this large; a larger one ends the request with
 // CoachError::tooLarge(). (Streamed answers are read line by line, each line capped.)
 constexpr qsizetype fetchBodyCap = 8 * 1024 * 1024;
+// What the network thread may hold unread for one answer. Without a bound a server that sends
+// faster than the interface reads fills memory with bytes that are dropped once a cap is hit,
+// and every read copies all of them; with it the socket waits for the reader.
+constexpr qint64 readBufferBytes = 1024 * 1024;
 
 } // namespace HTTP
 

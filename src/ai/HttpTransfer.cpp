@@ -19,6 +19,7 @@ HttpTransfer* HttpTransfer::start(QNetworkAccessManager& nam, const QNetworkRequ
     t->m_onEnd = std::move(onEnd);
     QNetworkReply* reply = verb == "GET" ? nam.get(request) : nam.sendCustomRequest(request, verb, body);
     t->m_reply = reply;
+    reply->setReadBufferSize(HTTP::readBufferBytes);
     connect(reply, &QNetworkReply::metaDataChanged, t, &HttpTransfer::onMetaData);
     connect(reply, &QNetworkReply::readyRead, t, &HttpTransfer::onReadyRead);
     connect(reply, &QNetworkReply::finished, t, &HttpTransfer::onFinished);
