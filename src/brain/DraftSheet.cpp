@@ -12,7 +12,7 @@
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/ToneLabel.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

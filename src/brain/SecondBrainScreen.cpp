@@ -21,7 +21,7 @@
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QFrame>
 #include <QJsonDocument>

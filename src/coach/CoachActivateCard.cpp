@@ -13,7 +13,7 @@
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
 #include "ui/WrapLink.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QBoxLayout>
 #include <QLabel>

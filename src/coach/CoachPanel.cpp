@@ -22,7 +22,7 @@
 #include "ui/RelativeDate.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QLabel>
 #include <QPainter>

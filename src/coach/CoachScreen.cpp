@@ -19,8 +19,8 @@
 #include "ui/SideTab.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
-#include "ui/aisetup/AIProviderPicker.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "coach/AIProviderPicker.h"
+#include "ui/SymbolLabel.h"
 
 #include <QApplication>
 #include <QDir>

@@ -22,7 +22,7 @@
 #include "ui/Symbols.h"
 #include "ui/ToggleSwitch.h"
 #include "ui/ToneLabel.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QCheckBox>
 #include <QGraphicsOpacityEffect>

@@ -1,7 +1,7 @@
 #include "shell/Application.h"
 
 #include "ui/OpenLink.h"
-#include "ui/QtTranslations.h"
+#include "shell/QtTranslations.h"
 #include "coach/CoachActivateCard.h"
 #include "coach/CoachStore.h"
 #include "companions/NoteCenter.h"
@@ -24,7 +24,7 @@
 #include "ui/Maker.h"
 #include "ui/PlainText.h"
 #include "ui/Prefs.h"
-#include "ui/SaveWarningBar.h"
+#include "shell/SaveWarningBar.h"
 
 #include <QApplication>
 #include <QDir>

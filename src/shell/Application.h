@@ -8,7 +8,7 @@
 #include "store/Clock.h"
 #include "store/KestStore.h"
 #include "ui/Navigator.h"
-#include "ui/SaveWarningBar.h"
+#include "shell/SaveWarningBar.h"
 #include "companions/BubbleController.h"
 
 #include <QMessageBox>

@@ -6,7 +6,7 @@
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
-#include "ui/StreakChip.h"
+#include "shell/StreakChip.h"
 #include "ui/XPBar.h"
 
 #include <QEvent>

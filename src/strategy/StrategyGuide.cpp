@@ -8,7 +8,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

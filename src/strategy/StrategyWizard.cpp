@@ -16,7 +16,7 @@
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "progress/CalendarCard.h"
 #include "today/TodayPostCard.h"
-#include "coach/TodayCoachCard.h"
+#include "today/TodayCoachCard.h"
 #include "store/AppSettings.h"
 #include "store/Day.h"
 #include "store/KestStore.h"

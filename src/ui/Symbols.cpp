@@ -88,6 +88,8 @@ const QHash<QString, Entry>& table()
         {QStringLiteral("chevron.left"), {0xe5cb}}, // chevron_left
         {QStringLiteral("chevron.right"), {0xe5cc}}, // chevron_right
         {QStringLiteral("creditcard"), {0xe870}}, // credit_card
+        {QStringLiteral("laptopcomputer"), {0xe31e}}, // laptop
+        {QStringLiteral("sparkle"), {0xe65f}},        // auto_awesome
         {QStringLiteral("cup.and.saucer.fill"), {0xe541}}, // local_cafe
         {QStringLiteral("cpu"), {0xe322}}, // memory
         {QStringLiteral("dice"), {0xeb40}}, // casino

@@ -5,7 +5,7 @@
 #include "writing/BottomBar.h"
 #include "store/Post.h"
 #include "ui/AppContext.h"
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PublishConfirmSheet.h"
 
 #include <QPointer>
 #include <QUuid>

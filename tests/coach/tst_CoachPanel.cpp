@@ -11,7 +11,7 @@
 #include "ui/GrowingTextEdit.h"
 #include "ui/MarkdownBlock.h"
 #include "ui/PillButton.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QLabel>
 #include <QPushButton>

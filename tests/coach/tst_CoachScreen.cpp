@@ -15,7 +15,7 @@
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/SideTab.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QLabel>
 #include <QProgressBar>

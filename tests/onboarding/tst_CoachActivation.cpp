@@ -7,7 +7,7 @@
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
 #include "ui/MarkdownBlock.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QApplication>
 #include <QCheckBox>

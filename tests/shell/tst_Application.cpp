@@ -11,7 +11,7 @@
 #include "store/Strategy.h"
 #include "tactics/SignatureStore.h"
 #include "ui/Prefs.h"
-#include "ui/SaveWarningBar.h"
+#include "shell/SaveWarningBar.h"
 #include "StoreFixture.h"
 
 #include <QAbstractButton>
@@ -20,7 +20,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include "ui/QtTranslations.h"
+#include "shell/QtTranslations.h"
 #include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>

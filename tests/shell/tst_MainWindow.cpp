@@ -15,7 +15,7 @@
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 #include "writing/FocusComposer.h"
 #include "companions/UpdateBanner.h"
 

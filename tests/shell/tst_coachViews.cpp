@@ -12,15 +12,15 @@
 #include "coach/CoachPanel.h"
 #include "coach/CoachScreen.h"
 #include "coach/CoachSidebarRow.h"
-#include "coach/TodayCoachCard.h"
-#include "coach/TranslateButton.h"
+#include "today/TodayCoachCard.h"
+#include "writing/TranslateButton.h"
 #include "onboarding/OnboardingCoachActivation.h"
 #include "strategy/StrategyGuide.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 #include "ui/Prefs.h"
-#include "ui/aisetup/AIProviderPicker.h"
-#include "ui/aisetup/ProviderCard.h"
+#include "coach/AIProviderPicker.h"
+#include "coach/ProviderCard.h"
 
 #include <QAbstractButton>
 #include <QDialog>

@@ -9,8 +9,8 @@
 #include "writing/PostsScreen.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Fonts.h"
-#include "ui/PostEditor.h"
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PostEditor.h"
+#include "writing/PublishConfirmSheet.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

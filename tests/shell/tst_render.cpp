@@ -13,9 +13,9 @@
 #include "store/Loc.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
-#include "ui/QtTranslations.h"
+#include "shell/QtTranslations.h"
 #include "ui/SideTab.h"
-#include "ui/aisetup/ProviderCard.h"
+#include "coach/ProviderCard.h"
 
 #include <QtTest>
 

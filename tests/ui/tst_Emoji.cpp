@@ -5,7 +5,7 @@
 #include "ui/Emoji.h"
 #include "ui/EmojiPopup.h"
 #include "ui/Fonts.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>

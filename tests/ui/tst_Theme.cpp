@@ -12,7 +12,7 @@
 #include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
 #include "ui/Prefs.h"
-#include "ui/StreakChip.h"
+#include "shell/StreakChip.h"
 #include "ui/Symbols.h"
 #include "ui/XPBar.h"
 

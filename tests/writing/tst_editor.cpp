@@ -4,10 +4,10 @@
 #include "Shots.h"
 #include "StoreFixture.h"
 
-#include "coach/DraftTabs.h"
+#include "writing/DraftTabs.h"
 #include "coach/PostPreview.h"
-#include "coach/SidePanel.h"
-#include "coach/TranslateButton.h"
+#include "writing/SidePanel.h"
+#include "writing/TranslateButton.h"
 #include "coach/TranslationStore.h"
 #include "ui/SideTab.h"
 
@@ -19,16 +19,16 @@
 #include "store/Day.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Brand.h"
-#include "ui/EditorController.h"
+#include "writing/EditorController.h"
 #include "ui/FitRow.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/OpenLink.h"
 
 #include "FakeOpener.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 #include "ui/Prefs.h"
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PublishConfirmSheet.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

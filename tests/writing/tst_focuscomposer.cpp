@@ -2,14 +2,14 @@
 // top, the translation, the word count, Publish and its sheet, the goal progress, the music
 // that starts again, and a post that is gone.
 #include "StoreFixture.h"
-#include "coach/DraftTabs.h"
-#include "coach/SidePanel.h"
+#include "writing/DraftTabs.h"
+#include "writing/SidePanel.h"
 
 #include "store/Format.h"
 #include "store/Loc.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 #include "ui/Prefs.h"
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PublishConfirmSheet.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"

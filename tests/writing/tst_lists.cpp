@@ -9,7 +9,7 @@
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "writing/CharCount.h"
 #include "ui/RelativeDate.h"
 #include "ui/LinkedIn.h"
-#include "ui/PublishDates.h"
+#include "writing/PublishDates.h"
 
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>

@@ -5,7 +5,7 @@
 #include "store/Loc.h"
 #include "ui/DatePickerCalendar.h"
 #include "ui/Fonts.h"
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PublishConfirmSheet.h"
 
 #include <QDateTimeEdit>
 #include <QPainter>

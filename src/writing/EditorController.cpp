@@ -1,4 +1,4 @@
-#include "ui/EditorController.h"
+#include "writing/EditorController.h"
 
 #include "ui/EmojiPopup.h"
 

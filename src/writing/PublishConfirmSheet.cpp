@@ -1,4 +1,4 @@
-#include "ui/PublishConfirmSheet.h"
+#include "writing/PublishConfirmSheet.h"
 
 #include "store/AppSettings.h"
 #include "store/KestStore.h"

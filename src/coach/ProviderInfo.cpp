@@ -1,14 +1,6 @@
-#include "ui/aisetup/ProviderInfo.h"
+#include "coach/ProviderInfo.h"
 
 #include "store/Loc.h"
-#include "ui/Fonts.h"
-#include "ui/Symbols.h"
-
-#include <QFontMetricsF>
-#include <QGuiApplication>
-#include <QHash>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace kest::ProviderInfo {
 
@@ -74,46 +66,6 @@ QString keyPrefix(AIProvider provider)
     case AIProvider::local: break;
     }
     return {};
-}
-
-namespace {
-
-// Material Icons code points for the symbols only the picker uses.
-char32_t ownGlyph(const QString& name)
-{
-    static const QHash<QString, char32_t> glyphs{
-        {QStringLiteral("laptopcomputer"), 0xe31e},               // laptop
-        {QStringLiteral("sparkle"), 0xe65f},                      // auto_awesome
-        {QStringLiteral("creditcard"), 0xe870},                   // credit_card
-    };
-    return glyphs.value(name, 0);
-}
-
-} // namespace
-
-QPixmap symbolPixmap(const QString& name, int px, const QColor& color)
-{
-    const char32_t cp = ownGlyph(name);
-    const QString family = Fonts::iconFamily();
-    if (Symbols::isKnown(name) || !cp || family.isEmpty())
-        return Symbols::pixmap(name, px, color);
-
-    const qreal dpr = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pm(QSize(px, px) * dpr);
-    pm.setDevicePixelRatio(dpr);
-    pm.fill(Qt::transparent);
-    QFont f(family);
-    f.setPixelSize(px);
-    const QString glyph = QString::fromUcs4(&cp, 1);
-    const QFontMetricsF fm(f);
-    QPainterPath path;
-    path.addText((px - fm.horizontalAdvance(glyph)) / 2, (px + fm.ascent() - fm.descent()) / 2, f, glyph);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(color);
-    p.drawPath(path);
-    return pm;
 }
 
 } // namespace kest::ProviderInfo

@@ -1,4 +1,4 @@
-#include "ui/aisetup/KeyConnector.h"
+#include "coach/KeyConnector.h"
 
 #include "ai/AI.h"
 #include "ai/AIStream.h"

@@ -1,8 +1,9 @@
-#include "ui/aisetup/ProviderCard.h"
+#include "coach/ProviderCard.h"
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
-#include "ui/aisetup/ProviderInfo.h"
+#include "ui/Symbols.h"
+#include "coach/ProviderInfo.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -136,15 +137,15 @@ void ProviderCard::focusOutEvent(QFocusEvent* e)
 void ProviderCard::restyle()
 {
     const QColor secondary = Colors::secondary(this);
-    m_symbol->setPixmap(ProviderInfo::symbolPixmap(ProviderInfo::symbol(m_provider), 16,
+    m_symbol->setPixmap(Symbols::pixmap(ProviderInfo::symbol(m_provider), 16,
                                                    m_selected ? Brand::blue() : secondary));
     const QString b = badge();
     if (b.isEmpty())
         m_badge->clear();
     else if (m_selected)
-        m_badge->setPixmap(ProviderInfo::symbolPixmap(b, 16, Brand::blue()));
+        m_badge->setPixmap(Symbols::pixmap(b, 16, Brand::blue()));
     else
-        m_badge->setPixmap(ProviderInfo::symbolPixmap(b, 11, secondary));
+        m_badge->setPixmap(Symbols::pixmap(b, 11, secondary));
     m_badge->setAlignment(Qt::AlignCenter);
     setTextColor(m_title, Colors::label(this));
     setTextColor(m_subtitle, secondary);

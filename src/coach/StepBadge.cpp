@@ -1,4 +1,4 @@
-#include "ui/aisetup/StepBadge.h"
+#include "coach/StepBadge.h"
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"

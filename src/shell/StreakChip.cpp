@@ -1,4 +1,4 @@
-#include "ui/StreakChip.h"
+#include "shell/StreakChip.h"
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"

@@ -1,4 +1,4 @@
-#include "ui/PublishDates.h"
+#include "writing/PublishDates.h"
 
 namespace kest::PublishDates {
 

@@ -2,8 +2,8 @@
 // and back to English when the language changes back.
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "ui/PostEditor.h"
-#include "ui/QtTranslations.h"
+#include "writing/PostEditor.h"
+#include "shell/QtTranslations.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "ui/aisetup/CloudKeyForm.h"
+#include "coach/CloudKeyForm.h"
 
 #include "ai/AI.h"
 #include "store/Format.h"
@@ -6,10 +6,11 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/OpenLink.h"
-#include "ui/aisetup/KeyConnector.h"
-#include "ui/aisetup/ProviderInfo.h"
-#include "ui/aisetup/StepBadge.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "coach/KeyConnector.h"
+#include "coach/ProviderInfo.h"
+#include "coach/StepBadge.h"
+#include "ui/SymbolLabel.h"
+#include "ui/Symbols.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -296,7 +297,7 @@ void CloudKeyForm::build()
         row->setSpacing(10);
         const QFont f = Fonts::ui(13, QFont::DemiBold);
         auto* seal = new QLabel(m_connectedRow);
-        seal->setPixmap(ProviderInfo::symbolPixmap(QStringLiteral("checkmark.seal.fill"), 15, Brand::mint()));
+        seal->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.seal.fill"), 15, Brand::mint()));
         auto* connected = new QLabel(L(QStringLiteral("Connected")), m_connectedRow);
         connected->setFont(f);
         auto* label = new QHBoxLayout;
@@ -340,7 +341,7 @@ void CloudKeyForm::build()
 
         auto* link = new QPushButton(ProviderInfo::keyPageText(m_provider), m_steps);
         link->setObjectName(QStringLiteral("keyPageLink"));
-        link->setIcon(QIcon(ProviderInfo::symbolPixmap(QStringLiteral("arrow.up.right.square"), 14, Brand::blue())));
+        link->setIcon(QIcon(Symbols::pixmap(QStringLiteral("arrow.up.right.square"), 14, Brand::blue())));
         link->setFlat(true);
         link->setCursor(Qt::PointingHandCursor);
         link->setFont(stepFont);
@@ -377,7 +378,7 @@ void CloudKeyForm::build()
         paste.remove(u'&');
         m_pasteButton = new QPushButton(paste, m_steps);
         m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
-        m_pasteButton->setIcon(QIcon(ProviderInfo::symbolPixmap(QStringLiteral("doc.on.clipboard"), 14,
+        m_pasteButton->setIcon(QIcon(Symbols::pixmap(QStringLiteral("doc.on.clipboard"), 14,
                                                                 Colors::label(this))));
         QObject::connect(m_pasteButton, &QPushButton::clicked, this, &CloudKeyForm::pasteFromClipboard);
         entry->addWidget(m_pasteButton);

@@ -3,10 +3,7 @@
 // page link, the privacy line and the prefix the provider's API keys begin with.
 #include "ai/AIProvider.h"
 
-#include <QPixmap>
 #include <QString>
-
-class QColor;
 
 namespace kest::ProviderInfo {
 
@@ -18,9 +15,5 @@ QString privacyLine(AIProvider provider); // empty for the local provider
 // The published beginning of the provider's secret keys. Anthropic's begins with OpenAI's,
 // so whoever tests both must test Anthropic's first.
 QString keyPrefix(AIProvider provider);
-
-// A symbol the picker draws, sized px × px. Names the shared symbol map does not know yet
-// come from a few glyphs of our own, so the picker never shows the neutral placeholder.
-QPixmap symbolPixmap(const QString& name, int px, const QColor& color);
 
 } // namespace kest::ProviderInfo

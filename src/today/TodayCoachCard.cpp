@@ -1,4 +1,4 @@
-#include "coach/TodayCoachCard.h"
+#include "today/TodayCoachCard.h"
 
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"

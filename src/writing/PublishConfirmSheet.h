@@ -2,7 +2,7 @@
 // The sheet that records when a post went live: publish mode ("Did it go live?") after the
 // user published on LinkedIn, edit mode ("Post details") for a post already published. Only
 // its answer marks a post published in the store.
-#include "ui/PublishDates.h"
+#include "writing/PublishDates.h"
 
 #include <QDateTime>
 #include <QDialog>

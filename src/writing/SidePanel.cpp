@@ -1,4 +1,4 @@
-#include "coach/SidePanel.h"
+#include "writing/SidePanel.h"
 
 #include "coach/CoachPanel.h"
 #include "coach/PostPreview.h"

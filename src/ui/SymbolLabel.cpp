@@ -1,8 +1,8 @@
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include "ui/Fonts.h"
 #include "ui/PlainText.h"
-#include "ui/aisetup/ProviderInfo.h"
+#include "ui/Symbols.h"
 
 
 #include <QEvent>
@@ -50,7 +50,7 @@ void SymbolLabel::restyle()
 {
     const QColor c = m_color.isValid() ? m_color : Colors::secondary(this);
     const int px = qMax(8, m_icon->height() - 2);
-    m_icon->setPixmap(ProviderInfo::symbolPixmap(m_symbol, px, c));
+    m_icon->setPixmap(Symbols::pixmap(m_symbol, px, c));
     QPalette pal = m_text->palette();
     pal.setColor(QPalette::WindowText, c);
     m_text->setPalette(pal);

@@ -1,7 +1,7 @@
 #pragma once
 // The toolbar's handle on the live text view. Every edit is one ordinary text edit (one undo
 // step) that reaches PostEditor::textEdited like typing. Without a view, everything is a no-op.
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 #include "ui/TextRules.h"
 
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "ui/EditorController.h"
+#include "writing/EditorController.h"
 #include "ui/EmojiPopup.h"
 #include "ui/Fonts.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 
 #include <QSignalSpy>
 #include <QToolButton>

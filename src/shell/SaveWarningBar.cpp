@@ -1,4 +1,4 @@
-#include "ui/SaveWarningBar.h"
+#include "shell/SaveWarningBar.h"
 
 #include "store/Format.h"
 #include "store/KestStore.h"

@@ -1,4 +1,4 @@
-#include "coach/TranslateButton.h"
+#include "writing/TranslateButton.h"
 
 #include "ai/AI.h"
 #include "coach/CoachActivateCard.h"

@@ -1,4 +1,4 @@
-#include "coach/CoachButton.h"
+#include "writing/CoachButton.h"
 
 #include "ai/AI.h"
 #include "coach/CoachStore.h"

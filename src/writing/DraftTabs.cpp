@@ -1,4 +1,4 @@
-#include "coach/DraftTabs.h"
+#include "writing/DraftTabs.h"
 
 #include "coach/TranslationStore.h"
 #include "store/KestStore.h"
@@ -7,7 +7,7 @@
 #include "ui/Fonts.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "ui/SymbolLabel.h"
 
 #include <QAbstractButton>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "ui/aisetup/AIProviderPicker.h"
+#include "coach/AIProviderPicker.h"
 
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
@@ -6,9 +6,9 @@
 #include "ui/Brand.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "ui/aisetup/CloudKeyForm.h"
-#include "ui/aisetup/KeyConnector.h"
-#include "ui/aisetup/ProviderCard.h"
+#include "coach/CloudKeyForm.h"
+#include "coach/KeyConnector.h"
+#include "coach/ProviderCard.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

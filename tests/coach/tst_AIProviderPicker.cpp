@@ -10,11 +10,11 @@
 #include "store/Loc.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
-#include "ui/aisetup/AIProviderPicker.h"
-#include "ui/aisetup/CloudKeyForm.h"
-#include "ui/aisetup/KeyConnector.h"
-#include "ui/aisetup/ProviderCard.h"
-#include "ui/aisetup/SymbolLabel.h"
+#include "coach/AIProviderPicker.h"
+#include "coach/CloudKeyForm.h"
+#include "coach/KeyConnector.h"
+#include "coach/ProviderCard.h"
+#include "ui/SymbolLabel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 
 #include "ui/Emoji.h"
 #include "ui/Fonts.h"
