@@ -9,7 +9,7 @@
 #include "ui/AppContext.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
-#include "ui/PostEditor.h"
+#include "writing/PostEditor.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -39,9 +39,7 @@ using namespace engine;
 
 bool EngineConfig::hostArchSupported()
 {
-#if defined(Q_OS_MACOS) && defined(__aarch64__)
-    return QSysInfo::currentCpuArchitecture() == QLatin1String("arm64");
-#elif defined(Q_OS_LINUX) && (defined(__x86_64__) || defined(__aarch64__))
+#if defined(Q_OS_LINUX) && (defined(__x86_64__) || defined(__aarch64__))
     const QString arch = QSysInfo::currentCpuArchitecture();
     return arch == QLatin1String("x86_64") || arch == QLatin1String("arm64");
 #else
