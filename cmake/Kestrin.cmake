@@ -1,24 +1,27 @@
-# kest_layer([DEPS targets...])
+# kest_layer([USES folders...] [DEPS targets...])
 # One library per folder of src/, named kestrin_<folder>: every .cpp/.h below the folder is
-# part of it, so adding a file needs no edit here. It links every layer listed before it in
-# src/CMakeLists.txt (KEST_BELOW) plus the extra DEPS. A folder with no sources yet is an
-# INTERFACE library.
+# part of it, so adding a file needs no edit here. USES names the folders of src/ whose
+# headers it includes, each of them earlier in the layer order of src/CMakeLists.txt; they are
+# linked PRIVATE, so a folder gets only what it asks for. DEPS are the outside libraries its
+# headers need, linked PUBLIC. tests/layout checks every #include against both lists.
 function(kest_layer)
-  cmake_parse_arguments(K "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(K "" "" "USES;DEPS" ${ARGN})
   get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
   set(name kestrin_${folder})
+  set(uses "")
+  foreach(u ${K_USES})
+    if(NOT kestrin_${u} IN_LIST KEST_BELOW)
+      message(FATAL_ERROR "src/${folder} uses '${u}', which is not a layer before it in src/CMakeLists.txt")
+    endif()
+    list(APPEND uses kestrin_${u})
+  endforeach()
+  set_property(GLOBAL PROPERTY KEST_USES_${folder} "${K_USES}")
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  if(srcs)
-    file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    file(GLOB_RECURSE qrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-    add_library(${name} STATIC ${srcs} ${hdrs} ${qrcs})
-    target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} PUBLIC ${KEST_BELOW} ${K_DEPS})
-  else()
-    add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR}/src)
-    target_link_libraries(${name} INTERFACE ${KEST_BELOW} ${K_DEPS})
-  endif()
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE qrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${srcs} ${hdrs} ${qrcs})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${uses} PUBLIC ${K_DEPS})
 endfunction()
 
 # kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus|keyring])

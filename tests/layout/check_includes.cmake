@@ -1,6 +1,8 @@
 # Fails when a file of src/ includes a header of a folder that comes later in the layer
-# order, or of a folder that is not a layer at all. Run with
-#   cmake -DSRC=<src dir> -DLAYERS="store;platform;..." -P check_includes.cmake
+# order, of a folder that is not a layer at all, or of a folder its own folder does not name
+# in USES (kest_layer in its CMakeLists.txt). Run with
+#   cmake -DSRC=<src dir> -DLAYERS="store;platform;..." -DUSES_ui=store,platform ... -P check_includes.cmake
+cmake_policy(SET CMP0057 NEW)
 if(NOT SRC OR NOT LAYERS)
   message(FATAL_ERROR "SRC and LAYERS are required")
 endif()
@@ -26,6 +28,11 @@ foreach(f ${files})
       string(APPEND faults "  ${f}: includes \"${dep}/...\", which is no layer\n")
     elseif(rank_of_${dep} GREATER rank_of_${own})
       string(APPEND faults "  ${f}: '${own}' may not include '${dep}', a later layer\n")
+    elseif(NOT dep STREQUAL own)
+      string(REPLACE "," ";" uses "${USES_${own}}")
+      if(NOT dep IN_LIST uses)
+        string(APPEND faults "  ${f}: includes '${dep}/...', which src/${own}/CMakeLists.txt does not name in USES\n")
+      endif()
     endif()
   endforeach()
 endforeach()

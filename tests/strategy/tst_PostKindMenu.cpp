@@ -3,10 +3,12 @@
 #include "IsolatedSettings.h"
 #include "Shots.h"
 #include "StoreFixture.h"
+#include "store/Strategy.h"
 #include "strategy/PostKindMenu.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 
@@ -160,7 +162,11 @@ private Q_SLOTS:
         PostKindMenu m(*f.store, p.id);
         m.resize(m.sizeHint());
         m.show();
-        shoot(&m, "post-kind-suggested");
+        // A suggested kind reads as the kind with a sparkle, and the pill is wide enough for it.
+        QCOMPARE(m.text(), QStringLiteral("%1 %2 ✨").arg(emoji(PostKind::proof), title(PostKind::proof)));
+        QVERIFY(m.width() >= m.fontMetrics().horizontalAdvance(m.text()));
+        const QImage shot(shoot(&m, "post-kind-suggested"));
+        QCOMPARE(shot.size(), m.size() * m.devicePixelRatio());
     }
 };
 

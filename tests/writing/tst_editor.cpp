@@ -5,6 +5,7 @@
 #include "StoreFixture.h"
 
 #include "writing/DraftTabs.h"
+#include "coach/CoachPanel.h"
 #include "coach/PostPreview.h"
 #include "writing/SidePanel.h"
 #include "writing/TranslateButton.h"
@@ -16,6 +17,7 @@
 #include "writing/ReadyToggle.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/SignatureViews.h"
+#include "tactics/TacticPicker.h"
 #include "store/Day.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Brand.h"
@@ -981,6 +983,14 @@ void TestEditor::renderWithPanel()
             if (dark)
                 s->setPalette(darkPalette());
             settle();
+            // The panel shows the remembered tab, with that tab's page built and on screen.
+            SidePanel* side = s->sidePanel();
+            QVERIFY(side && side->isVisible());
+            QCOMPARE(side->tab(), t);
+            QWidget* page = t == SideTab::preview ? static_cast<QWidget*>(side->preview())
+                : t == SideTab::coach             ? static_cast<QWidget*>(side->coachPanel())
+                                                  : static_cast<QWidget*>(side->tacticPanel());
+            QVERIFY(page && page->isVisible());
             shoot(s.get(), QStringLiteral("editor-panel-%1-%2").arg(rawValue(t), dark ? "dark" : "light"));
         }
     }
