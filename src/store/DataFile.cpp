@@ -177,7 +177,13 @@ DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation,
 {
     if (generation <= m_written.load())
         return Result::skipped; // a newer state is already on disk
-    return writeBytes(encodeData(snapshot), generation, inside);
+    return writeBytes(encode(snapshot), generation, inside);
+}
+
+QByteArray DataFile::encode(const KestData& data)
+{
+    QMutexLocker lock(&m_encodeMutex);
+    return m_encoder.encode(data);
 }
 
 DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generation,

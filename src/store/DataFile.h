@@ -31,6 +31,10 @@ public:
                  const std::function<void()>& inside = {});
     Result writeBytes(const QByteArray& bytes, quint64 generation,
                       const std::function<void()>& inside = {});
+    // The file's text for `data`, as encodeData gives it. Each post's text is kept from one
+    // call to the next, so after the first only the posts that changed are encoded again.
+    // Thread-safe: calls take turns.
+    QByteArray encode(const KestData& data);
 
     QString setAsideFile() const;
     // Moves an unreadable file aside now rather than at the first write; returns where it went
@@ -52,6 +56,11 @@ private:
     QString m_path;
     QString m_stamp;
     mutable QMutex m_mutex;
+    // The encoder and everything it keeps (copies of posts, the last text) belong to whichever
+    // thread holds m_encodeMutex; none of it is shared with the store but through implicitly
+    // shared values, which are never written in place.
+    QMutex m_encodeMutex;
+    DataEncoder m_encoder;
     std::atomic<quint64> m_written{0};
     bool m_prepared = false;
     bool m_blocked = false;

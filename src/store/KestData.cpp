@@ -78,25 +78,34 @@ QByteArray rawJson(const QJsonValue& v)
 
 } // namespace
 
+namespace {
+// The root object but for its "posts".
+QJsonObject rootWithoutPosts(const KestData& d)
+{
+    QJsonObject o{{QLatin1String("xp"), d.xp},
+                  {QLatin1String("dailyWords"), mapToJson(d.dailyWords)},
+                  {QLatin1String("dailyIdeas"), mapToJson(d.dailyIdeas)},
+                  {QLatin1String("freezes"), d.freezes},
+                  {QLatin1String("frozenDays"), sortedArray(d.frozenDays)},
+                  {QLatin1String("bestStreak"), d.bestStreak},
+                  {QLatin1String("completedDays"), sortedArray(d.completedDays)}};
+    if (d.lastProcessedDay)
+        o.insert(QLatin1String("lastProcessedDay"), *d.lastProcessedDay);
+    if (d.strategy)
+        o.insert(QLatin1String("strategy"), d.strategy->toJson());
+    if (d.secondBrain)
+        o.insert(QLatin1String("secondBrain"), d.secondBrain->toJson());
+    return o;
+}
+} // namespace
+
 QJsonObject KestData::toJson() const
 {
     QJsonArray ps;
     for (const Post& p : posts)
         ps.append(p.toJson());
-    QJsonObject o{{QLatin1String("posts"), ps},
-                  {QLatin1String("xp"), xp},
-                  {QLatin1String("dailyWords"), mapToJson(dailyWords)},
-                  {QLatin1String("dailyIdeas"), mapToJson(dailyIdeas)},
-                  {QLatin1String("freezes"), freezes},
-                  {QLatin1String("frozenDays"), sortedArray(frozenDays)},
-                  {QLatin1String("bestStreak"), bestStreak},
-                  {QLatin1String("completedDays"), sortedArray(completedDays)}};
-    if (lastProcessedDay)
-        o.insert(QLatin1String("lastProcessedDay"), *lastProcessedDay);
-    if (strategy)
-        o.insert(QLatin1String("strategy"), strategy->toJson());
-    if (secondBrain)
-        o.insert(QLatin1String("secondBrain"), secondBrain->toJson());
+    QJsonObject o = rootWithoutPosts(*this);
+    o.insert(QLatin1String("posts"), ps);
     return o;
 }
 
@@ -288,7 +297,7 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(split->rest))
                     p = Post::fromJson(doc.object(), &err);
                 if (p)
-                    p->coach = StoredCoach::fromCheckedJson(split->coach);
+                    p->coach = StoredCoach::fromCheckedJson(split->coach, split->canonical);
             } else {
                 const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
@@ -422,7 +431,43 @@ static DecodedData decodeRoot(const QJsonObject& root)
 
 QByteArray encodeData(const KestData& data)
 {
-    return QJsonDocument(data.toJson()).toJson(QJsonDocument::Compact);
+    DataEncoder once;
+    return once.encode(data);
+}
+
+QByteArray DataEncoder::encode(const KestData& data)
+{
+    // The posts are most of the file: their array is put together from each post's own
+    // compact text, the same bytes the whole document would give, with the rest of the
+    // record written around it.
+    const MemberSplit around = compactAround(rootWithoutPosts(data), QLatin1String("posts"));
+    QHash<QUuid, Entry> posts;
+    posts.reserve(data.posts.size());
+    QByteArray out;
+    out.reserve(std::max(m_last.size(), around.head.size() + around.tail.size()) + 4096);
+    out += around.head;
+    out += '[';
+    m_reused = 0;
+    for (const Post& p : data.posts) {
+        if (out.back() != '[')
+            out += ',';
+        const qsizetype offset = out.size();
+        const auto it = m_posts.constFind(p.id);
+        // The same review object as well as equal content: two equal reviews, one kept as
+        // text and one as a record, could differ in how a number is spelled.
+        if (it != m_posts.constEnd() && it->post.coach.isSameAs(p.coach) && it->post == p) {
+            out += QByteArrayView(m_last).sliced(it->offset, it->size);
+            ++m_reused;
+        } else {
+            out += p.toCompactJson();
+        }
+        posts.insert(p.id, Entry{p, offset, out.size() - offset});
+    }
+    out += ']';
+    out += around.tail;
+    m_posts = std::move(posts);
+    m_last = out;
+    return out;
 }
 
 } // namespace kest

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -61,6 +62,29 @@ struct DecodedData {
 
 // From `parallelFrom` bytes on, the posts are read on several threads, with the same outcome.
 DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom = 4 * 1024 * 1024);
-QByteArray encodeData(const KestData& data); // compact JSON
+// Compact JSON: byte for byte the compact QJsonDocument of data.toJson().
+QByteArray encodeData(const KestData& data);
+
+// Encodes as encodeData does, keeping each post's text from one call to the next: a post equal
+// to the one encoded last time under its id (and holding the same review) is not encoded again,
+// so a save after one edit costs little more than copying the bytes. It keeps the last text it
+// made (the size of the file) and a copy of every post, which shares their strings. One user
+// at a time: the caller serialises the calls.
+class DataEncoder {
+public:
+    QByteArray encode(const KestData& data);
+    // How many posts the last call took from the previous text.
+    qsizetype reused() const { return m_reused; }
+
+private:
+    struct Entry {
+        Post post;
+        qsizetype offset = 0; // its text in m_last
+        qsizetype size = 0;
+    };
+    QHash<QUuid, Entry> m_posts;
+    QByteArray m_last;
+    qsizetype m_reused = 0;
+};
 
 } // namespace kest

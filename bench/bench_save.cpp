@@ -1,0 +1,144 @@
+// What one save of the data file costs after a one-post edit: the writer thread's CPU time for
+// DataFile::write (encoding, writing the copy, syncing it and putting it in place), at 1,000,
+// 10,000 and 50,000 posts of the shared realistic data set (bench_data.h), for records made in
+// memory and for records read back from a file. Each figure is the median and range of several
+// saves, each after five characters typed into another post; the first save of each set (with
+// nothing encoded before) is shown apart. The write's own part is measured by writing the same
+// bytes again, with and without the sync; the rest of a save is encoding.
+//   build/bench/bench_save [posts...]        (default: 1000 10000 50000)
+#include "bench_data.h"
+#include "store/DataFile.h"
+#include "store/KestData.h"
+#include "store/SafeWrite.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+
+using namespace kest;
+
+namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+struct Cost {
+    double cpu = 0;
+    double wall = 0;
+};
+
+Cost measure(const std::function<void()>& f)
+{
+    QElapsedTimer e;
+    e.start();
+    const double c = threadCpuMs();
+    f();
+    return {threadCpuMs() - c, e.nsecsElapsed() / 1e6};
+}
+
+struct Spread {
+    QList<double> v;
+    void add(double x) { v.append(x); }
+    QString text() const
+    {
+        QList<double> s = v;
+        std::sort(s.begin(), s.end());
+        return QString::asprintf("%7.1f (%6.1f-%7.1f)", s.at(s.size() / 2), s.first(), s.last());
+    }
+};
+
+// Five characters typed into post `i`, as the editor's save after a pause would carry.
+void edit(KestData& data, int i)
+{
+    Post& p = data.posts[i % data.posts.size()];
+    p.text += QStringLiteral("abcde");
+    p.updated = p.updated.addSecs(1);
+}
+
+void run(int count, int rounds)
+{
+    QTemporaryDir dir;
+    KestData fresh = benchdata::generate(count);
+
+    // Records made in memory.
+    DataFile file(dir.filePath(QStringLiteral("fresh")), QStringLiteral("bench"));
+    quint64 generation = 1;
+    edit(fresh, 0);
+    const Cost firstFresh = measure([&] { file.write(fresh, generation++); });
+    Spread freshCpu, freshWall;
+    for (int r = 1; r <= rounds; ++r) {
+        edit(fresh, r * 7919);
+        const Cost c = measure([&] { file.write(fresh, generation++); });
+        freshCpu.add(c.cpu);
+        freshWall.add(c.wall);
+    }
+    const qint64 bytes = QFileInfo(file.path()).size();
+
+    // Records read back from that file by a new run.
+    DataFile reread(dir.filePath(QStringLiteral("fresh")), QStringLiteral("bench"));
+    KestData loaded = reread.load();
+    if (loaded.posts.size() != count)
+        qFatal("the file did not read back");
+    edit(loaded, 1);
+    const Cost firstLoaded = measure([&] { reread.write(loaded, generation++); });
+    Spread loadedCpu, loadedWall;
+    for (int r = 1; r <= rounds; ++r) {
+        edit(loaded, r * 104729);
+        const Cost c = measure([&] { reread.write(loaded, generation++); });
+        loadedCpu.add(c.cpu);
+        loadedWall.add(c.wall);
+    }
+
+    // The write alone: the same bytes again, synced as a save does, and without the sync.
+    QFile f(file.path());
+    f.open(QIODevice::ReadOnly);
+    const QByteArray same = f.readAll();
+    Spread writeCpu, writeWall, plainCpu, plainWall;
+    const QString plainPath = dir.filePath(QStringLiteral("plain.json"));
+    for (int r = 0; r < rounds; ++r) {
+        const Cost w = measure([&] { writeWholeFile(file.path(), same); });
+        writeCpu.add(w.cpu);
+        writeWall.add(w.wall);
+        const Cost p = measure([&] {
+            QFile out(plainPath);
+            out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            out.write(same);
+        });
+        plainCpu.add(p.cpu);
+        plainWall.add(p.wall);
+    }
+
+    std::printf("%d posts, %.1f MB written per save (%.1f KB a post)\n", count, bytes / 1e6,
+                bytes / 1e3 / count);
+    std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", firstFresh.cpu, firstFresh.wall);
+    std::printf("  save after an edit, in memory:  CPU %s ms   wall %s ms\n", qPrintable(freshCpu.text()), qPrintable(freshWall.text()));
+    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms\n", firstLoaded.cpu, firstLoaded.wall);
+    std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(loadedCpu.text()), qPrintable(loadedWall.text()));
+    std::printf("  of which the write (synced):    CPU %s ms   wall %s ms\n", qPrintable(writeCpu.text()), qPrintable(writeWall.text()));
+    std::printf("  the same write without sync:    CPU %s ms   wall %s ms\n", qPrintable(plainCpu.text()), qPrintable(plainWall.text()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts.append(QByteArray(argv[i]).toInt());
+    if (counts.isEmpty())
+        counts = {1000, 10000, 50000};
+    for (int count : counts)
+        run(count, count >= 50000 ? 5 : 9);
+    return 0;
+}
