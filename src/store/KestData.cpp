@@ -435,38 +435,52 @@ QByteArray encodeData(const KestData& data)
     return once.encode(data);
 }
 
-QByteArray DataEncoder::encode(const KestData& data)
+QList<QByteArray> DataEncoder::pieces(const KestData& data)
 {
-    // The posts are most of the file: their array is put together from each post's own
-    // compact text, the same bytes the whole document would give, with the rest of the
-    // record written around it.
+    // The posts are most of the file: their array is made of each post's own compact text, the
+    // same bytes the whole document would give, with the rest of the record written around it.
+    // Each text is kept in a block of its own: joining them into one block of the file's size
+    // each time cost more than all the rest (a fresh block of tens of megabytes is first
+    // touched page by page).
     const MemberSplit around = compactAround(rootWithoutPosts(data), QLatin1String("posts"));
     QHash<QUuid, Entry> posts;
     posts.reserve(data.posts.size());
-    QByteArray out;
-    out.reserve(std::max(m_last.size(), around.head.size() + around.tail.size()) + 4096);
-    out += around.head;
-    out += '[';
+    QList<QByteArray> out;
+    out.reserve(data.posts.size() + 2);
+    out.append(around.head + '[');
     m_reused = 0;
-    for (const Post& p : data.posts) {
-        if (out.back() != '[')
-            out += ',';
-        const qsizetype offset = out.size();
+    for (qsizetype i = 0; i < data.posts.size(); ++i) {
+        const Post& p = data.posts.at(i);
+        const bool comma = i > 0;
         const auto it = m_posts.constFind(p.id);
         // The same review object as well as equal content: two equal reviews, one kept as
         // text and one as a record, could differ in how a number is spelled.
-        if (it != m_posts.constEnd() && it->post.coach.isSameAs(p.coach) && it->post == p) {
-            out += QByteArrayView(m_last).sliced(it->offset, it->size);
+        QByteArray text;
+        if (it != m_posts.constEnd() && it->post.coach.isSameAs(p.coach) && it->post == p
+            && it->text.startsWith(',') == comma) {
+            text = it->text;
             ++m_reused;
         } else {
-            out += p.toCompactJson();
+            text = comma ? ',' + p.toCompactJson() : p.toCompactJson();
         }
-        posts.insert(p.id, Entry{p, offset, out.size() - offset});
+        out.append(text);
+        posts.insert(p.id, Entry{p, std::move(text)});
     }
-    out += ']';
-    out += around.tail;
+    out.append(']' + around.tail);
     m_posts = std::move(posts);
-    m_last = out;
+    return out;
+}
+
+QByteArray DataEncoder::encode(const KestData& data)
+{
+    const QList<QByteArray> parts = pieces(data);
+    qsizetype size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray& part : parts)
+        out += part;
     return out;
 }
 

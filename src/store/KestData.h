@@ -67,23 +67,23 @@ QByteArray encodeData(const KestData& data);
 
 // Encodes as encodeData does, keeping each post's text from one call to the next: a post equal
 // to the one encoded last time under its id (and holding the same review) is not encoded again,
-// so a save after one edit costs little more than copying the bytes. It keeps the last text it
-// made (the size of the file) and a copy of every post, which shares their strings. One user
-// at a time: the caller serialises the calls.
+// so a save after one edit costs little more than writing the bytes. It keeps a copy of every
+// post (sharing their strings) and its text: as much memory as the file. One user at a time:
+// the caller serialises the calls.
 class DataEncoder {
 public:
+    // The text in pieces, to be written one after the other: no copy of the whole is made.
+    QList<QByteArray> pieces(const KestData& data);
     QByteArray encode(const KestData& data);
-    // How many posts the last call took from the previous text.
+    // How many posts the last call took from the previous one.
     qsizetype reused() const { return m_reused; }
 
 private:
     struct Entry {
         Post post;
-        qsizetype offset = 0; // its text in m_last
-        qsizetype size = 0;
+        QByteArray text; // its compact JSON, a comma in front unless it comes first
     };
     QHash<QUuid, Entry> m_posts;
-    QByteArray m_last;
     qsizetype m_reused = 0;
 };
 

@@ -304,7 +304,7 @@ bool KestStore::saveNow()
         return false;
     const quint64 generation = ++m_generation;
     // Waits for a write under way; a queued older one is skipped afterwards.
-    const DataFile::Result r = m_file->writeBytes(m_file->encode(m_data), generation);
+    const DataFile::Result r = m_file->write(m_data, generation);
     m_finished = std::max(m_finished, generation);
     if (r == DataFile::Result::written)
         m_written = std::max(m_written, generation);
