@@ -1,4 +1,5 @@
-// The data file at 10,000 posts: load, encode + atomic write, and the main-thread cost of a
+// The data file at 10,000 posts: load, a whole encoding, a save with nothing changed (see
+// bench_save for saves after an edit), and the main-thread cost of a
 // save, beside Python's json.load of the same file as a baseline.
 //   bench_datafile [posts]
 #include "bench_data.h"
@@ -104,7 +105,7 @@ int main(int argc, char** argv)
 
     std::printf("load (read + decode):          %8.1f ms\n", load);
     std::printf("encode:                        %8.1f ms\n", encode);
-    std::printf("encode + atomic write:         %8.1f ms\n", encodeWrite);
+    std::printf("save, nothing changed:         %8.1f ms (encoded once, then each post kept)\n", encodeWrite);
     std::printf("save() call on main thread:    %8.4f ms\n", saveCall);
     std::printf("snapshot on main thread:       %8.4f ms\n", snapshot);
     std::printf("first change while held:       %8.3f ms\n", detach);

@@ -4,7 +4,8 @@
 // memory and for records read back from a file. Each figure is the median and range of several
 // saves, each after five characters typed into another post; the first save of each set (with
 // nothing encoded before) is shown apart. The write's own part is measured by writing the same
-// bytes again, with and without the sync; the rest of a save is encoding.
+// bytes again, with and without the sync; the rest of a save is encoding, of which the last
+// lines show the part that stays when nothing changed.
 //   build/bench/bench_save [posts...]        (default: 1000 10000 50000)
 #include "bench_data.h"
 #include "store/DataFile.h"
@@ -20,6 +21,10 @@
 #include <cstdio>
 #include <ctime>
 #include <functional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace kest;
 
@@ -118,6 +123,27 @@ void run(int count, int rounds)
         plainWall.add(p.wall);
     }
 
+    // The cache's own cost: a save with nothing changed (every post compared and taken as
+    // it was), and the comparisons alone.
+    Spread unchangedCpu, compareCpu, trimCpu;
+    DataEncoder encoder;
+    (void)encoder.pieces(loaded);
+    for (int r = 0; r < rounds; ++r) {
+        unchangedCpu.add(measure([&] { (void)encoder.pieces(loaded); }).cpu);
+        const KestData copy = loaded;
+        int equal = 0;
+        compareCpu.add(measure([&] {
+            for (qsizetype i = 0; i < copy.posts.size(); ++i)
+                equal += copy.posts.at(i) == loaded.posts.at(i);
+        }).cpu);
+        if (equal != count)
+            qFatal("copies differ");
+#ifdef __GLIBC__
+        // What the store's writer does after each save.
+        trimCpu.add(measure([] { malloc_trim(0); }).cpu);
+#endif
+    }
+
     std::printf("%d posts, %.1f MB written per save (%.1f KB a post)\n", count, bytes / 1e6,
                 bytes / 1e3 / count);
     std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", firstFresh.cpu, firstFresh.wall);
@@ -126,6 +152,11 @@ void run(int count, int rounds)
     std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(loadedCpu.text()), qPrintable(loadedWall.text()));
     std::printf("  of which the write (synced):    CPU %s ms   wall %s ms\n", qPrintable(writeCpu.text()), qPrintable(writeWall.text()));
     std::printf("  the same write without sync:    CPU %s ms   wall %s ms\n", qPrintable(plainCpu.text()), qPrintable(plainWall.text()));
+    std::printf("  encoding with nothing changed:  CPU %s ms\n", qPrintable(unchangedCpu.text()));
+    std::printf("  comparing the unchanged posts:  CPU %s ms\n", qPrintable(compareCpu.text()));
+#ifdef __GLIBC__
+    std::printf("  malloc_trim after the save:     CPU %s ms\n", qPrintable(trimCpu.text()));
+#endif
 }
 
 } // namespace

@@ -181,6 +181,7 @@ DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation,
     {
         QMutexLocker lock(&m_encodeMutex);
         pieces = m_encoder.pieces(snapshot);
+        m_encodedAnew = snapshot.posts.size() - m_encoder.reused();
     }
     return writePieces(pieces, generation, inside);
 }

@@ -38,6 +38,8 @@ public:
     // call to the next, so after the first only the posts that changed are encoded again.
     // Thread-safe: calls take turns.
     QByteArray encode(const KestData& data);
+    // How many posts the last encoding for a write had to encode anew (not kept from before).
+    qsizetype encodedAnew() const { return m_encodedAnew.load(); }
 
     QString setAsideFile() const;
     // Moves an unreadable file aside now rather than at the first write; returns where it went
@@ -64,6 +66,7 @@ private:
     // shared values, which are never written in place.
     QMutex m_encodeMutex;
     DataEncoder m_encoder;
+    std::atomic<qsizetype> m_encodedAnew{0};
     std::atomic<quint64> m_written{0};
     bool m_prepared = false;
     bool m_blocked = false;

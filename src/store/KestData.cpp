@@ -443,31 +443,35 @@ QList<QByteArray> DataEncoder::pieces(const KestData& data)
     // each time cost more than all the rest (a fresh block of tens of megabytes is first
     // touched page by page).
     const MemberSplit around = compactAround(rootWithoutPosts(data), QLatin1String("posts"));
-    QHash<QUuid, Entry> posts;
-    posts.reserve(data.posts.size());
     QList<QByteArray> out;
     out.reserve(data.posts.size() + 2);
     out.append(around.head + '[');
     m_reused = 0;
+    const quint64 call = ++m_calls;
+    qsizetype kept = 0; // entries written in this call
     for (qsizetype i = 0; i < data.posts.size(); ++i) {
         const Post& p = data.posts.at(i);
         const bool comma = i > 0;
-        const auto it = m_posts.constFind(p.id);
+        Entry& e = m_posts[p.id];
         // The same review object as well as equal content: two equal reviews, one kept as
-        // text and one as a record, could differ in how a number is spelled.
-        QByteArray text;
-        if (it != m_posts.constEnd() && it->post.coach.isSameAs(p.coach) && it->post == p
-            && it->text.startsWith(',') == comma) {
-            text = it->text;
+        // text and one as a record, could differ in how a number is spelled. A second post
+        // under one id (a damaged file) is encoded each time rather than take the first's.
+        if (e.call != call && !e.text.isEmpty() && e.post.coach.isSameAs(p.coach) && e.post == p
+            && e.text.startsWith(',') == comma) {
             ++m_reused;
         } else {
-            text = comma ? ',' + p.toCompactJson() : p.toCompactJson();
+            e.post = p;
+            e.text = comma ? ',' + p.toCompactJson() : p.toCompactJson();
         }
-        out.append(text);
-        posts.insert(p.id, Entry{p, std::move(text)});
+        if (e.call != call)
+            ++kept;
+        e.call = call;
+        out.append(e.text);
     }
     out.append(']' + around.tail);
-    m_posts = std::move(posts);
+    // The posts gone since the last call.
+    if (kept != m_posts.size())
+        m_posts.removeIf([call](const auto& it) { return it.value().call != call; });
     return out;
 }
 

@@ -82,8 +82,10 @@ private:
     struct Entry {
         Post post;
         QByteArray text; // its compact JSON, a comma in front unless it comes first
+        quint64 call = 0; // the last call that wrote it
     };
     QHash<QUuid, Entry> m_posts;
+    quint64 m_calls = 0;
     qsizetype m_reused = 0;
 };
 
