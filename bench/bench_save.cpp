@@ -75,18 +75,28 @@ void run(int count, int rounds)
     QTemporaryDir dir;
     KestData fresh = benchdata::generate(count);
 
+    // A first save after an edit, then `rounds` more, each after an edit of another post.
+    quint64 generation = 1;
+    struct Saves {
+        Cost first;
+        Spread cpu, wall;
+    };
+    auto saves = [&](DataFile& file, KestData& data, int stride) {
+        Saves s;
+        edit(data, 0);
+        s.first = measure([&] { file.write(data, generation++); });
+        for (int r = 1; r <= rounds; ++r) {
+            edit(data, r * stride);
+            const Cost c = measure([&] { file.write(data, generation++); });
+            s.cpu.add(c.cpu);
+            s.wall.add(c.wall);
+        }
+        return s;
+    };
+
     // Records made in memory.
     DataFile file(dir.filePath(QStringLiteral("fresh")), QStringLiteral("bench"));
-    quint64 generation = 1;
-    edit(fresh, 0);
-    const Cost firstFresh = measure([&] { file.write(fresh, generation++); });
-    Spread freshCpu, freshWall;
-    for (int r = 1; r <= rounds; ++r) {
-        edit(fresh, r * 7919);
-        const Cost c = measure([&] { file.write(fresh, generation++); });
-        freshCpu.add(c.cpu);
-        freshWall.add(c.wall);
-    }
+    const Saves inMemory = saves(file, fresh, 7919);
     const qint64 bytes = QFileInfo(file.path()).size();
 
     // Records read back from that file by a new run.
@@ -94,15 +104,7 @@ void run(int count, int rounds)
     KestData loaded = reread.load();
     if (loaded.posts.size() != count)
         qFatal("the file did not read back");
-    edit(loaded, 1);
-    const Cost firstLoaded = measure([&] { reread.write(loaded, generation++); });
-    Spread loadedCpu, loadedWall;
-    for (int r = 1; r <= rounds; ++r) {
-        edit(loaded, r * 104729);
-        const Cost c = measure([&] { reread.write(loaded, generation++); });
-        loadedCpu.add(c.cpu);
-        loadedWall.add(c.wall);
-    }
+    const Saves afterLoad = saves(reread, loaded, 104729);
 
     // The write alone: the same bytes again, synced as a save does, and without the sync.
     QFile f(file.path());
@@ -146,10 +148,10 @@ void run(int count, int rounds)
 
     std::printf("%d posts, %.1f MB written per save (%.1f KB a post)\n", count, bytes / 1e6,
                 bytes / 1e3 / count);
-    std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", firstFresh.cpu, firstFresh.wall);
-    std::printf("  save after an edit, in memory:  CPU %s ms   wall %s ms\n", qPrintable(freshCpu.text()), qPrintable(freshWall.text()));
-    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms\n", firstLoaded.cpu, firstLoaded.wall);
-    std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(loadedCpu.text()), qPrintable(loadedWall.text()));
+    std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", inMemory.first.cpu, inMemory.first.wall);
+    std::printf("  save after an edit, in memory:  CPU %s ms   wall %s ms\n", qPrintable(inMemory.cpu.text()), qPrintable(inMemory.wall.text()));
+    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms\n", afterLoad.first.cpu, afterLoad.first.wall);
+    std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(afterLoad.cpu.text()), qPrintable(afterLoad.wall.text()));
     std::printf("  of which the write (synced):    CPU %s ms   wall %s ms\n", qPrintable(writeCpu.text()), qPrintable(writeWall.text()));
     std::printf("  the same write without sync:    CPU %s ms   wall %s ms\n", qPrintable(plainCpu.text()), qPrintable(plainWall.text()));
     std::printf("  encoding with nothing changed:  CPU %s ms\n", qPrintable(unchangedCpu.text()));

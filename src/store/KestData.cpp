@@ -76,9 +76,6 @@ QByteArray rawJson(const QJsonValue& v)
     return a.mid(1, a.size() - 2);
 }
 
-} // namespace
-
-namespace {
 // The root object but for its "posts".
 QJsonObject rootWithoutPosts(const KestData& d)
 {
