@@ -1,6 +1,7 @@
 #include "store/DataCodec.h"
 
 #include <QDebug>
+#include <QJsonDocument>
 #include <QTimeZone>
 #include <algorithm>
 #include <cstring>
@@ -429,6 +430,42 @@ QStringList reqStringList(const QJsonObject& o, QLatin1StringView key)
 }
 
 #undef KEST_IN
+
+MemberSplit compactAround(const QJsonObject& o, QLatin1StringView key)
+{
+    // An object's keys are written in order, each member as "key":value, with commas between:
+    // the members before the key and those after it are written as objects of their own and
+    // their insides put around the new member.
+    QJsonObject before, after;
+    for (auto it = o.begin(); it != o.end(); ++it)
+        (it.key() < key ? before : after).insert(it.key(), it.value());
+    auto inside = [](const QJsonObject& part) {
+        const QByteArray text = QJsonDocument(part).toJson(QJsonDocument::Compact);
+        return QByteArrayView(text).sliced(1, text.size() - 2).toByteArray();
+    };
+    MemberSplit split;
+    split.head += '{';
+    if (!before.isEmpty())
+        split.head += inside(before) + ',';
+    split.head += '"';
+    split.head += QByteArrayView(key.data(), key.size());
+    split.head += "\":";
+    if (!after.isEmpty())
+        split.tail += ',' + inside(after);
+    split.tail += '}';
+    return split;
+}
+
+QByteArray compactWithMember(const QJsonObject& o, QLatin1StringView key, QByteArrayView value)
+{
+    const MemberSplit split = compactAround(o, key);
+    QByteArray out;
+    out.reserve(split.head.size() + value.size() + split.tail.size());
+    out += split.head;
+    out += value;
+    out += split.tail;
+    return out;
+}
 
 QJsonArray toArray(const QStringList& list) { return QJsonArray::fromStringList(list); }
 

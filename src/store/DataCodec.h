@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QUuid>
 #include <optional>
@@ -65,6 +66,17 @@ QStringList reqStringList(const QJsonObject& o, QLatin1StringView key);
 QString asString(const QJsonValue& v);
 qint64 asInt(const QJsonValue& v);
 QJsonObject asObject(const QJsonValue& v);
+
+// The compact JSON text of `o` (as QJsonDocument writes it) with one more member, `key`, whose
+// value is the JSON text `value`, in its place among the others; `o` has no such key, and `key`
+// needs no escape.
+QByteArray compactWithMember(const QJsonObject& o, QLatin1StringView key, QByteArrayView value);
+// The same in two pieces, for a value written in between by the caller: head + value + tail.
+struct MemberSplit {
+    QByteArray head; // "{", the members before, "key":
+    QByteArray tail; // the members after, "}"
+};
+MemberSplit compactAround(const QJsonObject& o, QLatin1StringView key);
 
 QJsonArray toArray(const QStringList& list);
 QJsonArray sortedArray(const QSet<QString>& set); // sets have no order; sorted for stable files

@@ -177,11 +177,29 @@ DataFile::Result DataFile::write(const KestData& snapshot, quint64 generation,
 {
     if (generation <= m_written.load())
         return Result::skipped; // a newer state is already on disk
-    return writeBytes(encodeData(snapshot), generation, inside);
+    QList<QByteArray> pieces;
+    {
+        QMutexLocker lock(&m_encodeMutex);
+        pieces = m_encoder.pieces(snapshot);
+        m_encodedAnew = snapshot.posts.size() - m_encoder.reused();
+    }
+    return writePieces(pieces, generation, inside);
+}
+
+QByteArray DataFile::encode(const KestData& data)
+{
+    QMutexLocker lock(&m_encodeMutex);
+    return m_encoder.encode(data);
 }
 
 DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generation,
                                       const std::function<void()>& inside)
+{
+    return writePieces({bytes}, generation, inside);
+}
+
+DataFile::Result DataFile::writePieces(const QList<QByteArray>& pieces, quint64 generation,
+                                       const std::function<void()>& inside)
 {
     QMutexLocker lock(&m_mutex);
     if (inside)
@@ -193,7 +211,7 @@ DataFile::Result DataFile::writeBytes(const QByteArray& bytes, quint64 generatio
         return Result::failed;
     }
     QString error;
-    if (!writeWholeFile(m_path, bytes, &error, privateFile)) {
+    if (!writeWholeFile(m_path, pieces, &error, privateFile)) {
         qWarning("Kestrin: could not write the data file: %s", qUtf8Printable(error));
         m_lastError = error;
         return Result::failed;

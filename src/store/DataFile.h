@@ -31,6 +31,15 @@ public:
                  const std::function<void()>& inside = {});
     Result writeBytes(const QByteArray& bytes, quint64 generation,
                       const std::function<void()>& inside = {});
+    // The text made of `pieces` one after the other.
+    Result writePieces(const QList<QByteArray>& pieces, quint64 generation,
+                       const std::function<void()>& inside = {});
+    // The file's text for `data`, as encodeData gives it. Each post's text is kept from one
+    // call to the next, so after the first only the posts that changed are encoded again.
+    // Thread-safe: calls take turns.
+    QByteArray encode(const KestData& data);
+    // How many posts the last encoding for a write had to encode anew (not kept from before).
+    qsizetype encodedAnew() const { return m_encodedAnew.load(); }
 
     QString setAsideFile() const;
     // Moves an unreadable file aside now rather than at the first write; returns where it went
@@ -52,6 +61,12 @@ private:
     QString m_path;
     QString m_stamp;
     mutable QMutex m_mutex;
+    // The encoder and everything it keeps (copies of posts and their texts) belong to whichever
+    // thread holds m_encodeMutex; none of it is shared with the store but through implicitly
+    // shared values, which are never written in place.
+    QMutex m_encodeMutex;
+    DataEncoder m_encoder;
+    std::atomic<qsizetype> m_encodedAnew{0};
     std::atomic<quint64> m_written{0};
     bool m_prepared = false;
     bool m_blocked = false;

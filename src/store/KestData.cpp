@@ -76,6 +76,24 @@ QByteArray rawJson(const QJsonValue& v)
     return a.mid(1, a.size() - 2);
 }
 
+// The root object but for its "posts".
+QJsonObject rootWithoutPosts(const KestData& d)
+{
+    QJsonObject o{{QLatin1String("xp"), d.xp},
+                  {QLatin1String("dailyWords"), mapToJson(d.dailyWords)},
+                  {QLatin1String("dailyIdeas"), mapToJson(d.dailyIdeas)},
+                  {QLatin1String("freezes"), d.freezes},
+                  {QLatin1String("frozenDays"), sortedArray(d.frozenDays)},
+                  {QLatin1String("bestStreak"), d.bestStreak},
+                  {QLatin1String("completedDays"), sortedArray(d.completedDays)}};
+    if (d.lastProcessedDay)
+        o.insert(QLatin1String("lastProcessedDay"), *d.lastProcessedDay);
+    if (d.strategy)
+        o.insert(QLatin1String("strategy"), d.strategy->toJson());
+    if (d.secondBrain)
+        o.insert(QLatin1String("secondBrain"), d.secondBrain->toJson());
+    return o;
+}
 } // namespace
 
 QJsonObject KestData::toJson() const
@@ -83,20 +101,8 @@ QJsonObject KestData::toJson() const
     QJsonArray ps;
     for (const Post& p : posts)
         ps.append(p.toJson());
-    QJsonObject o{{QLatin1String("posts"), ps},
-                  {QLatin1String("xp"), xp},
-                  {QLatin1String("dailyWords"), mapToJson(dailyWords)},
-                  {QLatin1String("dailyIdeas"), mapToJson(dailyIdeas)},
-                  {QLatin1String("freezes"), freezes},
-                  {QLatin1String("frozenDays"), sortedArray(frozenDays)},
-                  {QLatin1String("bestStreak"), bestStreak},
-                  {QLatin1String("completedDays"), sortedArray(completedDays)}};
-    if (lastProcessedDay)
-        o.insert(QLatin1String("lastProcessedDay"), *lastProcessedDay);
-    if (strategy)
-        o.insert(QLatin1String("strategy"), strategy->toJson());
-    if (secondBrain)
-        o.insert(QLatin1String("secondBrain"), secondBrain->toJson());
+    QJsonObject o = rootWithoutPosts(*this);
+    o.insert(QLatin1String("posts"), ps);
     return o;
 }
 
@@ -288,7 +294,7 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(split->rest))
                     p = Post::fromJson(doc.object(), &err);
                 if (p)
-                    p->coach = StoredCoach::fromCheckedJson(split->coach);
+                    p->coach = StoredCoach::fromCheckedJson(split->coach, split->canonical);
             } else {
                 const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
@@ -422,7 +428,61 @@ static DecodedData decodeRoot(const QJsonObject& root)
 
 QByteArray encodeData(const KestData& data)
 {
-    return QJsonDocument(data.toJson()).toJson(QJsonDocument::Compact);
+    DataEncoder once;
+    return once.encode(data);
+}
+
+QList<QByteArray> DataEncoder::pieces(const KestData& data)
+{
+    // The posts are most of the file: their array is made of each post's own compact text, the
+    // same bytes the whole document would give, with the rest of the record written around it.
+    // Each text is kept in a block of its own: joining them into one block of the file's size
+    // each time cost more than all the rest (a fresh block of tens of megabytes is first
+    // touched page by page).
+    const MemberSplit around = compactAround(rootWithoutPosts(data), QLatin1String("posts"));
+    QList<QByteArray> out;
+    out.reserve(data.posts.size() + 2);
+    out.append(around.head + '[');
+    m_reused = 0;
+    const quint64 call = ++m_calls;
+    qsizetype kept = 0; // entries written in this call
+    for (qsizetype i = 0; i < data.posts.size(); ++i) {
+        const Post& p = data.posts.at(i);
+        const bool comma = i > 0;
+        Entry& e = m_posts[p.id];
+        // The same review object as well as equal content: two equal reviews, one kept as
+        // text and one as a record, could differ in how a number is spelled. A second post
+        // under one id (a damaged file) is encoded each time rather than take the first's.
+        if (e.call != call && !e.text.isEmpty() && e.post.coach.isSameAs(p.coach) && e.post == p
+            && e.text.startsWith(',') == comma) {
+            ++m_reused;
+        } else {
+            e.post = p;
+            e.text = comma ? ',' + p.toCompactJson() : p.toCompactJson();
+        }
+        if (e.call != call)
+            ++kept;
+        e.call = call;
+        out.append(e.text);
+    }
+    out.append(']' + around.tail);
+    // The posts gone since the last call.
+    if (kept != m_posts.size())
+        m_posts.removeIf([call](const auto& it) { return it.value().call != call; });
+    return out;
+}
+
+QByteArray DataEncoder::encode(const KestData& data)
+{
+    const QList<QByteArray> parts = pieces(data);
+    qsizetype size = 0;
+    for (const QByteArray& part : parts)
+        size += part.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArray& part : parts)
+        out += part;
+    return out;
 }
 
 } // namespace kest

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QSet>
@@ -61,6 +62,31 @@ struct DecodedData {
 
 // From `parallelFrom` bytes on, the posts are read on several threads, with the same outcome.
 DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom = 4 * 1024 * 1024);
-QByteArray encodeData(const KestData& data); // compact JSON
+// Compact JSON: byte for byte the compact QJsonDocument of data.toJson().
+QByteArray encodeData(const KestData& data);
+
+// Encodes as encodeData does, keeping each post's text from one call to the next: a post equal
+// to the one encoded last time under its id (and holding the same review) is not encoded again,
+// so a save after one edit costs little more than writing the bytes. It keeps a copy of every
+// post (sharing their strings) and its text: as much memory as the file. One user at a time:
+// the caller serialises the calls.
+class DataEncoder {
+public:
+    // The text in pieces, to be written one after the other: no copy of the whole is made.
+    QList<QByteArray> pieces(const KestData& data);
+    QByteArray encode(const KestData& data);
+    // How many posts the last call took from the previous one.
+    qsizetype reused() const { return m_reused; }
+
+private:
+    struct Entry {
+        Post post;
+        QByteArray text; // its compact JSON, a comma in front unless it comes first
+        quint64 call = 0; // the last call that wrote it
+    };
+    QHash<QUuid, Entry> m_posts;
+    quint64 m_calls = 0;
+    qsizetype m_reused = 0;
+};
 
 } // namespace kest

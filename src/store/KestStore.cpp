@@ -228,8 +228,11 @@ void KestStore::writeSnapshot()
                 inside = m_insideWrite, this] {
         const DataFile::Result r = file->write(snapshot, generation, inside);
         // Encoding a large record leaves tens of megabytes of freed pages with the C
-        // library; they go back now rather than stay with an idle application.
-        releaseFreedMemory();
+        // library; they go back now rather than stay with an idle application. A save that
+        // encoded a few changed posts leaves next to nothing, and the trim itself walks the
+        // whole heap: it is left for the saves that encoded many.
+        if (file->encodedAnew() > 64)
+            releaseFreedMemory();
         // The destructor waits for this job, so `this` is alive while the call is queued,
         // and a queued call to a deleted object is dropped.
         QMetaObject::invokeMethod(
@@ -304,7 +307,7 @@ bool KestStore::saveNow()
         return false;
     const quint64 generation = ++m_generation;
     // Waits for a write under way; a queued older one is skipped afterwards.
-    const DataFile::Result r = m_file->writeBytes(encodeData(m_data), generation);
+    const DataFile::Result r = m_file->write(m_data, generation);
     m_finished = std::max(m_finished, generation);
     if (r == DataFile::Result::written)
         m_written = std::max(m_written, generation);

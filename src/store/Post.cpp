@@ -233,13 +233,15 @@ bool Post::isScheduled(const QDateTime& now) const
     return status == PostStatus::published && isScheduledFlag() && published && *published > now;
 }
 
-QJsonObject Post::toJson() const
+namespace {
+// Every member but the review, which goes in as an object or as text.
+QJsonObject withoutCoach(const Post& p)
 {
-    QJsonObject o{{QLatin1String("id"), uuidText(id)},
-                  {QLatin1String("text"), text},
-                  {QLatin1String("status"), rawValue(status)},
-                  {QLatin1String("created"), dateText(created)},
-                  {QLatin1String("updated"), dateText(updated)}};
+    QJsonObject o{{QLatin1String("id"), uuidText(p.id)},
+                  {QLatin1String("text"), p.text},
+                  {QLatin1String("status"), rawValue(p.status)},
+                  {QLatin1String("created"), dateText(p.created)},
+                  {QLatin1String("updated"), dateText(p.updated)}};
     auto putText = [&](const char* key, const std::optional<QString>& v) {
         if (v)
             o.insert(QLatin1String(key), *v);
@@ -248,34 +250,49 @@ QJsonObject Post::toJson() const
         if (v)
             o.insert(QLatin1String(key), *v);
     };
-    if (published)
-        o.insert(QLatin1String("published"), dateText(*published));
-    putText("url", url);
-    putText("prompt", prompt);
-    putText("translation", translation);
-    putText("translationLang", translationLang);
-    if (voice)
-        o.insert(QLatin1String("voice"), rawValue(*voice));
-    putText("tactic", tactic);
-    if (tacticSteps) {
-        QList<qint64> steps(tacticSteps->begin(), tacticSteps->end());
+    if (p.published)
+        o.insert(QLatin1String("published"), dateText(*p.published));
+    putText("url", p.url);
+    putText("prompt", p.prompt);
+    putText("translation", p.translation);
+    putText("translationLang", p.translationLang);
+    if (p.voice)
+        o.insert(QLatin1String("voice"), rawValue(*p.voice));
+    putText("tactic", p.tactic);
+    if (p.tacticSteps) {
+        QList<qint64> steps(p.tacticSteps->begin(), p.tacticSteps->end());
         std::sort(steps.begin(), steps.end());
         QJsonArray a;
         for (qint64 s : steps)
             a.append(s);
         o.insert(QLatin1String("tacticSteps"), a);
     }
-    putBool("ready", ready);
-    if (coach)
-        o.insert(QLatin1String("coach"), coach.toJson());
-    if (kind)
-        o.insert(QLatin1String("kind"), rawValue(*kind));
-    putText("pillar", pillar);
-    putBool("kindSuggested", kindSuggested);
-    putBool("aiDrafted", aiDrafted);
-    putBool("scheduled", scheduled);
+    putBool("ready", p.ready);
+    if (p.kind)
+        o.insert(QLatin1String("kind"), rawValue(*p.kind));
+    putText("pillar", p.pillar);
+    putBool("kindSuggested", p.kindSuggested);
+    putBool("aiDrafted", p.aiDrafted);
+    putBool("scheduled", p.scheduled);
     return o;
 }
+} // namespace
+
+QJsonObject Post::toJson() const
+{
+    QJsonObject o = withoutCoach(*this);
+    if (coach)
+        o.insert(QLatin1String("coach"), coach.toJson());
+    return o;
+}
+
+QByteArray Post::toCompactJson() const
+{
+    if (!coach)
+        return QJsonDocument(withoutCoach(*this)).toJson(QJsonDocument::Compact);
+    return compactWithMember(withoutCoach(*this), QLatin1String("coach"), coach.compactJson());
+}
+
 
 namespace {
 
@@ -404,6 +421,7 @@ std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
     o.ws();
     qsizetype cut = -1, cutEnd = -1; // what goes: the member and one comma beside it
     QByteArrayView coach;
+    bool canonical = false;
     qsizetype previousComma = -1;
     for (;;) {
         const qsizetype keyBegin = o.i;
@@ -413,7 +431,7 @@ std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
         const qsizetype valueBegin = o.i;
         const bool isCoach = *key == QByteArrayView("coach");
         if (isCoach) {
-            const qsizetype length = cut < 0 ? SavedCoach::compactJsonLength(t.sliced(o.i)) : -1;
+            const qsizetype length = cut < 0 ? SavedCoach::compactJsonLength(t.sliced(o.i), &canonical) : -1;
             if (length < 0)
                 return std::nullopt;
             o.i += length;
@@ -452,6 +470,7 @@ std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
     split.rest.append(t.first(cut));
     split.rest.append(t.sliced(cutEnd));
     split.coach = coach;
+    split.canonical = canonical;
     return split;
 }
 
@@ -511,9 +530,12 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
             // Only the store's own compact form is kept as it was read. Any other text (spaces,
             // keys the format does not have, nulls for absent values) is brought to the form the
             // writer writes, so a hand-edited file's extras are not written back.
-            if (json.isEmpty() || SavedCoach::compactJsonLength(json) != json.size())
+            bool canonical = false;
+            if (json.isEmpty() || SavedCoach::compactJsonLength(json, &canonical) != json.size()) {
                 json = QJsonDocument(SavedCoach::fromJson(v.toObject())->toJson()).toJson(QJsonDocument::Compact);
-            p.coach = StoredCoach::fromCheckedJson(json);
+                canonical = true; // the writer's own text
+            }
+            p.coach = StoredCoach::fromCheckedJson(json, canonical);
         }
         if (const auto k = optString(o, QLatin1String("kind"))) {
             p.kind = postKindFromRaw(*k);

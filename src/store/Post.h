@@ -65,6 +65,9 @@ struct Post {
 
     bool operator==(const Post&) const = default;
     QJsonObject toJson() const; // optional keys only when present
+    // The compact JSON text of toJson(), byte for byte, with a kept review's text put in as it
+    // is when it already has the form the writer would give it.
+    QByteArray toCompactJson() const;
     // `text`, when given, is the JSON text `o` was parsed from: the saved review is then kept
     // as its own stretch of it instead of being written out again.
     static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr,
@@ -77,6 +80,7 @@ struct Post {
     struct CoachSplit {
         QByteArray rest;
         QByteArrayView coach;
+        bool canonical = false; // the review's text is as the writer writes it
     };
     static std::optional<CoachSplit> splitCompactCoach(QByteArrayView text);
 };

@@ -7,9 +7,12 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace kest {
@@ -52,6 +55,12 @@ QString temporaryCopyName(const QString& path)
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error,
                     std::optional<QFileDevice::Permissions> permissions)
 {
+    return writeWholeFile(path, QList<QByteArray>{bytes}, error, permissions);
+}
+
+bool writeWholeFile(const QString& path, const QList<QByteArray>& pieces, QString* error,
+                    std::optional<QFileDevice::Permissions> permissions)
+{
     auto failed = [error](const QString& why) {
         if (error)
             *error = why;
@@ -90,21 +99,51 @@ bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error
     }
     // Every byte goes straight to the copy: a write that does not fit fails here, where we
     // see it. A short write is tried again for the rest: the second try names the reason.
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    // The pieces go a batch at a time; `at` is where the first of them was left.
+    qint64 total = 0;
+    for (const QByteArray& piece : pieces)
+        total += piece.size();
+    constexpr int batch = 512; // within every system's IOV_MAX
+    std::vector<iovec> vec;
+    vec.reserve(size_t(std::min<qsizetype>(pieces.size(), batch)));
+    qsizetype next = 0; // the first piece not yet written whole
+    qint64 at = 0;      // bytes of it already written
+    while (next < pieces.size()) {
+        if (pieces[next].size() == at) {
+            ++next;
+            at = 0;
+            continue;
+        }
+        vec.clear();
+        for (qsizetype i = next; i < pieces.size() && vec.size() < size_t(batch); ++i) {
+            const qint64 skip = i == next ? at : 0;
+            if (pieces[i].size() > skip)
+                vec.push_back({const_cast<char*>(pieces[i].constData()) + skip, size_t(pieces[i].size() - skip)});
+        }
+        const ssize_t n = ::writev(fd, vec.data(), int(vec.size()));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return discard(n < 0 ? systemError() : L(QStringLiteral("the new copy came out short")));
-        done += n;
+        // Past the pieces written whole, into the one written in part.
+        qint64 left = n;
+        while (left > 0) {
+            const qint64 rest = pieces[next].size() - at;
+            if (left < rest) {
+                at += left;
+                break;
+            }
+            left -= rest;
+            ++next;
+            at = 0;
+        }
     }
     // The copy must be whole on the disk before it takes the file's place: a file system that
     // reserves space late reports the shortage at the sync.
     if (::fsync(fd) != 0)
         return discard(systemError());
     struct stat st;
-    if (::fstat(fd, &st) != 0 || st.st_size != qint64(bytes.size()))
+    if (::fstat(fd, &st) != 0 || st.st_size != total)
         return discard(L(QStringLiteral("the new copy came out short")));
     if (::close(fd) != 0) {
         const QString why = systemError();

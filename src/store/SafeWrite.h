@@ -8,6 +8,7 @@
 // size checked, and only then does it replace the file.
 #include <QByteArray>
 #include <QFileDevice>
+#include <QList>
 #include <QString>
 #include <optional>
 
@@ -22,6 +23,9 @@ QString temporaryCopyName(const QString& path); // a fresh name of that form bes
 // Writes `bytes` as the whole content of `path`. False (with the system's reason in `error`)
 // when anything failed; the file at `path` is then untouched. `permissions`: the new file's.
 bool writeWholeFile(const QString& path, const QByteArray& bytes, QString* error = nullptr,
+                    std::optional<QFileDevice::Permissions> permissions = std::nullopt);
+// The same for the text made of `pieces` one after the other, written without joining them.
+bool writeWholeFile(const QString& path, const QList<QByteArray>& pieces, QString* error = nullptr,
                     std::optional<QFileDevice::Permissions> permissions = std::nullopt);
 
 } // namespace kest

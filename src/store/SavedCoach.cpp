@@ -229,6 +229,9 @@ public:
         return ok && (seen | scores) == (messages | system | firstUser | draftSent | date | scores);
     }
     qsizetype position() const { return m_i; }
+    // Whether the text is byte for byte what the writer makes of the review it holds: keys in
+    // order, and each text and number in the one form the writer gives it.
+    bool canonical() const { return m_canonical; }
 
 private:
     bool at(char c) const { return m_i < m_n && m_p[m_i] == uchar(c); }
@@ -242,6 +245,7 @@ private:
         ++m_i;
         if (at('}'))
             return ++m_i, true;
+        QByteArrayView previous;
         for (;;) {
             if (!at('"'))
                 return false;
@@ -251,6 +255,10 @@ private:
             const QByteArrayView key(reinterpret_cast<const char*>(m_p) + begin, m_i - begin);
             if (key.isEmpty() || !at('"'))
                 return false;
+            // The writer puts an object's keys in order (plain letters: byte order is its order).
+            if (!previous.isEmpty() && !(previous < key))
+                m_canonical = false;
+            previous = key;
             ++m_i;
             if (!at(':'))
                 return false;
@@ -323,6 +331,8 @@ private:
         while (m_i < m_n && m_p[m_i] >= '0' && m_p[m_i] <= '9')
             ++m_i;
         const qsizetype digits = m_i - begin;
+        if (digits == 1 && m_p[begin] == '0' && begin > 0 && m_p[begin - 1] == '-')
+            m_canonical = false; // -0 is written back as 0
         return digits >= 1 && digits <= 15 && (digits == 1 || m_p[begin] != '0');
     }
 
@@ -374,8 +384,17 @@ private:
                     }
                     if (v >= 0xD800 && v <= 0xDFFF)
                         return false;
+                    // The writer spells out only the control characters without a short
+                    // escape, as \u00 and two lower-case hex digits.
+                    if (v >= 0x20 || v == 0x08 || v == 0x09 || v == 0x0A || v == 0x0C || v == 0x0D)
+                        m_canonical = false;
+                    for (int k = 4; k < 6; ++k)
+                        if (m_p[m_i + k] >= 'A' && m_p[m_i + k] <= 'F')
+                            m_canonical = false;
                     m_i += 6;
                 } else if (e == '"' || e == '\\' || e == '/' || e == 'b' || e == 'f' || e == 'n' || e == 'r' || e == 't') {
+                    if (e == '/')
+                        m_canonical = false; // written as a plain slash
                     m_i += 2;
                 } else {
                     return false;
@@ -436,20 +455,25 @@ private:
     const uchar* m_p;
     qsizetype m_n;
     qsizetype m_i = 0;
+    bool m_canonical = true;
 };
 
 } // namespace
 
-qsizetype SavedCoach::compactJsonLength(QByteArrayView text)
+qsizetype SavedCoach::compactJsonLength(QByteArrayView text, bool* canonical)
 {
     CompactReview r(text);
-    return r.review() ? r.position() : -1;
+    const bool ok = r.review();
+    if (canonical)
+        *canonical = ok && r.canonical();
+    return ok ? r.position() : -1;
 }
 
 // --- StoredCoach ------------------------------------------------------------------------------
 
 struct StoredCoach::Text {
     QByteArray compressed; // the JSON text
+    bool canonical = false; // the text is what the writer would write for it
     mutable std::once_flag made;
     mutable std::optional<SavedCoach> record;
 
@@ -471,10 +495,11 @@ StoredCoach::StoredCoach(const std::optional<SavedCoach>& coach)
         m_record = std::make_shared<const SavedCoach>(*coach);
 }
 
-StoredCoach StoredCoach::fromCheckedJson(QByteArrayView json)
+StoredCoach StoredCoach::fromCheckedJson(QByteArrayView json, bool canonical)
 {
     StoredCoach c;
     auto text = std::make_shared<Text>();
+    text->canonical = canonical;
     // Review texts are most of a large file and compress several times over; the fastest
     // level keeps reading quick.
     text->compressed = packed::pack(json);
@@ -508,6 +533,18 @@ QJsonObject StoredCoach::toJson() const
     if (m_text)
         return QJsonDocument::fromJson(m_text->json()).object();
     return {};
+}
+
+QByteArray StoredCoach::compactJson() const
+{
+    // Parsing a kept text only to write it out again was most of the cost of saving a file
+    // read from disk; a text in the writer's own form goes out as it is.
+    if (m_text && m_text->canonical) {
+        QByteArray json = m_text->json();
+        if (!json.isEmpty())
+            return json;
+    }
+    return QJsonDocument(toJson()).toJson(QJsonDocument::Compact);
 }
 
 bool StoredCoach::operator==(const StoredCoach& other) const

@@ -55,8 +55,9 @@ struct SavedCoach {
     // The length of the review's JSON text at the start of `text` when it is in the compact
     // form the store writes (no spaces, known keys, plain numbers, valid UTF-8), which any
     // reader takes and fromJson reads; checked without a parser. -1 says only that the text
-    // needs the full reading.
-    static qsizetype compactJsonLength(QByteArrayView text);
+    // needs the full reading. `canonical`, when given, says whether the text is also byte for
+    // byte what the data file's writer makes of that review.
+    static qsizetype compactJsonLength(QByteArrayView text, bool* canonical = nullptr);
 };
 
 // A post's saved review as the post holds it. One read from the data file stays the compact
@@ -69,8 +70,9 @@ public:
     StoredCoach(std::nullopt_t) {}
     StoredCoach(const SavedCoach& coach);
     StoredCoach(const std::optional<SavedCoach>& coach);
-    // `json`: the text of an object that SavedCoach::isValidJson accepts.
-    static StoredCoach fromCheckedJson(QByteArrayView json);
+    // `json`: the text of an object that SavedCoach::isValidJson accepts; `canonical`: it is
+    // already in the form the data file's writer gives it (see compactJsonLength).
+    static StoredCoach fromCheckedJson(QByteArrayView json, bool canonical = false);
 
     bool has_value() const { return m_record || m_text; }
     explicit operator bool() const { return has_value(); }
@@ -81,6 +83,15 @@ public:
     const SavedCoach* operator->() const { return &**this; }
     bool isText() const { return m_text != nullptr; }
     QJsonObject toJson() const;
+    // The review's compact JSON text exactly as a compact QJsonDocument of toJson() writes it; a
+    // kept text already in that form is handed back as it is, without parsing it.
+    QByteArray compactJson() const;
+    // Whether the two hold the review in the same shared form (copies of one another): a
+    // stricter, cheaper test than ==, which compares a text with a record by content.
+    bool isSameAs(const StoredCoach& other) const
+    {
+        return m_record == other.m_record && m_text == other.m_text;
+    }
 
     bool operator==(const StoredCoach& other) const;
     bool operator==(const std::optional<SavedCoach>& other) const { return get() == other; }
