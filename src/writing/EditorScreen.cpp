@@ -1,5 +1,6 @@
 #include "writing/EditorScreen.h"
 
+#include "store/Prefs.h"
 #include "writing/BottomBar.h"
 #include "writing/FocusModeButton.h"
 #include "coach/CoachButton.h"
@@ -23,7 +24,6 @@
 #include "ui/Navigator.h"
 #include "ui/OpenLink.h"
 #include "ui/PostEditor.h"
-#include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
 #include "ui/Symbols.h"
 #include "ui/PlainText.h"

@@ -4,6 +4,7 @@
 #include "coach/TranslateButton.h"
 #include "writing/FocusComposer.h"
 
+#include "store/Prefs.h"
 #include "writing/BottomBar.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
@@ -21,7 +22,6 @@
 #include "ui/Navigator.h"
 #include "ui/PlainText.h"
 #include "ui/PostEditor.h"
-#include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/PublishConfirmSheet.h"
 #include "ui/Symbols.h"

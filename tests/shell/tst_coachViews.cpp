@@ -15,10 +15,10 @@
 #include "coach/TodayCoachCard.h"
 #include "coach/TranslateButton.h"
 #include "onboarding/OnboardingCoachActivation.h"
+#include "store/Prefs.h"
 #include "strategy/StrategyGuide.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
 #include "ui/aisetup/AIProviderPicker.h"
 #include "ui/aisetup/ProviderCard.h"
 

@@ -1,4 +1,5 @@
 #include "ui/Brand.h"
+#include "store/Prefs.h"
 #include "ui/Card.h"
 #include "ui/InitialsAvatar.h"
 #include "ui/MakerCard.h"
@@ -11,7 +12,6 @@
 #include "ui/Mascot.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
-#include "ui/Prefs.h"
 #include "ui/StreakChip.h"
 #include "ui/Symbols.h"
 #include "ui/XPBar.h"

@@ -26,8 +26,8 @@
 #include "ui/OpenLink.h"
 
 #include "FakeOpener.h"
+#include "store/Prefs.h"
 #include "ui/PostEditor.h"
-#include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
 
 #include <QAbstractButton>

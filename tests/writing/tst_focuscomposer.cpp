@@ -7,8 +7,8 @@
 
 #include "store/Format.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/PostEditor.h"
-#include "ui/Prefs.h"
 #include "ui/PublishConfirmSheet.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
