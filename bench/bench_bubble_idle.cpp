@@ -5,8 +5,8 @@
 #include "companions/BubbleController.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
+#include "store/Prefs.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -8,29 +8,27 @@
 #include "platform/SecretKeyStore.h"
 #include "store/Format.h"
 #include "store/Loc.h"
-#include "store/PrefKeys.h"
-#include "store/SettingsFile.h"
+#include "store/Prefs.h"
 
 #include <QNetworkAccessManager>
-#include <QSettings>
 
 namespace kest {
 namespace {
 AI* s_override = nullptr; // a test's facade
 } // namespace
 
-AI::AI(const CloudEndpoints& endpoints, KeyStore& keys, QSettings& settings, CoachEngine& engine, QObject* parent)
+AI::AI(const CloudEndpoints& endpoints, KeyStore& keys, Prefs& prefs, CoachEngine& engine, QObject* parent)
     : QObject(parent)
     , m_endpoints(endpoints)
     , m_keys(keys)
-    , m_settings(settings)
+    , m_prefs(prefs)
     , m_engine(engine)
     , m_nam(HTTP::newManager(false, this))
 {
     // Reading the stored choice writes nothing back.
-    m_provider = providerFromRaw(Pref::read(m_settings, PrefKeys::aiProvider)).value_or(AIProvider::local);
-    m_anthropicModel = Pref::read(m_settings, PrefKeys::aiAnthropicModel);
-    m_openaiModel = Pref::read(m_settings, PrefKeys::aiOpenAIModel);
+    m_provider = providerFromRaw(m_prefs.get(PrefKeys::aiProvider)).value_or(AIProvider::local);
+    m_anthropicModel = m_prefs.get(PrefKeys::aiAnthropicModel);
+    m_openaiModel = m_prefs.get(PrefKeys::aiOpenAIModel);
     // Views that watch only AI (readiness, the model label) also follow the local engine; the
     // news arrives one event-loop turn after the engine's own.
     connect(&m_engine, &CoachEngine::changed, this, &AI::changed, Qt::QueuedConnection);
@@ -54,8 +52,7 @@ AI* AI::shared()
     static AI* ai = [] {
         auto* keys = new SecretKeyStore(keychainService());
         keys->preload({account(AIProvider::anthropic), account(AIProvider::openai)});
-        QSettings* settings = &Pref::appSettings();
-        auto* a = new AI(CloudEndpoints::production(), *keys, *settings, *CoachEngine::shared());
+        auto* a = new AI(CloudEndpoints::production(), *keys, Prefs::shared(), *CoachEngine::shared());
         return a;
     }();
     return ai;
@@ -68,8 +65,7 @@ QString AI::account(AIProvider provider) { return QStringLiteral("ai-key-") + ra
 void AI::setProvider(AIProvider provider)
 {
     m_provider = provider;
-    Pref::write(m_settings, PrefKeys::aiProvider, rawValue(provider));
-    SettingsFile::save(m_settings); // the application may be stopped by a signal before QSettings gets to it
+    m_prefs.set(PrefKeys::aiProvider, rawValue(provider));
     Q_EMIT providerChanged(provider);
     Q_EMIT changed();
 }
@@ -77,16 +73,14 @@ void AI::setProvider(AIProvider provider)
 void AI::setAnthropicModel(const QString& model)
 {
     m_anthropicModel = model;
-    Pref::write(m_settings, PrefKeys::aiAnthropicModel, model);
-    SettingsFile::save(m_settings);
+    m_prefs.set(PrefKeys::aiAnthropicModel, model);
     Q_EMIT changed();
 }
 
 void AI::setOpenaiModel(const QString& model)
 {
     m_openaiModel = model;
-    Pref::write(m_settings, PrefKeys::aiOpenAIModel, model);
-    SettingsFile::save(m_settings);
+    m_prefs.set(PrefKeys::aiOpenAIModel, model);
     Q_EMIT changed();
 }
 

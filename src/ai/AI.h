@@ -17,18 +17,18 @@
 #include <QObject>
 
 class QNetworkAccessManager;
-class QSettings;
 
 namespace kest {
 
 class CoachEngine;
+class Prefs;
 
 class AI final : public QObject {
     Q_OBJECT
 public:
     // Everything AI talks to is handed in, so tests can point it at a loopback server, a key
     // store in memory and a settings file of their own. shared() uses the real ones.
-    AI(const CloudEndpoints& endpoints, KeyStore& keys, QSettings& settings, CoachEngine& engine,
+    AI(const CloudEndpoints& endpoints, KeyStore& keys, Prefs& prefs, CoachEngine& engine,
        QObject* parent = nullptr);
     ~AI() override;
     static AI* shared();
@@ -86,7 +86,7 @@ private:
 
     CloudEndpoints m_endpoints;
     KeyStore& m_keys;
-    QSettings& m_settings;
+    Prefs& m_prefs;
     CoachEngine& m_engine;
     QNetworkAccessManager* m_nam;
     AIProvider m_provider = AIProvider::local;

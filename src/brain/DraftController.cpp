@@ -5,8 +5,8 @@
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
+#include "store/Prefs.h"
 #include "ui/Navigator.h"
-#include "ui/Prefs.h"
 
 namespace kest {
 

@@ -6,7 +6,7 @@
 #include "store/Format.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QRandomGenerator>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include "companions/FloatingPanel.h"
 #include "companions/NoteViews.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QSet>
 

@@ -1,7 +1,7 @@
 #include "companions/UpdateCenter.h"
 
+#include "store/Prefs.h"
 #include "ui/OpenLink.h"
-#include "ui/Prefs.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "store/Format.h"
 #include "store/Graphemes.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/PageColumn.h"
 #include "ui/Brand.h"
 #include "ui/Card.h"
@@ -14,7 +15,6 @@
 #include "ui/MakerPhoto.h"
 #include "ui/OpenLink.h"
 #include "ui/MascotView.h"
-#include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
 

@@ -189,7 +189,7 @@ GoalPicker::GoalPicker(AppSettings& settings, bool large, QWidget* parent)
     col->addWidget(m_write);
     col->addWidget(m_row);
 
-    connect(&m_settings, &AppSettings::changed, this, &GoalPicker::refresh);
+    m_settings.whenChanged(this, [this] { refresh(); });
     refresh();
 }
 

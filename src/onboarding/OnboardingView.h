@@ -77,9 +77,15 @@ private:
     void showPage(Page page, bool animate);
     void retranslate();
     QWidget* buildPage(Page page);
+    // Each page's contents, added to `col` on `host`, in the order the pages are shown.
     void addLanguagePage(QWidget* host, QVBoxLayout* col);
+    void addWelcomePage(QWidget* host, QVBoxLayout* col);
+    void addLoopPage(QWidget* host, QVBoxLayout* col);
+    void addGoalPage(QWidget* host, QVBoxLayout* col);
+    void addVoicePage(QWidget* host, QVBoxLayout* col);
     void addRemindersPage(QWidget* host, QVBoxLayout* col);
     void addCoachPage(QWidget* host, QVBoxLayout* col);
+    void addProfilePage(QWidget* host, QVBoxLayout* col);
     void addMakerPage(QWidget* host, QVBoxLayout* col);
 
     // The pages' recurring elements.

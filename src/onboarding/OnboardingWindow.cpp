@@ -1,7 +1,7 @@
 #include "onboarding/OnboardingWindow.h"
 
 #include "store/AppSettings.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QCloseEvent>
 #include <QDialog>

@@ -101,7 +101,7 @@ VoicePicker* VoicePicker::forSettings(AppSettings& settings, int columns, QWidge
 {
     auto* picker = new VoicePicker([&settings] { return settings.voice(); },
                                    [&settings](Voice v) { settings.setVoice(v); }, columns, parent);
-    connect(&settings, &AppSettings::changed, picker, &VoicePicker::refresh);
+    settings.whenChanged(picker, [picker] { picker->refresh(); });
     return picker;
 }
 

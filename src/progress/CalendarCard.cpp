@@ -189,7 +189,7 @@ CalendarCard::CalendarCard(const AppContext& ctx, QWidget* parent) : Card(18, pa
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &CalendarCard::scheduleRebuild);
     if (m_ctx.settings)
-        connect(m_ctx.settings, &AppSettings::changed, this, &CalendarCard::scheduleRebuild);
+        m_ctx.settings->whenChanged(this, [this] { scheduleRebuild(); });
     rebuild();
 }
 

@@ -154,7 +154,7 @@ StatsScreen::StatsScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &StatsScreen::scheduleRebuild);
     if (m_ctx.settings)
-        connect(m_ctx.settings, &AppSettings::changed, this, &StatsScreen::scheduleRebuild);
+        m_ctx.settings->whenChanged(this, [this] { scheduleRebuild(); });
     rebuild();
 }
 

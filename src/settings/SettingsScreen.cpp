@@ -122,7 +122,7 @@ SettingsScreen::SettingsScreen(const AppContext& ctx, QWidget* parent) : QWidget
     v->addWidget(scroll);
     build();
     if (m_ctx.settings)
-        connect(m_ctx.settings, &AppSettings::changed, this, &SettingsScreen::refresh);
+        m_ctx.settings->whenChanged(this, [this] { refresh(); });
 }
 
 QString SettingsScreen::title() const { return L(QStringLiteral("Settings")); }
@@ -264,146 +264,22 @@ void SettingsScreen::build()
     outer->addStretch(1);
 
     if (s) {
-        // Language: flags and names as each language calls itself, the same in every language.
-        m_language = new QComboBox;
-        m_language->setObjectName(QStringLiteral("language"));
-        for (Lang lang : allLangs())
-            m_language->addItem(flag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
-        connect(m_language, &QComboBox::activated, this, [this](int index) {
-            m_ctx.settings->setLanguage(Lang(m_language->itemData(index).toInt()));
-        });
-        v->addWidget(section(L(QStringLiteral("Language")), row(L(QStringLiteral("Language")), m_language)));
-
+        v->addWidget(languageSection());
         auto* voice = VoicePicker::forSettings(*s, 2);
         voice->setContentsMargins(0, 4, 0, 4);
         v->addWidget(section(L(QStringLiteral("Your voice")), voice,
                              L(QStringLiteral("The AI coach judges your drafts against this voice. You can change it "
                                               "for a single draft in the coach panel."))));
-
         v->addWidget(section(L(QStringLiteral("Goal")), new GoalPicker(*s, false)));
-
-        auto* reminders = new QWidget;
-        auto* rv = new QVBoxLayout(reminders);
-        rv->setContentsMargins(0, 0, 0, 0);
-        rv->addWidget(timeRow(L(QStringLiteral("Morning prompt")), s->morningMinutes(),
-                              [s](int m) { s->setMorningMinutes(m); }, QStringLiteral("morning")));
-        rv->addWidget(timeRow(L(QStringLiteral("Streak-at-risk alert")), s->eveningMinutes(),
-                              [s](int m) { s->setEveningMinutes(m); }, QStringLiteral("evening")));
-        rv->addWidget(notificationsRow());
-        v->addWidget(section(L(QStringLiteral("Reminders")), reminders));
-
-        auto* bubble = new QWidget;
-        auto* bv = new QVBoxLayout(bubble);
-        bv->setContentsMargins(0, 0, 0, 0);
-        m_bubbleOn = new ToggleSwitch;
-        m_bubbleOn->setObjectName(QStringLiteral("bubbleEnabled"));
-        connect(m_bubbleOn, &ToggleSwitch::toggled, this, [this](bool on) {
-            if (!m_refreshing)
-                m_ctx.settings->setBubbleEnabled(on);
-        });
-        bv->addWidget(row(L(QStringLiteral("Show the bubble until I hit my goal")), m_bubbleOn));
-        bv->addWidget(timeRow(L(QStringLiteral("Bubble appears after")), s->bubbleMinutes(),
-                              [s](int m) { s->setBubbleMinutes(m); }, QStringLiteral("bubbleTime")));
-        m_hideShare = new ToggleSwitch;
-        m_hideShare->setObjectName(QStringLiteral("hideFromScreenShare"));
-        connect(m_hideShare, &ToggleSwitch::toggled, this, [this](bool on) {
-            if (!m_refreshing)
-                m_ctx.settings->setHideFromScreenShare(on);
-        });
-        bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
-        // The setting is kept for the data file's sake, but nothing here can act on it.
-        m_hideShare->setEnabled(false);
-        auto* shareNote = plain(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),
-                                Fonts::style(TextStyle::caption));
-        shareNote->setObjectName(QStringLiteral("hideFromScreenShareNote"));
-        shareNote->setWordWrap(true);
-        Colors::setText(shareNote, Colors::secondary(shareNote));
-        bv->addWidget(shareNote);
-        auto* buttons = new QHBoxLayout;
-        auto* preview = new QPushButton(L(QStringLiteral("Show bubble now")));
-        preview->setObjectName(QStringLiteral("showBubble"));
-        connect(preview, &QPushButton::clicked, this, [this] {
-            if (m_ctx.bubble)
-                m_ctx.bubble->preview();
-        });
-        auto* reset = new QPushButton(L(QStringLiteral("Reset bubble position")));
-        reset->setObjectName(QStringLiteral("resetBubble"));
-        connect(reset, &QPushButton::clicked, this, [this] {
-            if (m_ctx.bubble)
-                m_ctx.bubble->resetPosition();
-        });
-        buttons->addWidget(preview);
-        buttons->addWidget(reset);
-        buttons->addStretch(1);
-        bv->addLayout(buttons);
-        v->addWidget(section(L(QStringLiteral("Bubble")), bubble,
-                             L(QStringLiteral("A paper plane that floats over every app until today's goal is done. "
-                                              "You can snooze it twice a day."))));
-
+        v->addWidget(remindersSection(*s));
+        v->addWidget(bubbleSection(*s));
         auto* signatures = new SignatureEditor(SignatureStore::shared(), false);
         signatures->setContentsMargins(0, 4, 0, 4);
         v->addWidget(section({}, signatures));
-
-        auto* feed = new QWidget;
-        auto* fl = new QFormLayout(feed);
-        fl->setContentsMargins(0, 0, 0, 0);
-        m_name = new QLineEdit;
-        m_name->setObjectName(QStringLiteral("profileName"));
-        connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_ctx.settings->setName(t); });
-        m_headline = new QLineEdit;
-        m_headline->setObjectName(QStringLiteral("profileHeadline"));
-        connect(m_headline, &QLineEdit::textEdited, this,
-                [this](const QString& t) { m_ctx.settings->setHeadline(t); });
-        fl->addRow(plain(L(QStringLiteral("Your name")), Fonts::style(TextStyle::body)), m_name);
-        fl->addRow(plain(L(QStringLiteral("Your headline")), Fonts::style(TextStyle::body)), m_headline);
-        v->addWidget(section(L(QStringLiteral("Feed preview")), feed));
-
-        auto* general = new QWidget;
-        auto* gv = new QVBoxLayout(general);
-        gv->setContentsMargins(0, 0, 0, 0);
-        m_loginSwitch = new ToggleSwitch;
-        m_loginSwitch->setObjectName(QStringLiteral("launchAtLogin"));
-        connect(m_loginSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
-            if (m_refreshing)
-                return;
-            m_login.set(on);
-            // The switch shows what really holds, so a refused change is not shown as done.
-            const bool real = m_login.isEnabled();
-            if (real != on) {
-                m_refreshing = true;
-                m_loginSwitch->setChecked(real);
-                m_refreshing = false;
-            }
-        });
-        gv->addWidget(row(L(QStringLiteral("Open Kestrin at login")), m_loginSwitch));
-        auto* tour = new QPushButton(L(QStringLiteral("Show welcome tour")));
-        tour->setObjectName(QStringLiteral("welcomeTour"));
-        connect(tour, &QPushButton::clicked, this, [] { OnboardingWindow::shared().show(); });
-        auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
-        licenses->setObjectName(QStringLiteral("licenses"));
-        connect(licenses, &QPushButton::clicked, this, [this] {
-            const QString folder = CoachEngine::shared()->licensesFolder();
-            if (!folder.isEmpty() && QFileInfo(folder).isDir())
-                revealFolder(folder, this);
-        });
-        auto* gb = new QHBoxLayout;
-        gb->addWidget(tour);
-        gb->addWidget(licenses);
-        gb->addStretch(1);
-        gv->addLayout(gb);
-        v->addWidget(section(L(QStringLiteral("General")), general));
-
+        v->addWidget(feedSection());
+        v->addWidget(generalSection());
         v->addWidget(section(L(QStringLiteral("Updates")), new UpdateSettings(UpdateCenter::shared())));
-
-        auto* about = new QWidget;
-        auto* av = new QVBoxLayout(about);
-        av->setContentsMargins(0, 4, 0, 4);
-        av->addWidget(new MakerCard(false, 48));
-        m_version = plain({}, Fonts::style(TextStyle::caption));
-        m_version->setObjectName(QStringLiteral("versionLine"));
-        Colors::setText(m_version, Colors::secondary(m_version));
-        av->addWidget(m_version);
-        v->addWidget(section(L(QStringLiteral("About")), about));
+        v->addWidget(aboutSection());
         if (AI* ai = AI::shared())
             connect(ai, &AI::changed, this, &SettingsScreen::refresh, Qt::UniqueConnection);
     }
@@ -412,6 +288,151 @@ void SettingsScreen::build()
     scroll->setWidget(page);
     m_page = page;
     refresh();
+}
+
+QWidget* SettingsScreen::languageSection()
+{
+    // Language: flags and names as each language calls itself, the same in every language.
+    m_language = new QComboBox;
+    m_language->setObjectName(QStringLiteral("language"));
+    for (Lang lang : allLangs())
+        m_language->addItem(flag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        m_ctx.settings->setLanguage(Lang(m_language->itemData(index).toInt()));
+    });
+    return section(L(QStringLiteral("Language")), row(L(QStringLiteral("Language")), m_language));
+}
+
+QWidget* SettingsScreen::remindersSection(AppSettings& s)
+{
+    auto* reminders = new QWidget;
+    auto* rv = new QVBoxLayout(reminders);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->addWidget(timeRow(L(QStringLiteral("Morning prompt")), s.morningMinutes(),
+                          [&s](int m) { s.setMorningMinutes(m); }, QStringLiteral("morning")));
+    rv->addWidget(timeRow(L(QStringLiteral("Streak-at-risk alert")), s.eveningMinutes(),
+                          [&s](int m) { s.setEveningMinutes(m); }, QStringLiteral("evening")));
+    rv->addWidget(notificationsRow());
+    return section(L(QStringLiteral("Reminders")), reminders);
+}
+
+QWidget* SettingsScreen::bubbleSection(AppSettings& s)
+{
+    auto* bubble = new QWidget;
+    auto* bv = new QVBoxLayout(bubble);
+    bv->setContentsMargins(0, 0, 0, 0);
+    m_bubbleOn = new ToggleSwitch;
+    m_bubbleOn->setObjectName(QStringLiteral("bubbleEnabled"));
+    connect(m_bubbleOn, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (!m_refreshing)
+            m_ctx.settings->setBubbleEnabled(on);
+    });
+    bv->addWidget(row(L(QStringLiteral("Show the bubble until I hit my goal")), m_bubbleOn));
+    bv->addWidget(timeRow(L(QStringLiteral("Bubble appears after")), s.bubbleMinutes(),
+                          [&s](int m) { s.setBubbleMinutes(m); }, QStringLiteral("bubbleTime")));
+    m_hideShare = new ToggleSwitch;
+    m_hideShare->setObjectName(QStringLiteral("hideFromScreenShare"));
+    connect(m_hideShare, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (!m_refreshing)
+            m_ctx.settings->setHideFromScreenShare(on);
+    });
+    bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
+    // The setting is kept for the data file's sake, but nothing here can act on it.
+    m_hideShare->setEnabled(false);
+    auto* shareNote = plain(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),
+                            Fonts::style(TextStyle::caption));
+    shareNote->setObjectName(QStringLiteral("hideFromScreenShareNote"));
+    shareNote->setWordWrap(true);
+    Colors::setText(shareNote, Colors::secondary(shareNote));
+    bv->addWidget(shareNote);
+    auto* buttons = new QHBoxLayout;
+    auto* preview = new QPushButton(L(QStringLiteral("Show bubble now")));
+    preview->setObjectName(QStringLiteral("showBubble"));
+    connect(preview, &QPushButton::clicked, this, [this] {
+        if (m_ctx.bubble)
+            m_ctx.bubble->preview();
+    });
+    auto* reset = new QPushButton(L(QStringLiteral("Reset bubble position")));
+    reset->setObjectName(QStringLiteral("resetBubble"));
+    connect(reset, &QPushButton::clicked, this, [this] {
+        if (m_ctx.bubble)
+            m_ctx.bubble->resetPosition();
+    });
+    buttons->addWidget(preview);
+    buttons->addWidget(reset);
+    buttons->addStretch(1);
+    bv->addLayout(buttons);
+    return section(L(QStringLiteral("Bubble")), bubble,
+                   L(QStringLiteral("A paper plane that floats over every app until today's goal is done. "
+                                    "You can snooze it twice a day.")));
+}
+
+QWidget* SettingsScreen::feedSection()
+{
+    auto* feed = new QWidget;
+    auto* fl = new QFormLayout(feed);
+    fl->setContentsMargins(0, 0, 0, 0);
+    m_name = new QLineEdit;
+    m_name->setObjectName(QStringLiteral("profileName"));
+    connect(m_name, &QLineEdit::textEdited, this, [this](const QString& t) { m_ctx.settings->setName(t); });
+    m_headline = new QLineEdit;
+    m_headline->setObjectName(QStringLiteral("profileHeadline"));
+    connect(m_headline, &QLineEdit::textEdited, this,
+            [this](const QString& t) { m_ctx.settings->setHeadline(t); });
+    fl->addRow(plain(L(QStringLiteral("Your name")), Fonts::style(TextStyle::body)), m_name);
+    fl->addRow(plain(L(QStringLiteral("Your headline")), Fonts::style(TextStyle::body)), m_headline);
+    return section(L(QStringLiteral("Feed preview")), feed);
+}
+
+QWidget* SettingsScreen::generalSection()
+{
+    auto* general = new QWidget;
+    auto* gv = new QVBoxLayout(general);
+    gv->setContentsMargins(0, 0, 0, 0);
+    m_loginSwitch = new ToggleSwitch;
+    m_loginSwitch->setObjectName(QStringLiteral("launchAtLogin"));
+    connect(m_loginSwitch, &ToggleSwitch::toggled, this, [this](bool on) {
+        if (m_refreshing)
+            return;
+        m_login.set(on);
+        // The switch shows what really holds, so a refused change is not shown as done.
+        const bool real = m_login.isEnabled();
+        if (real != on) {
+            m_refreshing = true;
+            m_loginSwitch->setChecked(real);
+            m_refreshing = false;
+        }
+    });
+    gv->addWidget(row(L(QStringLiteral("Open Kestrin at login")), m_loginSwitch));
+    auto* tour = new QPushButton(L(QStringLiteral("Show welcome tour")));
+    tour->setObjectName(QStringLiteral("welcomeTour"));
+    connect(tour, &QPushButton::clicked, this, [] { OnboardingWindow::shared().show(); });
+    auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
+    licenses->setObjectName(QStringLiteral("licenses"));
+    connect(licenses, &QPushButton::clicked, this, [this] {
+        const QString folder = CoachEngine::shared()->licensesFolder();
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            revealFolder(folder, this);
+    });
+    auto* gb = new QHBoxLayout;
+    gb->addWidget(tour);
+    gb->addWidget(licenses);
+    gb->addStretch(1);
+    gv->addLayout(gb);
+    return section(L(QStringLiteral("General")), general);
+}
+
+QWidget* SettingsScreen::aboutSection()
+{
+    auto* about = new QWidget;
+    auto* av = new QVBoxLayout(about);
+    av->setContentsMargins(0, 4, 0, 4);
+    av->addWidget(new MakerCard(false, 48));
+    m_version = plain({}, Fonts::style(TextStyle::caption));
+    m_version->setObjectName(QStringLiteral("versionLine"));
+    Colors::setText(m_version, Colors::secondary(m_version));
+    av->addWidget(m_version);
+    return section(L(QStringLiteral("About")), about);
 }
 
 void SettingsScreen::refresh()

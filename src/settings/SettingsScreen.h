@@ -47,6 +47,13 @@ protected:
 
 private:
     void build();
+    // The sections of the page that are more than one control, each under its header.
+    QWidget* languageSection();
+    QWidget* remindersSection(AppSettings& s);
+    QWidget* bubbleSection(AppSettings& s);
+    QWidget* feedSection();
+    QWidget* generalSection();
+    QWidget* aboutSection();
     void refresh();
     QWidget* section(const QString& header, QWidget* body, const QString& footer = {});
     QWidget* timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name);

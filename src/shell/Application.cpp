@@ -19,11 +19,11 @@
 #include "writing/FocusMusic.h"
 #include "store/Format.h"
 #include "store/Loc.h"
-#include "store/SettingsFile.h"
+#include "store/Prefs.h"
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
 #include "ui/PlainText.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "shell/SaveWarningBar.h"
 
 #include <QApplication>
@@ -97,10 +97,13 @@ Application::Application(Options options, QObject* parent)
 
     // Before anything else hears of a change, so every reader after it sees fresh values.
     connect(&store, &KestStore::changed, this, [this] { m_storeLook.reset(); });
-    connect(&settings, &AppSettings::changed, this, [this] { m_storeLook.reset(); });
+    settings.whenChanged(this, [this] { m_storeLook.reset(); });
     // Qt's own texts follow the interface language, and switch before the views rebuild.
     QtTranslations::apply(settings.language());
-    connect(&settings, &AppSettings::changed, this, [this] { QtTranslations::apply(settings.language()); });
+    connect(&settings.prefs(), &Prefs::changed, this, [this](const QString& key) {
+        if (PrefKeys::language.is(key))
+            QtTranslations::apply(settings.language());
+    });
 }
 
 Application::~Application()
@@ -198,7 +201,7 @@ void Application::launch()
     }
     // Store and settings changes, debounced.
     connect(&store, &KestStore::changed, &m_refresh, qOverload<>(&QTimer::start));
-    connect(&settings, &AppSettings::changed, &m_refresh, qOverload<>(&QTimer::start));
+    settings.whenChanged(&m_refresh, [this] { m_refresh.start(); });
     connect(&m_refresh, &QTimer::timeout, this, &Application::fullRefresh);
     // Focus changes, four streams debounced each on its own.
     for (QTimer* t : {&m_becameKey, &m_resignedKey, &m_becameActive, &m_resignedActive})
@@ -439,9 +442,9 @@ bool Application::persist()
     if (m_window)
         m_window->saveFrame();
     // The settings too: a save that fails is shown and reported like the data's.
-    bool settingsSaved = SettingsFile::save(settings.store());
-    if (&Prefs::shared().settings() != &settings.store())
-        settingsSaved = SettingsFile::save(Prefs::shared().settings()) && settingsSaved;
+    bool settingsSaved = settings.prefs().save();
+    if (&Prefs::shared().settings() != &settings.prefs().settings())
+        settingsSaved = Prefs::shared().save() && settingsSaved;
     return saved && settingsSaved;
 }
 

@@ -1,6 +1,6 @@
 #include "shell/ApplicationWindow.h"
 
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -31,7 +31,9 @@ MainView::MainView(const AppContext& ctx, QWidget* parent) : QStackedWidget(pare
     }
     if (m_ctx.settings) {
         m_language = int(m_ctx.settings->language());
-        connect(m_ctx.settings, &AppSettings::changed, this, [this] {
+        connect(&m_ctx.settings->prefs(), &Prefs::changed, this, [this](const QString& key) {
+            if (!PrefKeys::language.is(key))
+                return;
             // Every text of the split view in the new language: build it again. The route
             // survives in the navigator.
             const int lang = int(m_ctx.settings->language());

@@ -56,7 +56,7 @@ SaveWarningBar::SaveWarningBar(KestStore& store, QWidget* parent) : QFrame(paren
     connect(m_retry, &QPushButton::clicked, this, [this] {
         m_store.save();
         if (SettingsFile::failing())
-            SettingsFile::save(m_store.settings().store());
+            m_store.settings().prefs().save();
     });
     connect(&m_store, &KestStore::saved, this, &SaveWarningBar::refresh);
     connect(&m_store, &KestStore::saveFailed, this, &SaveWarningBar::refresh);

@@ -2,113 +2,146 @@
 
 #include "store/Format.h"
 #include "store/PrefKeys.h"
-#include "store/SettingsFile.h"
+#include "store/Prefs.h"
 
-#include <QMetaType>
-#include <QSettings>
 #include <QTextBoundaryFinder>
 #include <QTime>
 
 namespace kest {
 
+namespace K = PrefKeys;
+
 AppSettings::AppSettings(QSettings* settings, QObject* parent)
     : QObject(parent)
 {
-    if (!settings)
-        settings = &Pref::appSettings();
-    m_settings = settings;
-    const QSettings& s = *m_settings;
+    if (settings) {
+        m_owned = std::make_unique<Prefs>(*settings);
+        m_prefs = m_owned.get();
+    } else {
+        m_prefs = &Prefs::shared();
+    }
+    follow();
+}
 
-    namespace K = PrefKeys;
-    m_language = langFromRaw(Pref::read(s, K::language)).value_or(systemLang());
+AppSettings::AppSettings(Prefs& prefs, QObject* parent) : QObject(parent), m_prefs(&prefs) { follow(); }
+
+void AppSettings::follow()
+{
+    read();
     Loc::setLang(m_language);
-    m_voice = voiceFromRaw(Pref::read(s, K::voice)).value_or(Voice::conversational);
-    m_goalMode = Pref::read(s, K::goalMode) == QLatin1String("publishDaily") ? GoalMode::publishDaily
-                                                                           : GoalMode::writeDaily;
-    m_publishPerWeek = Pref::read(s, K::publishPerWeek);
-    m_wordGoal = Pref::read(s, K::wordGoal);
-    m_morningMinutes = Pref::read(s, K::morningMinutes);
-    m_bubbleMinutes = Pref::read(s, K::bubbleMinutes);
-    m_eveningMinutes = Pref::read(s, K::eveningMinutes);
-    m_bubbleEnabled = Pref::read(s, K::bubbleEnabled);
-    m_hideFromScreenShare = Pref::read(s, K::hideFromScreenShare);
-    m_name = Pref::read(s, K::profileName);
-    m_headline = Pref::read(s, K::profileHeadline);
+    // A key of these written past the setters (another view over the same preferences) is
+    // read again, so this copy never disagrees with the file.
+    connect(m_prefs, &Prefs::changed, this, [this](const QString& key) {
+        if (!covers(key))
+            return;
+        read();
+        if (K::language.is(key))
+            Loc::setLang(m_language);
+    });
 }
 
 AppSettings::~AppSettings() = default;
 
-template <typename K, typename V>
-void AppSettings::write(const K& key, const V& value)
+bool AppSettings::covers(const QString& key)
 {
-    Pref::write(*m_settings, key, value);
-    // QSettings writes lazily; a stop by signal must not lose the last choice.
-    SettingsFile::save(*m_settings);
+    for (const auto* k : {&K::language, &K::voice, &K::goalMode, &K::profileName, &K::profileHeadline})
+        if (k->is(key))
+            return true;
+    for (const auto* k : {&K::publishPerWeek, &K::wordGoal, &K::morningMinutes, &K::bubbleMinutes, &K::eveningMinutes})
+        if (k->is(key))
+            return true;
+    return K::bubbleEnabled.is(key) || K::hideFromScreenShare.is(key);
 }
 
+void AppSettings::read()
+{
+    const Prefs& p = *m_prefs;
+    m_language = langFromRaw(p.get(K::language)).value_or(systemLang());
+    m_voice = voiceFromRaw(p.get(K::voice)).value_or(Voice::conversational);
+    m_goalMode = p.get(K::goalMode) == QLatin1String("publishDaily") ? GoalMode::publishDaily : GoalMode::writeDaily;
+    m_publishPerWeek = p.get(K::publishPerWeek);
+    m_wordGoal = p.get(K::wordGoal);
+    m_morningMinutes = p.get(K::morningMinutes);
+    m_bubbleMinutes = p.get(K::bubbleMinutes);
+    m_eveningMinutes = p.get(K::eveningMinutes);
+    m_bubbleEnabled = p.get(K::bubbleEnabled);
+    m_hideFromScreenShare = p.get(K::hideFromScreenShare);
+    m_name = p.get(K::profileName);
+    m_headline = p.get(K::profileHeadline);
+}
+
+// Each value is taken before the write, so the listeners of its key read the new one.
 void AppSettings::setLanguage(Lang v)
 {
     m_language = v;
-    write(PrefKeys::language, rawValue(v));
     Loc::setLang(v);
-    Q_EMIT changed();
+    m_prefs->set(K::language, rawValue(v));
 }
 
 void AppSettings::setVoice(Voice v)
 {
     m_voice = v;
-    write(PrefKeys::voice, rawValue(v));
-    Q_EMIT changed();
+    m_prefs->set(K::voice, rawValue(v));
 }
 
 void AppSettings::setGoalMode(GoalMode v)
 {
     m_goalMode = v;
-    write(PrefKeys::goalMode, rawValue(v));
-    Q_EMIT changed();
+    m_prefs->set(K::goalMode, rawValue(v));
 }
 
-#define KEST_INT_SETTER(fn, member, key)                                                     \
-    void AppSettings::fn(int v)                                                              \
-    {                                                                                        \
-        member = v;                                                                          \
-        write(PrefKeys::key, v);                                                       \
-        Q_EMIT changed();                                                                    \
-    }
+void AppSettings::setPublishPerWeek(int v)
+{
+    m_publishPerWeek = v;
+    m_prefs->set(K::publishPerWeek, v);
+}
 
-KEST_INT_SETTER(setPublishPerWeek, m_publishPerWeek, publishPerWeek)
-KEST_INT_SETTER(setWordGoal, m_wordGoal, wordGoal)
-KEST_INT_SETTER(setMorningMinutes, m_morningMinutes, morningMinutes)
-KEST_INT_SETTER(setBubbleMinutes, m_bubbleMinutes, bubbleMinutes)
-KEST_INT_SETTER(setEveningMinutes, m_eveningMinutes, eveningMinutes)
-#undef KEST_INT_SETTER
+void AppSettings::setWordGoal(int v)
+{
+    m_wordGoal = v;
+    m_prefs->set(K::wordGoal, v);
+}
+
+void AppSettings::setMorningMinutes(int v)
+{
+    m_morningMinutes = v;
+    m_prefs->set(K::morningMinutes, v);
+}
+
+void AppSettings::setBubbleMinutes(int v)
+{
+    m_bubbleMinutes = v;
+    m_prefs->set(K::bubbleMinutes, v);
+}
+
+void AppSettings::setEveningMinutes(int v)
+{
+    m_eveningMinutes = v;
+    m_prefs->set(K::eveningMinutes, v);
+}
 
 void AppSettings::setBubbleEnabled(bool v)
 {
     m_bubbleEnabled = v;
-    write(PrefKeys::bubbleEnabled, v);
-    Q_EMIT changed();
+    m_prefs->set(K::bubbleEnabled, v);
 }
 
 void AppSettings::setHideFromScreenShare(bool v)
 {
     m_hideFromScreenShare = v;
-    write(PrefKeys::hideFromScreenShare, v);
-    Q_EMIT changed();
+    m_prefs->set(K::hideFromScreenShare, v);
 }
 
 void AppSettings::setName(const QString& v)
 {
     m_name = v;
-    write(PrefKeys::profileName, v);
-    Q_EMIT changed();
+    m_prefs->set(K::profileName, v);
 }
 
 void AppSettings::setHeadline(const QString& v)
 {
     m_headline = v;
-    write(PrefKeys::profileHeadline, v);
-    Q_EMIT changed();
+    m_prefs->set(K::profileHeadline, v);
 }
 
 QString AppSettings::goalSummary() const

@@ -1,12 +1,16 @@
 #pragma once
-// The user's preferences, over QSettings (~/.config/Kestrin/Kestrin.conf).
+// The settings of the settings screen and onboarding, typed, over the preferences
+// (~/.config/Kestrin/Kestrin.conf). Its setters write through Prefs, which announces each key
+// with Prefs::changed(key); covers(key) tells which keys are these.
 #include "store/KestData.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "store/Voice.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <memory>
 
 class QSettings;
 
@@ -16,9 +20,23 @@ class AppSettings : public QObject {
     Q_OBJECT
 public:
     // Reads every key once; writes nothing. With no QSettings given, the user's own
-    // ("Kestrin", "Kestrin"); a given one is not owned and must outlive this object.
+    // (Prefs::shared()); a given one is not owned and must outlive this object.
     explicit AppSettings(QSettings* settings = nullptr, QObject* parent = nullptr);
+    // Over preferences someone else owns; they must outlive this object.
+    explicit AppSettings(Prefs& prefs, QObject* parent = nullptr);
     ~AppSettings() override;
+
+    // Whether `key` is one of the keys below (for listeners of Prefs::changed).
+    static bool covers(const QString& key);
+    // Calls `onChange` (in `context`'s thread and lifetime) after each change of one of them.
+    template <typename F>
+    QMetaObject::Connection whenChanged(const QObject* context, F onChange) const
+    {
+        return connect(m_prefs, &Prefs::changed, context, [onChange](const QString& key) {
+            if (covers(key))
+                onChange();
+        });
+    }
 
     Lang language() const { return m_language; }
     Voice voice() const { return m_voice; }
@@ -39,7 +57,8 @@ public:
     int effectivePublishPerWeek() const { return m_publishPerWeek < 1 ? 1 : m_publishPerWeek; }
     int effectiveWordGoal() const { return m_wordGoal < 1 ? 1 : m_wordGoal; }
 
-    // Each setter stores the value, writes its key and emits changed(); none clamps.
+    // Each setter stores the value and writes its key through prefs(), which announces it
+    // unless it was stored already; none clamps.
     void setLanguage(Lang v); // also the current UI language
     void setVoice(Voice v);
     void setGoalMode(GoalMode v);
@@ -57,16 +76,14 @@ public:
     QString displayName() const; // "You" when the name is blank
     QString initials() const;    // two letters at most; "ME" when none
 
-    QSettings& store() const { return *m_settings; }
-
-Q_SIGNALS:
-    void changed();
+    Prefs& prefs() const { return *m_prefs; }
 
 private:
-    template <typename K, typename V>
-    void write(const K& key, const V& value);
+    void follow();
+    void read();
 
-    QSettings* m_settings = nullptr;
+    std::unique_ptr<Prefs> m_owned;
+    Prefs* m_prefs = nullptr;
     Lang m_language = Lang::en;
     Voice m_voice = Voice::conversational;
     GoalMode m_goalMode = GoalMode::writeDaily;

@@ -3,6 +3,7 @@
 #include "store/AppSettings.h"
 #include "store/DataFile.h"
 #include "store/Day.h"
+#include "store/Prefs.h"
 #include "store/SettingsFile.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     m_retry.setSingleShot(true);
     m_nextRetryMs = m_retryMs;
     connect(&m_retry, &QTimer::timeout, this, [this] {
-        if (SettingsFile::failing() && !SettingsFile::save(m_settings.store()))
+        if (SettingsFile::failing() && !m_settings.prefs().save())
             retryLater();
         if (!m_failing)
             return;
@@ -157,7 +158,10 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     StrategyContext::setCurrent(m_data.strategy);
     SecondBrainContext::setCurrent(m_data.secondBrain);
     processRollover();
-    connect(&m_settings, &AppSettings::changed, this, &KestStore::changed);
+    connect(&m_settings.prefs(), &Prefs::changed, this, [this](const QString& key) {
+        if (AppSettings::covers(key))
+            Q_EMIT changed();
+    });
 }
 
 KestStore::~KestStore()

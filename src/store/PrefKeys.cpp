@@ -25,9 +25,9 @@ bool read(const QSettings& s, const PrefKey<bool>& k)
     if (v.typeId() == QMetaType::Bool)
         return v.toBool();
     const QString text = v.toString().trimmed();
-    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("yes"), Qt::CaseInsensitive) == 0)
-        return true;
+    for (const char* yes : {"true", "yes", "on"})
+        if (text.compare(QLatin1String(yes), Qt::CaseInsensitive) == 0)
+            return true;
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     return ok && n != 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Every preference Kestrin keeps in its settings file, declared once: the key, its type and
 // the value it has while nothing is stored. Everything that reads or writes a preference goes
-// through these entries (AppSettings, Prefs, the AI layer), so two readers of one key cannot
-// disagree on its name or its default.
+// through these entries and Prefs, so two readers of one key cannot disagree on its name, its
+// default or how a hand-edited value reads.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -82,9 +82,10 @@ inline const PrefKey<double> musicVolume{"musicVolume", 0.6};
 inline const PrefKey<QString> musicTrack{"musicTrack", {}};
 } // namespace PrefKeys
 
-// Reading and writing one entry. Settings files hand simple values back as text, and a
+// Reading and writing one entry; everything else goes through Prefs (store/Prefs.h), which
+// also saves and announces each write. Settings files hand simple values back as text, and a
 // hand-edited file may hold anything: a number that is no number reads as 0, and only a real
-// true, "true", "yes" or a non-zero number reads as true.
+// true, "true", "yes", "on" (in any case, spaces around) or a non-zero number reads as true.
 namespace Pref {
 // The application's one settings file (main thread only); every reader above shares it.
 QSettings& appSettings();

@@ -3,8 +3,7 @@
 #include "store/Caps.h"
 #include "store/Loc.h"
 #include "store/Post.h"
-#include "store/SettingsFile.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -121,10 +120,10 @@ QString SignatureStore::idText(const QUuid& id) { return id.toString(QUuid::With
 
 void SignatureStore::load()
 {
-    const QSettings& s = m_prefs.settings();
-    const QVariant raw = s.value(PrefKeys::signatures.key());
-    if (raw.isValid()) {
-        const auto list = raw.typeId() == QMetaType::QByteArray ? decode(raw.toByteArray()) : std::nullopt;
+    namespace K = PrefKeys;
+    if (m_prefs.contains(K::signatures)) {
+        const QByteArray raw = m_prefs.get(K::signatures);
+        const auto list = decode(raw);
         if (list) {
             m_items = *list;
             bool cut = false;
@@ -135,34 +134,22 @@ void SignatureStore::load()
             if (cut) {
                 qCWarning(lcSignatures) << "The stored signatures were cut to what can be used; the full list is kept"
                                            " aside at the first change under"
-                                        << PrefKeys::signaturesUnreadable.key();
-                m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
+                                        << K::signaturesUnreadable.key();
+                m_unreadable = raw;
             }
         } else
-            m_unreadable = raw.typeId() == QMetaType::QString ? raw.toString().toUtf8() : raw.toByteArray();
+            m_unreadable = raw;
     }
-    // Absent, or anything but a Boolean or its text form, reads as on.
-    const QVariant on = s.value(PrefKeys::signatureOn.key());
-    m_addOnPublish = PrefKeys::signatureOn.fallback;
-    if (on.typeId() == QMetaType::Bool) {
-        m_addOnPublish = on.toBool();
-    } else if (on.typeId() == QMetaType::QString) {
-        const QString t = on.toString();
-        if (t == QLatin1String("true") || t == QLatin1String("false"))
-            m_addOnPublish = t == QLatin1String("true");
+    m_addOnPublish = m_prefs.get(K::signatureOn);
+    const QVariantMap map = m_prefs.get(K::signatureChoices);
+    QMap<QString, QString> read;
+    bool texts = true;
+    for (auto it = map.cbegin(); it != map.cend() && texts; ++it) {
+        texts = it.value().typeId() == QMetaType::QString;
+        read.insert(it.key(), it.value().toString());
     }
-    const QVariant choices = s.value(PrefKeys::signatureChoices.key());
-    if (choices.typeId() == QMetaType::QVariantMap) {
-        const QVariantMap map = choices.toMap();
-        QMap<QString, QString> read;
-        bool texts = true;
-        for (auto it = map.cbegin(); it != map.cend() && texts; ++it) {
-            texts = it.value().typeId() == QMetaType::QString;
-            read.insert(it.key(), it.value().toString());
-        }
-        if (texts)
-            m_choices = read;
-    }
+    if (texts)
+        m_choices = read;
 }
 
 void SignatureStore::setAsideUnreadable()
@@ -182,7 +169,6 @@ void SignatureStore::save()
 {
     setAsideUnreadable();
     m_prefs.set(PrefKeys::signatures, encode(m_items));
-    SettingsFile::save(m_prefs.settings());
 }
 
 void SignatureStore::saveChoices()
@@ -191,7 +177,6 @@ void SignatureStore::saveChoices()
     for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it)
         map.insert(it.key(), it.value());
     m_prefs.set(PrefKeys::signatureChoices, map);
-    SettingsFile::save(m_prefs.settings());
 }
 
 void SignatureStore::setItems(const QList<Signature>& items)
@@ -205,7 +190,6 @@ void SignatureStore::setAddOnPublish(bool on)
 {
     m_addOnPublish = on;
     m_prefs.set(PrefKeys::signatureOn, on);
-    SettingsFile::save(m_prefs.settings());
     Q_EMIT changed();
 }
 

@@ -2,11 +2,11 @@
 
 #include "store/KestStore.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "tactics/TacticDeck.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
 #include "ui/SideTab.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"

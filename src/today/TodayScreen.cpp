@@ -257,7 +257,7 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
 
     connect(m_ctx.store, &KestStore::changed, this, &TodayScreen::refresh);
     if (m_ctx.settings)
-        connect(m_ctx.settings, &AppSettings::changed, this, &TodayScreen::refresh);
+        m_ctx.settings->whenChanged(this, [this] { refresh(); });
     if (m_ctx.nav) {
         connect(m_ctx.nav, &Navigator::sectionChanged, this, &TodayScreen::refresh);
         connect(m_ctx.nav, &Navigator::selectionChanged, this, &TodayScreen::refresh);

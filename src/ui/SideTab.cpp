@@ -1,6 +1,6 @@
 #include "ui/SideTab.h"
 
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 namespace kest {
 

@@ -1,5 +1,6 @@
 #include "writing/EditorScreen.h"
 
+#include "store/Prefs.h"
 #include "writing/BottomBar.h"
 #include "writing/FocusModeButton.h"
 #include "writing/CoachButton.h"
@@ -23,7 +24,7 @@
 #include "ui/Navigator.h"
 #include "ui/OpenLink.h"
 #include "writing/PostEditor.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "writing/PublishConfirmSheet.h"
 #include "ui/Symbols.h"
 #include "ui/PlainText.h"

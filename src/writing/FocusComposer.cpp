@@ -4,6 +4,7 @@
 #include "writing/TranslateButton.h"
 #include "writing/FocusComposer.h"
 
+#include "store/Prefs.h"
 #include "writing/BottomBar.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
@@ -21,7 +22,7 @@
 #include "ui/Navigator.h"
 #include "ui/PlainText.h"
 #include "writing/PostEditor.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "writing/PublishConfirmSheet.h"
 #include "ui/Symbols.h"

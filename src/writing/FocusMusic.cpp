@@ -1,7 +1,7 @@
 #include "writing/FocusMusic.h"
 
 #include "store/Loc.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>

@@ -5,11 +5,11 @@
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
 #include "ui/Symbols.h"
 
 #include <QButtonGroup>
@@ -150,7 +150,7 @@ SidePanel::SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding,
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &SidePanel::refreshPreview);
     if (m_ctx.settings)
-        connect(m_ctx.settings, &AppSettings::changed, this, &SidePanel::refreshPreview);
+        m_ctx.settings->whenChanged(this, [this] { refreshPreview(); });
     connect(&SignatureStore::shared(), &SignatureStore::changed, this, &SidePanel::refreshPreview);
     followTab();
 }

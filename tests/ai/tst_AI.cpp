@@ -6,6 +6,7 @@
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -30,12 +31,13 @@ class TestAI : public QObject {
     Q_OBJECT
     QTemporaryDir dir;
     QSettings* settings = nullptr;
+    Prefs* prefs = nullptr; // over settings
     MemoryKeyStore* keys = nullptr;
     CoachEngine* engine = nullptr;
     LoopbackServer* server = nullptr;
 
     // A fresh facade over the current settings, keys and engine.
-    std::unique_ptr<AI> makeAI() { return std::make_unique<AI>(loopbackEndpoints(server->port()), *keys, *settings, *engine); }
+    std::unique_ptr<AI> makeAI() { return std::make_unique<AI>(loopbackEndpoints(server->port()), *keys, *prefs, *engine); }
 
 private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -43,6 +45,7 @@ private Q_SLOTS:
     {
         QFile::remove(dir.filePath("ai.ini"));
         settings = new QSettings(dir.filePath("ai.ini"), QSettings::IniFormat);
+        prefs = new Prefs(*settings);
         keys = new MemoryKeyStore;
         engine = new CoachEngine;
         server = new LoopbackServer;
@@ -53,6 +56,7 @@ private Q_SLOTS:
         delete server;
         delete engine;
         delete keys;
+        delete prefs;
         delete settings;
         Loc::setLang(Lang::en);
     }
@@ -87,9 +91,15 @@ private Q_SLOTS:
     {
         auto ai = makeAI();
         QSignalSpy changed(ai.get(), &AI::changed);
+        QSignalSpy keys(prefs, &Prefs::changed);
         ai->setProvider(AIProvider::openai);
         ai->setOpenaiModel("gpt-4.1");
         ai->setAnthropicModel("claude-sonnet-5-5");
+        // Written the one way every preference is: on disk at once and announced by key.
+        QCOMPARE(QSettings(dir.filePath("ai.ini"), QSettings::IniFormat).value("aiOpenAIModel").toString(),
+                 QStringLiteral("gpt-4.1"));
+        QCOMPARE(keys.size(), 3);
+        QCOMPARE(keys.at(0).at(0).toString(), QStringLiteral("aiProvider"));
         QCOMPARE(settings->value("aiProvider").toString(), QStringLiteral("openai"));
         QCOMPARE(settings->value("aiOpenAIModel").toString(), QStringLiteral("gpt-4.1"));
         QCOMPARE(settings->value("aiAnthropicModel").toString(), QStringLiteral("claude-sonnet-5-5"));
@@ -332,7 +342,7 @@ private Q_SLOTS:
     {
         CloudEndpoints e = loopbackEndpoints(server->port());
         e.chatTimeoutMs = 200;
-        AI ai(e, *keys, *settings, *engine);
+        AI ai(e, *keys, *prefs, *engine);
         ai.setProvider(AIProvider::anthropic);
         Reply hang = Reply::sse({});
         hang.failure = Reply::Failure::hangAfterHeaders;

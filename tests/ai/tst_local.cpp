@@ -9,6 +9,7 @@
 #include "ai/CoachEngine.h"
 #include "ai/LocalBackend.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 
 #include <QPointer>
 #include <QScopeGuard>
@@ -344,8 +345,9 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QSettings settings(dir.filePath("ai.ini"), QSettings::IniFormat);
+        Prefs prefs(settings);
         MemoryKeyStore keys;
-        AI ai(loopbackEndpoints(m_server->port()), keys, settings, *m_engine);
+        AI ai(loopbackEndpoints(m_server->port()), keys, prefs, *m_engine);
         ai.setProvider(AIProvider::local);
         QVERIFY(ai.isReady());
         QCOMPARE(ai.modelLabel(), QString::fromUtf8("qwen3.5:4b-q4_K_M \u00B7 running on this computer"));

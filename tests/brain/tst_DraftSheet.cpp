@@ -6,8 +6,8 @@
 #include "brain/DraftController.h"
 #include "brain/DraftSheet.h"
 #include "store/KestStore.h"
+#include "store/Prefs.h"
 #include "ui/GrowingTextEdit.h"
-#include "ui/Prefs.h"
 
 #include <QComboBox>
 #include <QLabel>

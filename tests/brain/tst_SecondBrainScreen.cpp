@@ -7,7 +7,7 @@
 #include "brain/SecondBrainScreen.h"
 #include "store/Format.h"
 #include "store/KestStore.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,6 +8,7 @@
 #include "ai/CoachEngine.h"
 #include "platform/KeyStore.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "coach/AIProviderPicker.h"
@@ -88,6 +89,7 @@ private:
         LoopbackServer server;
         MemoryKeyStore keys;
         std::unique_ptr<QSettings> settings;
+        std::unique_ptr<Prefs> prefs; // over settings
         std::unique_ptr<CoachEngine> engine;
         std::unique_ptr<AI> ai;
 
@@ -99,7 +101,8 @@ private:
             // No server the user may run on this machine takes part.
             cfg.externalURL = QUrl(QStringLiteral("http://127.0.0.1:1/"));
             engine = std::make_unique<CoachEngine>(cfg);
-            ai = std::make_unique<AI>(test::loopbackEndpoints(server.port()), keys, *settings, *engine);
+            prefs = std::make_unique<Prefs>(*settings);
+            ai = std::make_unique<AI>(test::loopbackEndpoints(server.port()), keys, *prefs, *engine);
             server.route("GET", "/v1/models?limit=100", Reply::json(200, anthropicModels));
             server.route("GET", "/v1/models", Reply::json(200, openaiModels));
         }

@@ -9,12 +9,12 @@
 #include "coach/PostPreview.h"
 #include "writing/SidePanel.h"
 #include "today/TodayCoachCard.h"
+#include "store/Prefs.h"
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
-#include "ui/Prefs.h"
 #include "ui/SideTab.h"
 
 #include <QAbstractButton>

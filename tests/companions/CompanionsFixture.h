@@ -6,7 +6,7 @@
 #include "companions/FloatingPanel.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,8 +1,8 @@
 // The update centre: the version bookkeeping, which feed address counts, and checks against
 // a feed on the loopback server, with the browser replaced by a recorder.
 #include "companions/UpdateCenter.h"
+#include "store/Prefs.h"
 #include "ui/LinkedIn.h"
-#include "ui/Prefs.h"
 
 #include "LoopbackServer.h"
 

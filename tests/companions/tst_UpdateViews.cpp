@@ -5,9 +5,9 @@
 #include "companions/UpdateSettings.h"
 #include "companions/WhatsNewSheet.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
-#include "ui/Prefs.h"
 
 #include "LoopbackServer.h"
 #include "StoreFixture.h"

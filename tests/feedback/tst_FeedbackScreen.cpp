@@ -4,9 +4,9 @@
 #include "feedback/FeedbackScreen.h"
 #include "store/Format.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
-#include "ui/Prefs.h"
 
 #include "FakeOpener.h"
 #include "StoreFixture.h"

@@ -40,6 +40,7 @@ struct OnboardingWorld {
     std::unique_ptr<QSettings> file;
     std::unique_ptr<AppSettings> settings;
     std::unique_ptr<QSettings> aiFile;
+    std::unique_ptr<Prefs> aiPrefs; // over aiFile
     MemoryKeyStore keys;
     std::unique_ptr<CoachEngine> engine;
     std::unique_ptr<AI> ai;
@@ -63,7 +64,8 @@ struct OnboardingWorld {
         if (config.dataFolder.isEmpty())
             config = quietEngine(dir.filePath(QStringLiteral("data")));
         engine = std::make_unique<CoachEngine>(config);
-        ai = std::make_unique<AI>(loopbackEndpoints(freePort()), keys, *aiFile, *engine);
+        aiPrefs = std::make_unique<Prefs>(*aiFile);
+        ai = std::make_unique<AI>(loopbackEndpoints(freePort()), keys, *aiPrefs, *engine);
     }
     ~OnboardingWorld()
     {

@@ -99,7 +99,7 @@ private Q_SLOTS:
     void choosingALanguageRedrawsEverything()
     {
         open(Page::language);
-        QSignalSpy changes(m_world->settings.get(), &AppSettings::changed);
+        QSignalSpy changes(&m_world->settings->prefs(), &Prefs::changed);
         auto* en = page()->findChild<LanguageRow*>(QStringLiteral("language-en"));
         QTest::mouseClick(en, Qt::LeftButton, {}, QPoint(en->width() / 2, en->height() / 2));
         QCOMPARE(changes.count(), 0); // the chosen one again: nothing

@@ -4,9 +4,9 @@
 #include "OnboardingFixture.h"
 
 #include "onboarding/OnboardingWindow.h"
+#include "store/Prefs.h"
 #include "ui/Fonts.h"
 #include "ui/Maker.h"
-#include "ui/Prefs.h"
 
 #include <QApplication>
 #include <QLineEdit>

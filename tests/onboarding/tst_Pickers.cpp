@@ -77,7 +77,7 @@ private Q_SLOTS:
         QCOMPARE(m_settings->wordGoal(), 150);
 
         // The chosen card again writes nothing.
-        QSignalSpy changes(m_settings.get(), &AppSettings::changed);
+        QSignalSpy changes(&m_settings->prefs(), &Prefs::changed);
         clickMiddle(picker.card(GoalMode::publishDaily));
         QCOMPARE(changes.count(), 0);
         test::render(&picker, QStringLiteral("goalpicker-publishDaily"));

@@ -4,7 +4,7 @@
 #include "platform/DesktopNotifier.h"
 #include "shell/Application.h"
 #include "shell/ApplicationServices.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include "StoreFixture.h"
 

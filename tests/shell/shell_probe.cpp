@@ -12,7 +12,7 @@
 #include "shell/TrayMenu.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QApplication>
 #include <QMainWindow>

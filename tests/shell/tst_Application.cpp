@@ -8,9 +8,10 @@
 #include "shell/ApplicationServices.h"
 #include "shell/StatusItem.h"
 #include "store/Post.h"
+#include "store/Prefs.h"
 #include "store/Strategy.h"
 #include "tactics/SignatureStore.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "shell/SaveWarningBar.h"
 #include "StoreFixture.h"
 

@@ -3,7 +3,7 @@
 #include "companions/QuickCapture.h"
 #include "platform/HotKey.h"
 #include "shell/Application.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QApplication>
 #include <QFile>

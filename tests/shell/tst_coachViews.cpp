@@ -15,10 +15,11 @@
 #include "today/TodayCoachCard.h"
 #include "writing/TranslateButton.h"
 #include "onboarding/OnboardingCoachActivation.h"
+#include "store/Prefs.h"
 #include "strategy/StrategyGuide.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "coach/AIProviderPicker.h"
 #include "coach/ProviderCard.h"
 

@@ -1,5 +1,6 @@
 // Settings over a real INI file and the time-of-day helpers.
 #include "store/AppSettings.h"
+#include "store/Prefs.h"
 #include "store/SettingsFile.h"
 
 #include <QDir>
@@ -104,7 +105,7 @@ private Q_SLOTS:
         {
             QSettings ini(iniPath(), QSettings::IniFormat);
             AppSettings s(&ini);
-            QSignalSpy changed(&s, &AppSettings::changed);
+            QSignalSpy changed(&s.prefs(), &Prefs::changed);
             s.setLanguage(Lang::es);
             QCOMPARE(Loc::lang(), Lang::es);
             QCOMPARE(L(QStringLiteral("Publish every day")), QStringLiteral("Publica todos los días"));
@@ -113,6 +114,15 @@ private Q_SLOTS:
             s.setWordGoal(120);
             s.setBubbleEnabled(false);
             s.setName(QStringLiteral("Ada"));
+            QStringList keys;
+            for (const QList<QVariant>& args : changed)
+                keys << args.at(0).toString();
+            QCOMPARE(keys, (QStringList{"language", "voice", "goalMode", "wordGoal", "bubbleEnabled", "profileName"}));
+            // On disk at once, before this settings object is gone.
+            QCOMPARE(QSettings(iniPath(), QSettings::IniFormat).value(QStringLiteral("profileName")).toString(),
+                     QStringLiteral("Ada"));
+            // The value already stored again: nothing written, nothing announced.
+            s.setWordGoal(120);
             QCOMPARE(changed.size(), 6);
         }
         QSettings ini(iniPath(), QSettings::IniFormat);

@@ -4,6 +4,7 @@
 #include "StrategyTestKit.h"
 #include "ai/CoachEngine.h"
 #include "coach/CoachActivateCard.h"
+#include "store/Prefs.h"
 #include "strategy/IdeaRow.h"
 #include "strategy/StrategyGuide.h"
 #include "strategy/StrategyJobs.h"
@@ -13,7 +14,6 @@
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
 #include "ui/LongText.h"
-#include "ui/Prefs.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -9,6 +9,7 @@
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
 #include "platform/KeyStore.h"
+#include "store/Prefs.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -33,7 +34,7 @@ public:
                 return Reply::json(500, R"({"error":{"message":"nothing scripted"}})");
             return q.dequeue();
         });
-        ai = std::make_unique<AI>(loopbackEndpoints(server.port()), keys, settings, engine);
+        ai = std::make_unique<AI>(loopbackEndpoints(server.port()), keys, prefs, engine);
         ai->setOpenaiModel(QStringLiteral("gpt-test"));
         ai->setProvider(AIProvider::openai);
         if (ready)
@@ -117,6 +118,7 @@ public:
     LoopbackServer server;
     MemoryKeyStore keys;
     QSettings settings;
+    Prefs prefs{settings};
     CoachEngine engine;
     std::unique_ptr<AI> ai;
 

@@ -1,10 +1,13 @@
 // The signature store over a real settings file in a temporary folder.
+#include "store/AppSettings.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "tactics/SignatureStore.h"
-#include "ui/Prefs.h"
 
+#include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -94,8 +97,72 @@ private Q_SLOTS:
         Fixture f;
         QVERIFY(f.open().addOnPublish());
         QVERIFY(!f.raw().contains(QStringLiteral("signatureOn")));
-        f.raw().setValue(QStringLiteral("signatureOn"), QStringLiteral("maybe"));
-        QVERIFY(f.open().addOnPublish()); // a value of the wrong kind reads as absent
+    }
+
+    // What a hand-edited file may hold for a switch, as the file's own text: the signature
+    // store, the settings and the preferences read each form alike, for the signature switch
+    // and for another switch that is on by default.
+    void handEditedSwitchesReadAlike_data()
+    {
+        QTest::addColumn<QByteArray>("line"); // none: the key is absent
+        QTest::addColumn<bool>("on");
+        QTest::newRow("absent") << QByteArray() << true;
+        QTest::newRow("true") << QByteArray("true") << true;
+        QTest::newRow("false") << QByteArray("false") << false;
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("yes") << QByteArray("yes") << true;
+        QTest::newRow("no") << QByteArray("no") << false;
+        QTest::newRow("on") << QByteArray("on") << true;
+        QTest::newRow("off") << QByteArray("off") << false;
+        QTest::newRow("empty") << QByteArray("=") << false;
+        QTest::newRow("garbage") << QByteArray("maybe") << false;
+        QTest::newRow("spaces and case") << QByteArray("  TRUE  ") << true;
+        QTest::newRow("Off") << QByteArray("Off") << false;
+        QTest::newRow("quoted with spaces") << QByteArray("\" Yes \"") << true;
+        QTest::newRow("another number") << QByteArray("2") << true;
+        QTest::newRow("zero with spaces") << QByteArray(" 00 ") << false;
+        QTest::newRow("a fraction") << QByteArray("0.5") << false;
+    }
+    void handEditedSwitchesReadAlike()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, on);
+        Fixture f;
+        {
+            QFile file(f.path());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QByteArray text("[General]\n");
+            if (!line.isEmpty()) {
+                const QByteArray value = line == "=" ? QByteArray() : line;
+                text += "signatureOn=" + value + "\nbubbleEnabled=" + value + "\n";
+            }
+            file.write(text);
+        }
+        SignatureStore& store = f.open();
+        AppSettings settings(*f.prefs);
+        QCOMPARE(store.addOnPublish(), on);
+        QCOMPARE(f.prefs->get(PrefKeys::signatureOn), on);
+        QCOMPARE(settings.bubbleEnabled(), on);
+        QCOMPARE(f.prefs->get(PrefKeys::bubbleEnabled), on);
+        // Another view over the same file, as the next launch reads it.
+        Prefs again(std::make_unique<QSettings>(f.path(), QSettings::IniFormat));
+        QCOMPARE(again.get(PrefKeys::signatureOn), on);
+        QCOMPARE(AppSettings(again).bubbleEnabled(), on);
+    }
+
+    // Turning the switch writes through the preferences: saved at once and announced by key.
+    void switchingIsAnnouncedByKey()
+    {
+        Fixture f;
+        SignatureStore& s = f.open();
+        QSignalSpy keys(f.prefs.get(), &Prefs::changed);
+        QSignalSpy changed(&s, &SignatureStore::changed);
+        s.setAddOnPublish(false);
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(keys.at(0).at(0).toString(), QStringLiteral("signatureOn"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(f.raw().value(QStringLiteral("signatureOn")).toString(), QStringLiteral("false"));
     }
 
     void defaultRuleByByteSum_data()

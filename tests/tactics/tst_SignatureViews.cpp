@@ -2,8 +2,8 @@
 #include "StoreFixture.h"
 
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "tactics/SignatureViews.h"
-#include "ui/Prefs.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QAbstractButton>

@@ -2,10 +2,10 @@
 #include "StoreFixture.h"
 
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "tactics/TacticDeck.h"
 #include "tactics/TacticPicker.h"
 #include "tactics/TacticsScreen.h"
-#include "ui/Prefs.h"
 
 #include <QAbstractButton>
 #include <QLabel>

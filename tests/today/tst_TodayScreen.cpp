@@ -2,6 +2,7 @@
 // strategy hint, the texts following the store, and renders of a few days to look at.
 #include "StoreFixture.h"
 
+#include "store/Prefs.h"
 #include "writing/BottomBar.h"
 #include "writing/EditorScreen.h"
 #include "writing/PostsScreen.h"
@@ -13,7 +14,6 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
-#include "ui/Prefs.h"
 
 #include <QLabel>
 #include <QLineEdit>

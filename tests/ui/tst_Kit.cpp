@@ -1,9 +1,9 @@
 // The small widgets the coach, strategy and second-brain screens share.
+#include "store/Prefs.h"
 #include "ui/FlowChips.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
 #include "ui/PillButton.h"
-#include "ui/Prefs.h"
 #include "ui/SideTab.h"
 #include "ui/Spinner.h"
 

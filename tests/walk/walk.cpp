@@ -26,12 +26,12 @@
 #include "shell/StatusItem.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "store/SavedCoach.h"
 #include "store/SecondBrain.h"
 #include "store/Strategy.h"
 #include "tactics/SignatureStore.h"
 #include "ui/Fonts.h"
-#include "ui/Prefs.h"
 #include "writing/FocusMusic.h"
 
 #include <QAbstractButton>
@@ -1100,10 +1100,11 @@ int main(int argc, char* argv[])
     CoachEngine::setShared(engine);
     MemoryKeyStore keys;
     QSettings aiSettings(home.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat);
+    Prefs aiPrefs(aiSettings);
     CloudEndpoints cloud;
     cloud.openaiBase = server.url(QStringLiteral("/v1/"));
     cloud.anthropicBase = server.url(QStringLiteral("/v1/"));
-    auto* ai = new AI(cloud, keys, aiSettings, *engine);
+    auto* ai = new AI(cloud, keys, aiPrefs, *engine);
     ai->setProvider(AIProvider::local);
     AI::setShared(ai);
     engine->check();

@@ -29,7 +29,7 @@
 
 #include "FakeOpener.h"
 #include "writing/PostEditor.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "writing/PublishConfirmSheet.h"
 
 #include <QAbstractButton>

@@ -8,7 +8,7 @@
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "writing/PostEditor.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 #include "writing/PublishConfirmSheet.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"

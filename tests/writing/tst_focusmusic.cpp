@@ -3,8 +3,8 @@
 // popup as the user sees them.
 #include "IsolatedSettings.h"
 #include "store/Loc.h"
+#include "store/Prefs.h"
 #include "ui/Navigator.h"
-#include "ui/Prefs.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
 

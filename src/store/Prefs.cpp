@@ -1,4 +1,6 @@
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
+
+#include "store/SettingsFile.h"
 
 #include <QSettings>
 
@@ -6,8 +8,7 @@ namespace kest {
 
 Prefs& Prefs::shared()
 {
-    // The same file and object as the application settings and the AI layer's, so every key
-    // sits in one place.
+    // Over the application's one settings object, so every key sits in one file.
     static Prefs* prefs = new Prefs(Pref::appSettings());
     return *prefs;
 }
@@ -21,12 +22,20 @@ Prefs::Prefs(QSettings& settings, QObject* parent) : QObject(parent), m_settings
 
 Prefs::~Prefs() = default;
 
+bool Prefs::save() { return SettingsFile::save(*m_settings); }
+
+void Prefs::written(const QString& key)
+{
+    save();
+    Q_EMIT changed(key);
+}
+
 void Prefs::removeKey(const QString& key)
 {
     if (!m_settings->contains(key))
         return;
     m_settings->remove(key);
-    Q_EMIT changed(key);
+    written(key);
 }
 
 bool Prefs::containsKey(const QString& key) const { return m_settings->contains(key); }

@@ -1,10 +1,12 @@
 // One key, two readers: the typed settings and the view preferences read the same file and
 // must agree on every key's name, value and default.
 #include "store/AppSettings.h"
+#include "store/KestStore.h"
 #include "store/PrefKeys.h"
-#include "ui/Prefs.h"
+#include "store/Prefs.h"
 
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,6 +60,53 @@ private Q_SLOTS:
         QCOMPARE(again.goalMode(), GoalMode::publishDaily);
     }
 
+    // Every write, whoever makes it, goes the one way: stored, on disk at once, announced once
+    // by its key; a typed view over the same preferences follows a write made past it.
+    void everyWriteIsSavedAndAnnouncedByKey()
+    {
+        QSettings qs(path(), QSettings::IniFormat);
+        Prefs prefs(qs);
+        AppSettings settings(prefs);
+        QSignalSpy changed(&prefs, &Prefs::changed);
+        auto onDisk = [this](const char* key) { return QSettings(path(), QSettings::IniFormat).value(key); };
+
+        settings.setWordGoal(120);
+        QCOMPARE(onDisk("wordGoal").toInt(), 120);
+        prefs.set(PrefKeys::wordGoal, 77);
+        QCOMPARE(settings.wordGoal(), 77);
+        QCOMPARE(onDisk("wordGoal").toInt(), 77);
+        prefs.set(PrefKeys::musicVolume, 0.25);
+        QCOMPARE(onDisk("musicVolume").toDouble(), 0.25);
+        prefs.set(PrefKeys::musicVolume, 0.25); // stored already: nothing
+        prefs.remove(PrefKeys::musicVolume);
+        QVERIFY(!onDisk("musicVolume").isValid());
+        prefs.remove(PrefKeys::musicVolume); // gone already: nothing
+
+        QStringList keys;
+        for (const QList<QVariant>& args : changed)
+            keys << args.at(0).toString();
+        QCOMPARE(keys, (QStringList{"wordGoal", "wordGoal", "musicVolume", "musicVolume"}));
+    }
+
+    // The store announces the changes of the settings its rules read, and no other key's.
+    void storeHearsItsOwnSettings()
+    {
+        QTemporaryDir data;
+        QSettings qs(path(), QSettings::IniFormat);
+        AppSettings settings(&qs);
+        KestStore::Options o;
+        o.dataDir = data.path();
+        KestStore store(settings, o);
+        QSignalSpy changed(&store, &KestStore::changed);
+        settings.setGoalMode(GoalMode::publishDaily);
+        QCOMPARE(changed.size(), 1);
+        settings.prefs().set(PrefKeys::musicVolume, 0.5);
+        settings.prefs().set(PrefKeys::signatureOn, false);
+        QCOMPARE(changed.size(), 1);
+        settings.prefs().set(PrefKeys::wordGoal, 10);
+        QCOMPARE(changed.size(), 2);
+    }
+
     // A hand-edited file: both readers see the same value.
     void handEditedValuesReadAlike_data()
     {
@@ -66,6 +115,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("number");
         QTest::newRow("true") << "true" << true << 0;
         QTest::newRow("yes") << "yes" << true << 0;
+        QTest::newRow("on") << "On" << true << 0;
+        QTest::newRow("off") << "off" << false << 0;
         QTest::newRow("one") << "1" << true << 1;
         QTest::newRow("word") << "abc" << false << 0;
         QTest::newRow("huge") << "99999999999" << true << 0;
