@@ -56,10 +56,10 @@ public:
     // Whether the icon breathes now: music plays and the button is on screen.
     bool isPulsing() const;
     // The icon's opacity at a moment (ms on the wall clock): 1 down to 0.4 and back every
-    // 1.6 s, in a few steps, so the pulse repaints a few times a second and only the icon.
+    // 2.4 s, in four steps, so the pulse repaints a few times a second and only the icon.
     static qreal pulseOpacityAt(qint64 ms);
-    static constexpr int pulsePeriodMs = 1600;
-    static constexpr int pulseSteps = 5;
+    static constexpr int pulsePeriodMs = 2400;
+    static constexpr int pulseSteps = 4;
     // Repaints of the icon made by the pulse so far (tests and benchmarks).
     int pulseFrames() const { return m_pulseFrames; }
 

@@ -434,16 +434,16 @@ private Q_SLOTS:
         QVERIFY(button->isPulsing());
     }
 
-    // The icon breathes from full strength down to 0.4 and back every 1.6 s.
+    // The icon breathes from full strength down to 0.4 and back every 2.4 s, in four steps.
     void pulseOpacity_data()
     {
         QTest::addColumn<qint64>("ms");
         QTest::addColumn<qreal>("opacity");
         QTest::newRow("start") << qint64(0) << 1.0;
-        QTest::newRow("half way down") << qint64(400) << 0.7;
-        QTest::newRow("bottom") << qint64(800) << 0.4;
-        QTest::newRow("half way up") << qint64(1200) << 0.7;
-        QTest::newRow("next breath") << qint64(1600) << 1.0;
+        QTest::newRow("on the way down") << qint64(500) << 0.8;
+        QTest::newRow("further down") << qint64(700) << 0.6;
+        QTest::newRow("bottom") << qint64(1200) << 0.4;
+        QTest::newRow("next breath") << qint64(2400) << 1.0;
     }
     void pulseOpacity()
     {
@@ -481,7 +481,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         QTRY_VERIFY(button->pulseFrames() >= frames + 4);
-        // Five steps down and up: eight repaints a breath of 1.6 s, never one a tick.
+        // Four steps down and up: six repaints a breath of 2.4 s, never one a tick.
         QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!paints.rects.isEmpty());
         for (const QRect& r : std::as_const(paints.rects))
