@@ -6,6 +6,11 @@
 // (hidden, as to the tray) and on another route.
 //   xvfb-run -a bench_startup <path to kestrin> [posts] [idle seconds]
 //   bench_startup --prepare <folder> [posts]   (only writes the XDG folders, for profiling)
+// The default profile, as a new user has it (the floating bubble on and due, every motivation
+// note unread, so the envelope floats too), idle without and then with a compositing manager
+// (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
+//   xvfb-run -a bench_startup <path to kestrin> --default-profile [idle seconds]
+// Target: under 120 ms a minute in every state, with and without a compositor.
 #include "companions/MotivationNote.h"
 #include "store/DataCodec.h"
 #include "store/DataFile.h"
@@ -82,7 +87,7 @@ struct Folders {
     QString data() const { return root.filePath(QStringLiteral("share/Kestrin")); }
 };
 
-void prepare(Folders& f, int posts)
+void prepare(Folders& f, int posts, bool defaultProfile = false)
 {
     QDir().mkpath(f.root.filePath(QStringLiteral("config/Kestrin")));
     QSettings conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
@@ -96,6 +101,12 @@ void prepare(Folders& f, int posts)
     // The floating bubble comes out whenever the main window is away: it has a benchmark of
     // its own (bench_bubble_idle), and here the states measured are the main window's.
     conf.setValue(QStringLiteral("bubbleEnabled"), false);
+    if (defaultProfile) {
+        // As a new user has it, but with the bubble's time come whatever the clock says.
+        conf.remove(QStringLiteral("readNotes"));
+        conf.remove(QStringLiteral("bubbleEnabled"));
+        conf.setValue(QStringLiteral("bubbleMinutes"), 0);
+    }
     conf.sync();
     QDir().mkpath(f.data());
     if (posts > 0) {
@@ -317,6 +328,57 @@ void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSecond
     stop(p);
 }
 
+// The default profile's states, as measureIdle takes them, on whatever display runs now.
+void measureDefault(Result& r, const QString& exe, const Folders& f, int idleSeconds)
+{
+    QProcess p;
+    startOnce(p, exe, f);
+    QThread::sleep(125); // the start's work winds down, as in measureIdle
+    const qint64 pid = p.processId();
+    const QString window = mainWindow();
+    r.idleToday = idleFor(pid, idleSeconds);
+    xdotool({QStringLiteral("windowunmap"), window});
+    r.idleUnmapped = idleFor(pid, idleSeconds, 30);
+    xdotool({QStringLiteral("windowmap"), window});
+    for (int i = 0; i < 500 && !windowVisible(window); ++i)
+        QThread::msleep(10);
+    QThread::sleep(1);
+    for (int i = 0; i < 20 && windowVisible(window); ++i) {
+        requestClose(window);
+        QThread::msleep(250);
+    }
+    if (windowVisible(window))
+        std::fprintf(stderr, "note: the window did not close\n");
+    r.idleClosed = idleFor(pid, idleSeconds, 30);
+    stop(p);
+}
+
+int runDefaultProfile(const QString& exe, int idle)
+{
+    Folders folder;
+    prepare(folder, 0, true);
+    Result plain, composited;
+    measureDefault(plain, exe, folder, idle);
+    std::printf("idle CPU, default profile, no compositor:   Today shown %6.1f, unmapped %5.1f, closed %5.1f ms per minute\n",
+                plain.idleToday, plain.idleUnmapped, plain.idleClosed);
+    std::fflush(stdout);
+    QProcess compositor;
+    compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")});
+    if (!compositor.waitForStarted()) {
+        std::printf("idle CPU, default profile, with compositor: xcompmgr could not start, not measured\n");
+        return 0;
+    }
+    QThread::sleep(1);
+    Folders again;
+    prepare(again, 0, true);
+    measureDefault(composited, exe, again, idle);
+    compositor.terminate();
+    compositor.waitForFinished();
+    std::printf("idle CPU, default profile, with compositor: Today shown %6.1f, unmapped %5.1f, closed %5.1f ms per minute\n",
+                composited.idleToday, composited.idleUnmapped, composited.idleClosed);
+    return 0;
+}
+
 QString range(const QList<double>& v)
 {
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
@@ -340,6 +402,8 @@ int main(int argc, char** argv)
         return 0;
     }
     const QString exe = args.at(1);
+    if (args.size() > 2 && args.at(2) == QStringLiteral("--default-profile"))
+        return runDefaultProfile(exe, args.size() > 3 ? args.at(3).toInt() : 60);
     const int posts = args.size() > 2 ? args.at(2).toInt() : 10000;
     const int idle = args.size() > 3 ? args.at(3).toInt() : 60;
 

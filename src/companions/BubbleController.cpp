@@ -209,9 +209,13 @@ void BubbleController::present()
 {
     FloatingPanel* panel = m_panel ? m_panel.data() : makePanel();
     // Hiding from screen sharing would be applied here on every call; no Linux window system
-    // offers it, so the setting has no effect.
-    if (panel->isVisible())
+    // offers it, so the setting has no effect. What is looked at again on every call instead:
+    // a compositor that started after the bubble showed (one started at login after us) makes
+    // it see-through from the next evaluation on.
+    if (panel->isVisible()) {
+        panel->followCompositor();
         return;
+    }
     placePanel(panel);
     panel->present(kFadeInMs);
 }

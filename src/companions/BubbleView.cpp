@@ -150,6 +150,7 @@ public:
         m_mascot->setToolTip(L(QStringLiteral("Open Kestrin")));
         m_mascot->setCursor(Qt::PointingHandCursor);
         m_mascot->installEventFilter(this);
+        m_mascot->setBareBehind(isTranslucent());
 
         m_pill = new SnoozePill(this);
         m_pill->hide();
@@ -193,6 +194,12 @@ public:
     }
 
 protected:
+    void translucencyChanged() override
+    {
+        m_speech->setShadow(isTranslucent());
+        m_speech->update();
+        m_mascot->setBareBehind(isTranslucent());
+    }
     void paintEvent(QPaintEvent*) override
     {
         if (isTranslucent())

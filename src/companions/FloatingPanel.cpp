@@ -105,10 +105,13 @@ void FloatingPanel::applyMode(bool translucent)
     // of mode needs a new one, made at the next show.
     if (testAttribute(Qt::WA_WState_Created) && translucent != m_translucent)
         destroy(true, true);
+    const bool changed = translucent != m_translucent;
     m_translucent = translucent;
     setAttribute(Qt::WA_TranslucentBackground, translucent);
     setAttribute(Qt::WA_NoSystemBackground, translucent);
     updateShape();
+    if (changed)
+        translucencyChanged();
 }
 
 QPainterPath FloatingPanel::shape() const
@@ -188,6 +191,18 @@ void FloatingPanel::fadeOut(int fadeMs)
             hide();
     });
     m_fade->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+bool FloatingPanel::followCompositor()
+{
+    if (!isVisible() || compositing() == m_translucent)
+        return false;
+    // The visual is fixed once the native window exists: hidden, made again, shown.
+    stopFade();
+    hide();
+    applyMode(!m_translucent);
+    present();
+    return true;
 }
 
 bool FloatingPanel::isFading() const { return m_fade && m_fade->state() == QAbstractAnimation::Running; }

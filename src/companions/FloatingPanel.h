@@ -51,6 +51,9 @@ public:
     // began meanwhile keeps it). fadeMs 0: hides at once.
     void fadeOut(int fadeMs);
     bool isFading() const;
+    // While shown: when a compositor started or stopped since the show, the panel is shown
+    // again at once in the other mode (a native window with or without alpha). True if it was.
+    bool followCompositor();
 
     // The panel's outline; the opaque fallback masks the window to it.
     virtual QPainterPath shape() const;
@@ -72,6 +75,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
     // Fills the outline with the backdrop; subclasses that draw their own call it or not.
     void paintBackdrop(QPainter& p, const QColor& translucentFill, const QColor& opaqueFill) const;
+    // After the mode changed (not when the panel is made): what is drawn differently follows.
+    virtual void translucencyChanged() {}
 
 private:
     void applyMode(bool translucent);

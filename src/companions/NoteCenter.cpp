@@ -53,8 +53,10 @@ void NoteCenter::showEnvelope()
 {
     if (!m_panel)
         m_panel = makeEnvelopePanel([this] { open(); });
-    if (m_panel->isVisible())
+    if (m_panel->isVisible()) {
+        m_panel->followCompositor(); // one that started since the show
         return;
+    }
     const auto area = ScreenAreas::main();
     if (!area)
         return;

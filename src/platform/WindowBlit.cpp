@@ -17,8 +17,9 @@ namespace {
 
 xcb_connection_t* conn(void* c) { return static_cast<xcb_connection_t*>(c); }
 
-// Whether a 32-bit QImage::Format_RGB32 scan line is what the server expects for this visual:
-// 8 bits per channel in the usual places, 32 bits per pixel, in this machine's byte order.
+// Whether a 32-bit QImage::Format_RGB32 (or, at depth 32, Format_ARGB32_Premultiplied) scan
+// line is what the server expects for this visual: 8 bits per channel in the usual places, 32
+// bits per pixel, in this machine's byte order.
 bool takesRgb32(xcb_connection_t* c, xcb_visualid_t visualId, std::uint8_t depth)
 {
     const xcb_setup_t* setup = xcb_get_setup(c);
@@ -58,8 +59,9 @@ WindowBlit::WindowBlit(QWindow* window)
     const auto attributes = xcb_get_window_attributes(c, win);
     xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, geometry, nullptr);
     xcb_get_window_attributes_reply_t* a = xcb_get_window_attributes_reply(c, attributes, nullptr);
-    // Only an opaque 24-bit window: a see-through one blends what lies behind at every draw.
-    const bool usable = g && a && g->depth == 24 && takesRgb32(c, a->visual, g->depth);
+    // An opaque 24-bit window, or a see-through 32-bit one whose pixels are premultiplied
+    // ARGB: a compositor blends those with what lies behind, so a copy replaces them exactly.
+    const bool usable = g && a && (g->depth == 24 || g->depth == 32) && takesRgb32(c, a->visual, g->depth);
     const std::uint8_t depth = g ? g->depth : 0;
     std::free(g);
     std::free(a);
@@ -89,7 +91,7 @@ int WindowBlit::add(const QImage& frame)
 {
     if (!m_gc || frame.isNull())
         return -1;
-    const QImage rgb = frame.convertToFormat(QImage::Format_RGB32);
+    const QImage rgb = frame.convertToFormat(m_depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
     xcb_connection_t* c = conn(m_connection);
     Kept k{xcb_generate_id(c), rgb.width(), rgb.height()};
     xcb_create_pixmap(c, m_depth, k.pixmap, xcb_window_t(m_window), std::uint16_t(k.width), std::uint16_t(k.height));

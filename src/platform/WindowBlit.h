@@ -3,7 +3,8 @@
 // changes a few times a second (the bobbing mascot) then costs one copy request per change,
 // instead of the toolkit's repaint: painting into the shared-memory back buffer, waiting for
 // the server to finish reading it, and sending it again. Only X11 windows of the usual 24-bit
-// true-colour visual take part; anywhere else isValid() is false and the caller paints as usual.
+// true-colour visual, or of the 32-bit one with alpha that see-through windows get, take part;
+// anywhere else isValid() is false and the caller paints as usual.
 #include <QImage>
 #include <QPoint>
 #include <QRegion>
@@ -26,7 +27,7 @@ public:
     // The native window it draws on (0 when invalid): a window made again needs a new one.
     quintptr window() const { return m_window; }
 
-    // Keeps an opaque frame in the server; returns its number, or -1 when it cannot be kept.
+    // Keeps a frame in the server (opaque, unless the window has alpha); returns its number, or -1 when it cannot be kept.
     int add(const QImage& frame);
     // Copies frame onto the window with its top left corner at at, drawing only inside clip.
     // Both are in the window's device pixels.

@@ -26,6 +26,7 @@
 #include "store/Prefs.h"
 #include "shell/SaveWarningBar.h"
 
+#include <QEvent>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -256,6 +257,7 @@ void Application::makeWindow()
     connect(w, &ApplicationWindow::settingsRequested, this, [this] {
         nav.setSection(Navigator::Section::settings);
     });
+    w->installEventFilter(this);
     m_window = w;
     m_mainView = view;
     nav.window = w;
@@ -357,8 +359,20 @@ void Application::focusWindowChanged(QWindow* now)
 
 bool Application::isMainFocused() const
 {
-    return m_window && QGuiApplication::applicationState() == Qt::ApplicationActive
-        && m_window->isActiveWindow();
+    // A closed or minimised window may still be the toolkit's active one: the window system
+    // need not say that the focus went with it.
+    return m_window && m_window->isVisible() && !m_window->isMinimized()
+        && QGuiApplication::applicationState() == Qt::ApplicationActive && m_window->isActiveWindow();
+}
+
+bool Application::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing or minimising the main window takes the focus from it, though the window system
+    // may not report that (an unmapped window's focus is dropped without a word): the bubble
+    // looks again as after any other change of focus.
+    if (watched == m_window && (event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange))
+        m_resignedKey.start();
+    return QObject::eventFilter(watched, event);
 }
 
 TrayState Application::trayState() const

@@ -94,6 +94,9 @@ public:
     StatusItem* statusItem() const { return m_status.get(); }
     const std::vector<std::unique_ptr<HotKey>>& hotKeys() const { return m_hotKeys; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeWindow();
     bool persist(); // false when the changes could not be written

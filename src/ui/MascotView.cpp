@@ -138,8 +138,11 @@ void MascotView::onScreenChanged(bool onScreen)
 
 int MascotView::frame()
 {
-    if (!m_backdrop.isNull() && m_backdrop.devicePixelRatio() != ratio())
-        forgetBackdrop(); // moved to a screen of another pixel ratio
+    // Moved to a screen of another pixel ratio, or its window became see-through (a
+    // compositor started): what lies behind is no longer that.
+    if (!m_backdrop.isNull()
+        && (m_backdrop.devicePixelRatio() != ratio() || window()->testAttribute(Qt::WA_TranslucentBackground)))
+        forgetBackdrop();
     if (m_backdrop.isNull() && captureBackdrop())
         m_position = -1;
     const double t = secondsNow();
@@ -160,6 +163,11 @@ bool MascotView::captureBackdrop()
     // In a see-through window (the bubble on the desktop) what lies behind is not ours to
     // keep: the frames stay see-through, kept all the same.
     if (window() == this || !window()->windowHandle() || window()->testAttribute(Qt::WA_TranslucentBackground))
+        return false;
+    // What lies over the view (the bubble's snooze pill) is no part of what lies behind it:
+    // kept in the backdrop it would stay in every frame after it has gone. Until it goes the
+    // toolkit paints the frames, and the next tick looks again.
+    if (coveredFromAbove())
         return false;
     // What lies behind the view, painted once by the nearest ancestor that fills its own
     // background and by everything on it (this view draws nothing meanwhile). The frames are
@@ -233,9 +241,11 @@ bool MascotView::coveredFromAbove() const
 
 bool MascotView::copyFrame(int at)
 {
-    if (m_backdrop.isNull())
-        return false; // a see-through frame must be blended, which only the toolkit does here
     QWidget* win = window();
+    // A see-through frame must be blended, which only the toolkit does here; unless nothing
+    // of the see-through window lies behind it, and the compositor does the blending.
+    if (m_backdrop.isNull() && !(m_bareBehind && win->testAttribute(Qt::WA_TranslucentBackground)))
+        return false;
     QWindow* handle = win->windowHandle();
     if (!handle || coveredFromAbove())
         return false;
@@ -354,6 +364,10 @@ bool MascotView::eventFilter(QObject* watched, QEvent* e)
     }
     switch (e->type()) {
     case QEvent::Move:
+        // A window moving on the desktop takes what lies behind the view along.
+        if (watched != this && !(watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow()))
+            forgetBackdrop();
+        break;
     case QEvent::Resize:
     case QEvent::PaletteChange:
     case QEvent::StyleChange:

@@ -45,6 +45,10 @@ public:
     // pixel the image's edge travels, so a tick that moves it less draws nothing.
     static int positionsFor(qreal width, qreal height, qreal devicePixelRatio);
 
+    // The window draws nothing behind the view while it is see-through (the bubble on the
+    // desktop): a frame then replaces the window's pixels as it is, copied by the window system.
+    void setBareBehind(bool bare) { m_bareBehind = bare; }
+
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
     int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
@@ -85,6 +89,7 @@ private:
     mutable int m_positions = 0;
     mutable qreal m_positionsRatio = 0;
     bool m_capturing = false;
+    bool m_bareBehind = false;
     int m_framesRendered = 0;
     QList<QPointer<QWidget>> m_watched; // ancestors up to the one that fills the backdrop
     // Frames copied by the X server. The toolkit's back buffer then still holds an older frame,

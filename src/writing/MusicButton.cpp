@@ -2,10 +2,13 @@
 
 #include "writing/FocusMusic.h"
 #include "store/Loc.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/OnScreen.h"
 #include "ui/Symbols.h"
 
+#include <QDateTime>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,7 +20,8 @@
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
-#include <QVariantAnimation>
+
+#include <cmath>
 
 namespace kest {
 namespace {
@@ -28,6 +32,25 @@ constexpr int padX = 11;
 constexpr int padY = 6;
 constexpr int popupWidth = 260;
 constexpr int sliderSteps = 100;
+constexpr qreal pulseLow = 0.4; // the icon's opacity at the bottom of a breath
+
+// The breath as a sine: its phase (0 to 2π) at a moment, starting at full strength.
+double pulsePhase(qint64 ms)
+{
+    const qint64 inCycle = (ms % MusicButton::pulsePeriodMs + MusicButton::pulsePeriodMs) % MusicButton::pulsePeriodMs;
+    return std::fmod(2 * M_PI * double(inCycle) / MusicButton::pulsePeriodMs + M_PI / 2, 2 * M_PI);
+}
+
+int pulseStepAt(double phase)
+{
+    const int n = MusicButton::pulseSteps;
+    return std::clamp(int(std::lround((std::sin(phase) + 1) / 2 * (n - 1))), 0, n - 1);
+}
+
+qreal pulseOpacityOfStep(int step)
+{
+    return pulseLow + (1.0 - pulseLow) * step / (MusicButton::pulseSteps - 1);
+}
 
 QColor withAlpha(QColor c, qreal a)
 {
@@ -231,6 +254,9 @@ MusicButton::MusicButton(FocusMusic& music, QWidget* parent) : QAbstractButton(p
     setAttribute(Qt::WA_Hover);
     connect(this, &QAbstractButton::clicked, this, &MusicButton::toggle);
     connect(&m_music, &FocusMusic::playingChanged, this, &MusicButton::onPlayingChanged);
+    // The icon breathes only where it can be seen: hidden, minimised or covered, it rests.
+    m_onScreen = new OnScreenWatcher(this);
+    connect(m_onScreen, &OnScreenWatcher::onScreenChanged, this, &MusicButton::updatePulse);
 }
 
 MusicButton::~MusicButton()
@@ -265,7 +291,15 @@ QSize MusicButton::sizeHint() const
     return QSize(w, qMax(fm.height(), iconPx) + 2 * padY);
 }
 
-bool MusicButton::isPulsing() const { return m_pulse && m_pulse->state() == QAbstractAnimation::Running; }
+bool MusicButton::isPulsing() const { return AnimationTimeline::shared().contains(this); }
+
+qreal MusicButton::pulseOpacityAt(qint64 ms) { return pulseOpacityOfStep(pulseStepAt(pulsePhase(ms))); }
+
+QRect MusicButton::iconRect() const
+{
+    // Whole pixels around the icon, antialiasing included.
+    return QRectF(padX, (height() - iconPx) / 2.0, iconPx, iconPx).toAlignedRect().adjusted(-1, -1, 1, 1);
+}
 
 void MusicButton::toggle()
 {
@@ -286,45 +320,32 @@ void MusicButton::onPlayingChanged()
 
 void MusicButton::updatePulse()
 {
-    // The icon breathes while music plays, only while the button is on screen.
-    const bool want = m_music.isPlaying() && isVisible();
-    if (want && !m_pulse) {
-        m_pulse = new QVariantAnimation(this);
-        m_pulse->setStartValue(1.0);
-        m_pulse->setKeyValueAt(0.5, 0.4);
-        m_pulse->setEndValue(1.0);
-        m_pulse->setDuration(1600);
-        m_pulse->setLoopCount(-1);
-        connect(m_pulse, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            const int step = qRound(v.toDouble() * 20);
-            if (step != m_pulseStep) {
-                m_pulseStep = step;
-                update();
-            }
-        });
-    }
-    if (!m_pulse)
+    // On the shared animation clock, which sleeps between the few steps of a breath: a
+    // breath costs a handful of small repaints, not an animation running at full rate.
+    const bool want = m_music.isPlaying() && m_onScreen->isOnScreen();
+    if (want == isPulsing())
         return;
-    if (want && m_pulse->state() != QAbstractAnimation::Running) {
-        m_pulse->start();
-    } else if (!want && m_pulse->state() != QAbstractAnimation::Stopped) {
-        m_pulse->stop();
-        m_pulseStep = 20;
-        update();
+    if (want) {
+        AnimationTimeline::shared().add(this, [this] { return pulseFrame(); });
+        return;
+    }
+    AnimationTimeline::shared().remove(this);
+    if (m_pulseStep >= 0) {
+        m_pulseStep = -1;
+        update(iconRect());
     }
 }
 
-void MusicButton::showEvent(QShowEvent* e)
+int MusicButton::pulseFrame()
 {
-    QAbstractButton::showEvent(e);
-    updatePulse();
-}
-
-void MusicButton::hideEvent(QHideEvent* e)
-{
-    QAbstractButton::hideEvent(e);
-    if (m_pulse)
-        m_pulse->stop();
+    const double phase = pulsePhase(QDateTime::currentMSecsSinceEpoch());
+    const int at = pulseStepAt(phase);
+    if (at != m_pulseStep) {
+        m_pulseStep = at;
+        ++m_pulseFrames;
+        update(iconRect());
+    }
+    return AnimationTimeline::msUntilStepChange(at, pulseSteps, phase, pulsePeriodMs);
 }
 
 void MusicButton::changeEvent(QEvent* e)
@@ -350,7 +371,7 @@ void MusicButton::paintEvent(QPaintEvent*)
 
     const QColor ink = playing ? Brand::blue() : Colors::label(this);
     qreal x = padX;
-    const qreal iconAlpha = playing && isPulsing() ? m_pulseStep / 20.0 : 1.0;
+    const qreal iconAlpha = playing && m_pulseStep >= 0 ? pulseOpacityOfStep(m_pulseStep) : 1.0;
     Symbols::paint(p, QRectF(x, (height() - iconPx) / 2.0, iconPx, iconPx),
                    playing ? QStringLiteral("speaker.wave.2.fill") : QStringLiteral("headphones"),
                    withAlpha(ink, iconAlpha));

@@ -10,11 +10,10 @@
 class QLabel;
 class QPushButton;
 class QSlider;
-class QVariantAnimation;
-
 namespace kest {
 
 class FocusMusic;
+class OnScreenWatcher;
 
 class MusicPopup : public QFrame {
     Q_OBJECT
@@ -54,23 +53,32 @@ public:
     QString label() const;
     // The open popup, if any.
     MusicPopup* popup() const { return m_popup; }
+    // Whether the icon breathes now: music plays and the button is on screen.
     bool isPulsing() const;
+    // The icon's opacity at a moment (ms on the wall clock): 1 down to 0.4 and back every
+    // 2.4 s, in four steps, so the pulse repaints a few times a second and only the icon.
+    static qreal pulseOpacityAt(qint64 ms);
+    static constexpr int pulsePeriodMs = 2400;
+    static constexpr int pulseSteps = 4;
+    // Repaints of the icon made by the pulse so far (tests and benchmarks).
+    int pulseFrames() const { return m_pulseFrames; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-    void hideEvent(QHideEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:
     void toggle();
     void onPlayingChanged();
     void updatePulse();
+    int pulseFrame(); // a tick of the animation timeline; ms until the next is needed
+    QRect iconRect() const;
     FocusMusic& m_music;
     bool m_compact = false;
     QPointer<MusicPopup> m_popup;
-    QVariantAnimation* m_pulse = nullptr;
-    int m_pulseStep = 20; // the icon's opacity in twentieths, so a frame repaints only on a change
+    OnScreenWatcher* m_onScreen;
+    int m_pulseStep = -1; // the step drawn now; -1 while the icon is at full strength
+    int m_pulseFrames = 0;
 };
 
 } // namespace kest

@@ -410,6 +410,84 @@ private Q_SLOTS:
         QVERIFY(!mascot->isBobbing());
     }
 
+    // Without a compositor the mascot keeps what lies behind it to draw its frames on. The
+    // snooze pill over its corner is not part of that: once the pointer has gone, so is the pill.
+    void noGhostOfThePill()
+    {
+        CompanionsFixture f;
+        BubbleController b(*f.store, *f.settings);
+        b.evaluate();
+        QWidget* panel = b.panel();
+        auto* mascot = panel->findChild<MascotView*>(QStringLiteral("BubbleMascot"));
+        auto* pill = panel->findChild<QAbstractButton*>(QStringLiteral("BubbleSnoozePill"));
+        QTRY_VERIFY(mascot->isBobbing());
+        QTRY_VERIFY(mascot->framesRendered() > 0);
+        QEnterEvent enter(QPointF(200, 200), QPointF(200, 200), QPointF(1358, 868));
+        QApplication::sendEvent(panel, &enter);
+        QVERIFY(pill->isVisible());
+        // Dragged by the mascot, the pointer on it and so the pill out.
+        const int rendered = mascot->framesRendered();
+        b.dragMoved(QPoint(1300, 800));
+        b.dragMoved(QPoint(1200, 700));
+        b.dragEnded();
+        QTRY_VERIFY(mascot->framesRendered() > rendered);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!pill->isVisible());
+        const int after = mascot->framesRendered();
+        QTRY_VERIFY(mascot->framesRendered() > after + 1);
+        // Where the pill was over the mascot: no pixel of the pill's dark capsule is left.
+        const QRect overlap = pill->geometry().intersected(mascot->geometry());
+        QVERIFY(overlap.height() > 8);
+        const QImage shot = panel->grab(overlap).toImage();
+        const QColor window = panel->palette().color(QPalette::Window);
+        const auto dark = [](int c) { return c * 77 / 255; }; // black at 70 % over the window colour
+        int ghost = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (std::abs(c.red() - dark(window.red())) < 14 && std::abs(c.green() - dark(window.green())) < 14
+                    && std::abs(c.blue() - dark(window.blue())) < 14)
+                    ++ghost;
+            }
+        QVERIFY2(ghost < shot.width() * shot.height() / 20, qPrintable(QString::number(ghost)));
+    }
+
+    // A compositor that starts while the bubble shows (one started at login after the
+    // application): at the next evaluation the bubble turns see-through, the mascot's frames
+    // with it; and back when it stops.
+    void compositorStartingWhileShown()
+    {
+        CompanionsFixture f;
+        BubbleController b(*f.store, *f.settings);
+        b.evaluate();
+        QWidget* panel = b.panel();
+        auto* mascot = panel->findChild<MascotView*>(QStringLiteral("BubbleMascot"));
+        QVERIFY(!panel->testAttribute(Qt::WA_TranslucentBackground));
+        QTRY_VERIFY(mascot->isBobbing());
+        QTRY_VERIFY(mascot->framesRendered() > 0);
+        // The mascot's top left corner, above its head: the panel's colour on its tile.
+        const auto corner = [mascot] {
+            QImage img(mascot->size(), QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            mascot->render(&img, QPoint(), QRegion(), {});
+            return img.pixelColor(1, 1);
+        };
+        QTRY_COMPARE(corner().alpha(), 255);
+        useScreens({QRect(0, 0, 1440, 900)}, true);
+        b.evaluate(); // the shell's tick
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->testAttribute(Qt::WA_TranslucentBackground));
+        QCOMPARE(panel->windowOpacity(), 1.0);
+        QTRY_VERIFY(mascot->isBobbing());
+        QTRY_COMPARE(corner().alpha(), 0);
+        useScreens({QRect(0, 0, 1440, 900)}, false);
+        b.evaluate();
+        QVERIFY(panel->isVisible());
+        QVERIFY(!panel->testAttribute(Qt::WA_TranslucentBackground));
+        QVERIFY(!panel->mask().isEmpty());
+    }
+
     void hoverPillSnoozes()
     {
         CompanionsFixture f;

@@ -55,7 +55,13 @@ public:
             onPersistCoach();
     }
     void stopEngine() override { calls << QStringLiteral("stopEngine"); }
-    void evaluateBubble(BubbleController&) override { calls << QStringLiteral("bubble"); }
+    std::function<void()> onEvaluateBubble;
+    void evaluateBubble(BubbleController&) override
+    {
+        calls << QStringLiteral("bubble");
+        if (onEvaluateBubble)
+            onEvaluateBubble();
+    }
     void evaluateNotes() override { calls << QStringLiteral("notes"); }
     void rescheduleReminders(KestStore&, AppSettings&) override { calls << QStringLiteral("reminders"); }
     void recheckReminders() override { calls << QStringLiteral("recheck"); }
@@ -463,6 +469,31 @@ private Q_SLOTS:
         app.window()->activateWindow();
         QTRY_VERIFY(m_trace->count(QStringLiteral("bubble")) >= 1);
         QCOMPARE(m_trace->count(QStringLiteral("notes")), 0);
+    }
+
+    // The main window going away is a change of focus: the bubble looks again within the
+    // focus refresh, not at the next tick, and no longer sees the window focused.
+    void windowGoingAwayReevaluatesTheBubble_data()
+    {
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("closed") << false;
+        QTest::newRow("minimised") << true;
+    }
+    void windowGoingAwayReevaluatesTheBubble()
+    {
+        QFETCH(bool, minimise);
+        Application app(options());
+        app.launch();
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        QTRY_VERIFY(app.isMainFocused());
+        QList<bool> focusedWhenAsked;
+        m_trace->onEvaluateBubble = [&] { focusedWhenAsked << app.isMainFocused(); };
+        if (minimise)
+            app.window()->showMinimized();
+        else
+            app.window()->close();
+        QTRY_VERIFY(focusedWhenAsked.contains(false));
+        m_trace->onEvaluateBubble = {};
     }
 
     // Every stop path writes the coach's threads first, inside the synchronous write.

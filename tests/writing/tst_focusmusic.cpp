@@ -9,6 +9,7 @@
 #include "writing/MusicButton.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -431,6 +432,67 @@ private Q_SLOTS:
         QVERIFY(!button->isPulsing());
         window.show();
         QVERIFY(button->isPulsing());
+    }
+
+    // The icon breathes from full strength down to 0.4 and back every 2.4 s, in four steps.
+    void pulseOpacity_data()
+    {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<qreal>("opacity");
+        QTest::newRow("start") << qint64(0) << 1.0;
+        QTest::newRow("on the way down") << qint64(500) << 0.8;
+        QTest::newRow("further down") << qint64(700) << 0.6;
+        QTest::newRow("bottom") << qint64(1200) << 0.4;
+        QTest::newRow("next breath") << qint64(2400) << 1.0;
+    }
+    void pulseOpacity()
+    {
+        QFETCH(qint64, ms);
+        QFETCH(qreal, opacity);
+        QCOMPARE(MusicButton::pulseOpacityAt(ms), opacity);
+    }
+
+    // While music plays the pulse repaints the icon alone, a few times a breath; minimised or
+    // hidden it rests and the icon is whole again.
+    void thePulseRepaintsOnlyTheIcon()
+    {
+        Rig rig;
+        QWidget window;
+        window.resize(420, 80);
+        auto* button = new MusicButton(*rig.music, &window);
+        button->move(20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        rig.music->play(QStringLiteral("music_lofi"));
+        QVERIFY(button->isPulsing());
+        QTRY_VERIFY(button->pulseFrames() >= 1);
+
+        struct Paints : QObject {
+            QList<QRect> rects;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint)
+                    rects << static_cast<QPaintEvent*>(e)->rect();
+                return false;
+            }
+        } paints;
+        button->installEventFilter(&paints);
+        const int frames = button->pulseFrames();
+        QElapsedTimer clock;
+        clock.start();
+        QTRY_VERIFY(button->pulseFrames() >= frames + 4);
+        // Four steps down and up: six repaints a breath of 2.4 s, never one a tick.
+        QVERIFY2(clock.elapsed() >= 400, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!paints.rects.isEmpty());
+        for (const QRect& r : std::as_const(paints.rects))
+            QVERIFY2(r.width() <= 16 && r.height() <= 16, qPrintable(QStringLiteral("%1x%2").arg(r.width()).arg(r.height())));
+
+        window.showMinimized();
+        QTRY_VERIFY(!button->isPulsing());
+        window.showNormal();
+        QTRY_VERIFY(button->isPulsing());
+        rig.music->stop();
+        QVERIFY(!button->isPulsing());
     }
 
     void compactShowsOnlyTheIcons()
