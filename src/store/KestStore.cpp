@@ -74,6 +74,10 @@ void KestStore::preload(const QString& dir)
 {
     if (dir.isEmpty())
         return;
+    // Qt takes the first thread that asks for its thread data as the main thread; the reader
+    // makes Qt objects at once, and QApplication, created later here, would then be on a thread
+    // Qt does not count as the main one. The caller's thread asks first.
+    QThread::currentThread();
     const std::lock_guard lock(preloadMutex);
     try {
         preloading = std::async(std::launch::async, [dir] {
