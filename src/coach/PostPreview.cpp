@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace kest {
 
@@ -259,8 +260,19 @@ void HookMeter::setTips(const QList<Tip>& tips)
 {
     if (tips == m_tips)
         return;
+    // Typing changes the counts in the texts, not which tips there are: the rows stay and take
+    // their new texts, so a keystroke lays out two labels instead of building the list anew.
+    bool sameRows = tips.size() == m_tips.size() && m_texts.size() == tips.size();
+    for (qsizetype i = 0; sameRows && i < tips.size(); ++i)
+        sameRows = tips[i].ok == m_tips[i].ok && tips[i].icon == m_tips[i].icon;
     m_tips = tips;
-    rebuild();
+    if (!sameRows) {
+        rebuild();
+        return;
+    }
+    for (qsizetype i = 0; i < tips.size(); ++i)
+        if (m_texts[i]->text() != tips[i].text)
+            m_texts[i]->setText(tips[i].text);
 }
 
 void HookMeter::changeEvent(QEvent* e)
@@ -276,6 +288,7 @@ void HookMeter::rebuild()
         delete item->widget();
         delete item;
     }
+    m_texts.clear();
     const QFont font = Fonts::ui(11.5);
     for (const Tip& t : std::as_const(m_tips)) {
         auto* row = new QWidget(this);
@@ -296,6 +309,7 @@ void HookMeter::rebuild()
         text->setMinimumWidth(1);
         h->addWidget(text, 1);
         m_layout->addWidget(row);
+        m_texts.append(text);
     }
 }
 
@@ -414,6 +428,18 @@ bool PostPreview::reactionLabelsShown() const { return static_cast<ReactionRow*>
 
 QString PostPreview::shownText() const { return m_textView->toPlainText(); }
 
+namespace {
+// Whether every character of the text is one position of the document it is put into: a
+// carriage return, a paragraph separator and the frame marks become, or join, paragraph breaks.
+bool positionsAreCharacters(const QString& text)
+{
+    for (const QChar c : text)
+        if (c == u'\r' || c == QChar::ParagraphSeparator || c == QChar(0xfdd0) || c == QChar(0xfdd1))
+            return false;
+    return true;
+}
+} // namespace
+
 void PostPreview::render()
 {
     const QString shown = m_text.trimmed();
@@ -443,16 +469,44 @@ void PostPreview::render()
     m_rendered = key;
 
     QTextDocument* doc = m_textView->document();
-    doc->clear();
-    QTextCursor cur(doc);
     QTextBlockFormat bf;
     bf.setLineHeight(3, QTextBlockFormat::LineDistanceHeight);
-    cur.setBlockFormat(bf);
     QTextCharFormat main;
     main.setFont(Fonts::ui(13.5));
     main.setForeground(placeholder ? grey : ink);
     QTextCharFormat more = main;
     more.setForeground(grey);
+    const QString oldBody = std::exchange(m_renderedBody, placeholder ? QString() : body);
+    const QString oldSuffix = std::exchange(m_renderedSuffix, suffix);
+    if (!placeholder && !oldBody.isNull() && oldSuffix == suffix && positionsAreCharacters(oldBody)
+        && positionsAreCharacters(body)) {
+        // A keystroke changes a few characters: only they are replaced, so the document lays
+        // out again the paragraphs they touch rather than the whole post.
+        const qsizetype oldLen = oldBody.size(), newLen = body.size();
+        qsizetype head = 0;
+        while (head < oldLen && head < newLen && oldBody[head] == body[head])
+            ++head;
+        if (head > 0 && head < newLen && body[head].isLowSurrogate())
+            --head; // never between the halves of one character
+        qsizetype tail = 0;
+        while (tail < oldLen - head && tail < newLen - head && oldBody[oldLen - 1 - tail] == body[newLen - 1 - tail])
+            ++tail;
+        if (tail > 0 && body[newLen - tail].isLowSurrogate())
+            --tail;
+        QTextCursor cur(doc);
+        cur.setPosition(int(head));
+        cur.setPosition(int(oldLen - tail), QTextCursor::KeepAnchor);
+        const QString inserted = body.mid(head, newLen - head - tail);
+        if (inserted.isEmpty())
+            cur.removeSelectedText();
+        else
+            cur.insertText(inserted, main); // a line feed becomes a paragraph, as below
+        return;
+    }
+
+    doc->clear();
+    QTextCursor cur(doc);
+    cur.setBlockFormat(bf);
     // Inserted as text: every character of the post shows as written, markup included.
     const QStringList lines = body.split(u'\n');
     for (qsizetype i = 0; i < lines.size(); ++i) {

@@ -47,6 +47,8 @@ private:
     void rebuild();
     QVBoxLayout* m_layout;
     QList<Tip> m_tips;
+    QList<QLabel*> m_texts; // each row's text, by tip
+
 };
 
 class PostPreview : public QWidget {
@@ -95,6 +97,8 @@ private:
     QWidget* m_reactions;
     HookMeter* m_meter;
     QString m_rendered; // the shown text and form last put into the text view
+    QString m_renderedBody; // its post text alone, when it shows the post (not the placeholder)
+    QString m_renderedSuffix;
 };
 
 } // namespace kest

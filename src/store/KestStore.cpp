@@ -19,6 +19,7 @@
 #include <limits>
 #include <mutex>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #ifdef __GLIBC__
@@ -36,6 +37,12 @@ qint64 plus(qint64 a, qint64 b)
     if (__builtin_add_overflow(a, b, &r))
         return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     return r;
+}
+
+// Published, not AI-drafted, 15 words or more: what the voice profile learns from.
+bool isVoiceSample(const Post& p)
+{
+    return p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15);
 }
 
 struct Preloaded {
@@ -68,6 +75,10 @@ void KestStore::preload(const QString& dir)
 {
     if (dir.isEmpty())
         return;
+    // Qt takes the first thread that asks for its thread data as the main thread; the reader
+    // makes Qt objects at once, and QApplication, created later here, would then be on a thread
+    // Qt does not count as the main one. The caller's thread asks first.
+    QThread::currentThread();
     const std::lock_guard lock(preloadMutex);
     try {
         preloading = std::async(std::launch::async, [dir] {
@@ -160,7 +171,7 @@ KestStore::KestStore(AppSettings& settings, Options options, QObject* parent)
     processRollover();
     connect(&m_settings.prefs(), &Prefs::changed, this, [this](const QString& key) {
         if (AppSettings::covers(key))
-            Q_EMIT changed();
+            announce();
     });
 }
 
@@ -410,6 +421,7 @@ const KestStore::Derived& KestStore::derived() const
         && d.tz == tz)
         return d;
     d = Derived{};
+    ++m_gatherings;
     d.valid = true;
     d.revision = m_revision;
     d.today = m_today;
@@ -420,17 +432,22 @@ const KestStore::Derived& KestStore::derived() const
     QHash<qint64, std::pair<qint64, QList<qsizetype>>> byDay;
     for (qsizetype i = 0; i < m_data.posts.size(); ++i) {
         const Post& p = m_data.posts.at(i);
+        ++d.counts[size_t(p.status)];
         if (p.published) {
             auto& [count, published] = byDay[keys.date(*p.published).toJulianDay()];
             ++count;
             if (p.status == PostStatus::published)
                 published.append(i);
         }
-        if (p.status == PostStatus::published && !p.isAiDrafted() && Post::hasWords(p.text, 15))
+        if (isVoiceSample(p))
             ++d.voiceSamples;
         if (p.status == PostStatus::published && p.isScheduledFlag() && p.published)
             d.scheduled.append(i);
     }
+    // Backwards, so a hand-edited file with one id twice finds the first post, as a walk would.
+    d.indexOf.reserve(m_data.posts.size());
+    for (qsizetype i = m_data.posts.size() - 1; i >= 0; --i)
+        d.indexOf.insert(m_data.posts.at(i).id, i);
     d.publishedPerDay.reserve(byDay.size());
     for (auto it = byDay.cbegin(); it != byDay.cend(); ++it) {
         const QString key = Day::key(QDate::fromJulianDay(it.key()));
@@ -442,6 +459,74 @@ const KestStore::Derived& KestStore::derived() const
 }
 
 qint64 KestStore::voiceSampleCount() const { return derived().voiceSamples; }
+
+qsizetype KestStore::count(PostStatus status) const { return derived().counts[size_t(status)]; }
+
+namespace {
+
+// Puts the edited post where the list's order wants it; false when its place cannot be told
+// without sorting again (it ties with a neighbour, whose order then rests on the posts' order
+// in the file).
+template <typename Before>
+bool replaceInOrder(QList<Post>& list, const Post& post, Before&& before)
+{
+    qsizetype j = 0;
+    while (j < list.size() && list.at(j).id != post.id)
+        ++j;
+    if (j == list.size())
+        return false;
+    const qsizetype last = list.size() - 1;
+    if ((j == 0 || before(list.at(j - 1), post)) && (j == last || before(post, list.at(j + 1)))) {
+        list[j] = post;
+        return true;
+    }
+    list.removeAt(j);
+    const auto at = std::lower_bound(list.cbegin(), list.cend(), post, before);
+    const qsizetype k = at - list.cbegin();
+    if ((k < list.size() && !before(post, list.at(k))) || (k > 0 && !before(list.at(k - 1), post)))
+        return false;
+    list.insert(k, post);
+    return true;
+}
+
+} // namespace
+
+template <typename Change>
+void KestStore::editText(qsizetype i, Change&& change)
+{
+    Derived& d = m_derived;
+    // Only a cache that is current is brought along; a stale one is gathered again anyway.
+    const bool current = d.valid && d.revision == m_revision;
+    const bool wasSample = current && isVoiceSample(m_data.posts.at(i));
+    Post& p = m_data.posts[i];
+    change(p);
+    if (!current)
+        return;
+    const Post& edited = p;
+    d.voiceSamples += qint64(isVoiceSample(edited)) - qint64(wasSample);
+    auto before = [status = edited.status](const Post& a, const Post& b) { return listsBefore(status, a, b); };
+    auto& list = d.lists[size_t(edited.status)];
+    if (list && !replaceInOrder(*list, edited, before))
+        list.reset();
+    if (d.readyDrafts && edited.status == PostStatus::draft && edited.isReady()
+        && !replaceInOrder(*d.readyDrafts, edited, before))
+        d.readyDrafts.reset();
+}
+
+void KestStore::emitTextEdit(const QUuid& id)
+{
+    const std::optional<QUuid> outer = std::exchange(m_textEdit, id);
+    Q_EMIT changed();
+    m_textEdit = outer;
+}
+
+// Every other change: a listener's own change made while a text edit is announced is not one.
+void KestStore::announce()
+{
+    const std::optional<QUuid> outer = std::exchange(m_textEdit, std::nullopt);
+    Q_EMIT changed();
+    m_textEdit = outer;
+}
 
 bool KestStore::isDone(const QString& day) const
 {
@@ -466,7 +551,7 @@ bool KestStore::tick()
         return false;
     m_today = k;
     processRollover();
-    Q_EMIT changed();
+    announce();
     return true;
 }
 
@@ -631,20 +716,20 @@ std::vector<const Post*> KestStore::listOrder(PostStatus status) const
     for (const Post& p : m_data.posts)
         if (p.status == status)
             order.push_back(&p);
-    if (status == PostStatus::published) {
-        std::stable_sort(order.begin(), order.end(), [](const Post* a, const Post* b) {
-            return a->sortDate() > b->sortDate();
-        });
-    } else {
-        auto readyDraft = [](const Post& p) { return p.isReady() && p.status == PostStatus::draft; };
-        std::stable_sort(order.begin(), order.end(), [&](const Post* a, const Post* b) {
-            const bool ra = readyDraft(*a), rb = readyDraft(*b);
-            if (ra != rb)
-                return ra;
-            return a->updated > b->updated;
-        });
-    }
+    std::stable_sort(order.begin(), order.end(),
+                     [status](const Post* a, const Post* b) { return listsBefore(status, *a, *b); });
     return order;
+}
+
+bool KestStore::listsBefore(PostStatus status, const Post& a, const Post& b)
+{
+    if (status == PostStatus::published)
+        return a.sortDate() > b.sortDate();
+    auto readyDraft = [](const Post& p) { return p.isReady() && p.status == PostStatus::draft; };
+    const bool ra = readyDraft(a), rb = readyDraft(b);
+    if (ra != rb)
+        return ra;
+    return a.updated > b.updated;
 }
 
 QList<Post> KestStore::sortedPosts(PostStatus status) const
@@ -718,10 +803,11 @@ std::optional<Post> KestStore::post(const std::optional<QUuid>& id) const
 
 std::optional<qsizetype> KestStore::index(const QUuid& id) const
 {
-    for (qsizetype i = 0; i < m_data.posts.size(); ++i)
-        if (m_data.posts.at(i).id == id)
-            return i;
-    return std::nullopt;
+    const Derived& d = derived();
+    const auto it = d.indexOf.constFind(id);
+    if (it == d.indexOf.cend())
+        return std::nullopt;
+    return *it;
 }
 
 MixActual KestStore::mixActual(qint64 days) const
@@ -787,7 +873,7 @@ Post KestStore::newDraft(const QString& text, const std::optional<QString>& prom
     p.prompt = prompt;
     mutablePosts().append(p);
     save();
-    Q_EMIT changed();
+    announce();
     return p;
 }
 
@@ -805,7 +891,7 @@ Post KestStore::newDraft(const StrategyIdea& idea)
     mutablePosts().append(p);
     markIdeaUsed(idea.id);
     save();
-    Q_EMIT changed();
+    announce();
     return p;
 }
 
@@ -824,7 +910,7 @@ Post KestStore::addIdea(const QString& text)
         m_data.xp = plus(m_data.xp, XP::idea);
     m_data.dailyIdeas.insert(m_today, before + 1);
     save();
-    Q_EMIT changed();
+    announce();
     return p;
 }
 
@@ -834,7 +920,7 @@ Post KestStore::addDraft(const Post& post, const std::optional<QString>& ideaID)
     if (ideaID)
         markIdeaUsed(*ideaID);
     save();
-    Q_EMIT changed();
+    announce();
     return post;
 }
 
@@ -865,7 +951,7 @@ void KestStore::modifyIf(const QUuid& id, When&& when, Change&& change)
         return;
     change(mutablePosts()[*i]);
     save();
-    Q_EMIT changed();
+    announce();
 }
 
 template <typename Change>
@@ -877,22 +963,23 @@ void KestStore::modify(const QUuid& id, Change&& change)
 void KestStore::updateText(const QUuid& id, const QString& text)
 {
     const auto i = index(id);
-    if (!i)
+    if (!i || m_data.posts.at(*i).text == text)
         return;
-    Post& p = mutablePosts()[*i];
-    if (p.text == text)
-        return;
-    const qint64 oldWords = Post::words(p.text);
-    p.text = text;
-    p.updated = now();
+    const Post& old = m_data.posts.at(*i);
+    const qint64 oldWords = Post::words(old.text);
     const qint64 newWords = Post::words(text);
+    const bool counts = newWords > oldWords && old.status != PostStatus::published;
+    editText(*i, [&](Post& p) {
+        p.text = text;
+        p.updated = now();
+    });
     std::optional<Reward> reward;
-    if (newWords > oldWords && p.status != PostStatus::published) {
+    if (counts) {
         addWords(newWords - oldWords);
         reward = checkDayComplete(Reward::Kind::dayComplete, std::nullopt);
     }
     save();
-    Q_EMIT changed();
+    emitTextEdit(id);
     if (reward)
         emitReward(*reward);
 }
@@ -902,11 +989,12 @@ void KestStore::replaceText(const QUuid& id, const QString& text)
     const auto i = index(id);
     if (!i)
         return;
-    Post& p = mutablePosts()[*i];
-    p.text = text;
-    p.updated = now();
+    editText(*i, [&](Post& p) {
+        p.text = text;
+        p.updated = now();
+    });
     save();
-    Q_EMIT changed();
+    emitTextEdit(id);
 }
 
 void KestStore::insertOutline(const QUuid& id, const QString& outline)
@@ -977,7 +1065,7 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
     if (scheduled)
         reward.scheduledFor = p.published;
     save();
-    Q_EMIT changed();
+    announce();
     emitReward(reward);
 }
 
@@ -1009,7 +1097,7 @@ void KestStore::deletePost(const QUuid& id)
 {
     mutablePosts().removeIf([&](const Post& p) { return p.id == id; });
     save();
-    Q_EMIT changed();
+    announce();
 }
 
 void KestStore::setCoach(const QUuid& id, const std::optional<SavedCoach>& coach)
@@ -1055,10 +1143,15 @@ void KestStore::setReady(const QUuid& id, bool ready)
 
 void KestStore::setTranslation(const QUuid& id, const QString& text, const QString& language)
 {
-    modify(id, [&](Post& p) {
+    const auto i = index(id);
+    if (!i)
+        return;
+    editText(*i, [&](Post& p) {
         p.translation = text;
         p.translationLang = language;
     });
+    save();
+    emitTextEdit(id);
 }
 
 void KestStore::clearTranslation(const QUuid& id)
@@ -1096,7 +1189,7 @@ void KestStore::saveStrategy(const Strategy& strategy)
     m_data.strategy = strategy;
     StrategyContext::setCurrent(strategy);
     save();
-    Q_EMIT changed();
+    announce();
 }
 
 void KestStore::saveSecondBrain(const SecondBrain& brain)
@@ -1104,7 +1197,7 @@ void KestStore::saveSecondBrain(const SecondBrain& brain)
     m_data.secondBrain = brain;
     SecondBrainContext::setCurrent(brain);
     save();
-    Q_EMIT changed();
+    announce();
 }
 
 } // namespace kest

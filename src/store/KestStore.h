@@ -138,6 +138,9 @@ public:
     // at any moment (Post::isScheduled), without a walk over every post.
     QList<Post> scheduledPosts() const;
     QList<Post> firstPosts(PostStatus status, qsizetype n) const; // posts(status).mid(0, n)
+    qsizetype count(PostStatus status) const; // posts(status).size(), without the list
+    // The order of every post list: true when a stands before b in the list of `status`.
+    static bool listsBefore(PostStatus status, const Post& a, const Post& b);
     QList<Post> postsOn(const QString& day) const; // published that day, earliest first
     qint64 publishedCount(const QString& day) const;
     qint64 words(const QString& day) const;
@@ -182,6 +185,15 @@ public:
     void saveStrategy(const Strategy& strategy);
     void saveSecondBrain(const SecondBrain& brain);
 
+    // While changed() is delivered for an edit of one post's text (or of its translation's
+    // text): that post. Such an edit moves nothing but that post's text, its time of change and
+    // what typing earns (today's words, XP, a completed day); every other change leaves this
+    // empty. A view of many posts updates the one row instead of reading every post again.
+    std::optional<QUuid> textEdit() const { return m_textEdit; }
+    // How many times the derived data (counts, lists, published days) was gathered from every
+    // post: what shows that an edit of one post walks none of the others.
+    quint64 gatherings() const { return m_gatherings; }
+
 Q_SIGNALS:
     void changed();      // after every change of data, today or the settings
     void saved();        // a write reached the disk
@@ -209,6 +221,10 @@ private:
         QHash<QString, QList<qsizetype>> publishedOn; // published posts' indices, by day key
         QList<qsizetype> scheduled; // published posts marked as scheduled
         qint64 voiceSamples = 0;
+        std::array<qsizetype, 3> counts{}; // posts by status
+        // Where each post is in the record: every listener of a change asks for its post by id,
+        // so a keystroke is not a dozen walks over the posts.
+        QHash<QUuid, qsizetype> indexOf;
         mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
         mutable qint64 publishesInWeek = 0;
         mutable std::array<std::optional<QList<Post>>, 3> lists; // by status, in list order
@@ -216,6 +232,12 @@ private:
     };
     const Derived& derived() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
+    // An edit of one post's texts alone: the derived data follows that one post instead of
+    // being gathered again from every post, and changed() carries the post as textEdit().
+    template <typename Change>
+    void editText(qsizetype i, Change&& change);
+    void emitTextEdit(const QUuid& id);
+    void announce(); // changed(), for any change but a text edit
     // The one path of the single-post mutators: finds the post, applies change (when the
     // post passes when), then saves and announces. A post that is gone is left alone.
     template <typename When, typename Change>
@@ -256,6 +278,8 @@ private:
     quint64 m_generation = 0; // bumped by every save request
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;
+    std::optional<QUuid> m_textEdit; // set while changed() announces a text edit
+    mutable quint64 m_gatherings = 0;
 };
 
 } // namespace kest

@@ -37,6 +37,8 @@ void ElidedLabel::setElideMode(Qt::TextElideMode mode)
 
 void ElidedLabel::setTextColor(const QColor& color)
 {
+    if (m_color == color)
+        return;
     m_color = color;
     update();
 }

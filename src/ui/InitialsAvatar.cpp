@@ -15,6 +15,8 @@ InitialsAvatar::InitialsAvatar(const QString& initials, qreal size, QWidget* par
 
 void InitialsAvatar::setInitials(const QString& initials)
 {
+    if (m_initials == initials)
+        return;
     m_initials = initials;
     update();
 }

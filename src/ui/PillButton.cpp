@@ -24,6 +24,8 @@ PillButton::PillButton(const QString& title, QWidget* parent) : QToolButton(pare
 
 void PillButton::setSymbol(const QString& symbol)
 {
+    if (m_symbol == symbol)
+        return;
     m_symbol = symbol;
     updateGeometry();
     update();
@@ -31,18 +33,24 @@ void PillButton::setSymbol(const QString& symbol)
 
 void PillButton::setFill(const QColor& fill)
 {
+    if (m_fill == fill)
+        return;
     m_fill = fill;
     update();
 }
 
 void PillButton::setBorder(const QColor& border)
 {
+    if (m_border == border)
+        return;
     m_border = border;
     update();
 }
 
 void PillButton::setTextColor(const QColor& color)
 {
+    if (m_text == color)
+        return;
     m_text = color;
     update();
 }

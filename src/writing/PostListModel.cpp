@@ -2,6 +2,7 @@
 
 #include "ui/RelativeDate.h"
 #include "store/Format.h"
+#include "store/KestStore.h"
 #include "store/Loc.h"
 
 namespace kest {
@@ -29,6 +30,22 @@ void PostListModel::setPosts(const QList<Post>& posts)
         const QModelIndex at = index(int(i));
         Q_EMIT dataChanged(at, at);
     }
+}
+
+bool PostListModel::updatePost(const Post& post)
+{
+    const int row = rowOf(post.id);
+    if (row < 0)
+        return false;
+    auto before = [this](const Post& a, const Post& b) { return KestStore::listsBefore(m_status, a, b); };
+    // Strictly between its neighbours; a tie is decided by the store's order of the posts.
+    if ((row > 0 && !before(m_posts.at(row - 1), post))
+        || (row + 1 < m_posts.size() && !before(post, m_posts.at(row + 1))))
+        return false;
+    m_posts[row] = post;
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at);
+    return true;
 }
 
 int PostListModel::rowOf(const QUuid& id) const

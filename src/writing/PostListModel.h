@@ -17,6 +17,9 @@ public:
     PostListModel(PostStatus status, Clock now, QObject* parent = nullptr);
 
     void setPosts(const QList<Post>& posts);
+    // One post's row takes its new content; false when the post has no row or no longer
+    // stands where the list's order wants it (the list is then to be set again).
+    bool updatePost(const Post& post);
     const QList<Post>& posts() const { return m_posts; }
     int rowOf(const QUuid& id) const; // -1 when absent
     // The clock moved on: every relative date is written again.

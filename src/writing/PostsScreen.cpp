@@ -193,7 +193,11 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
         menu->popup(m_list->viewport()->mapToGlobal(pos));
     });
 
-    connect(m_ctx.store, &KestStore::changed, this, &PostsScreen::refresh);
+    connect(m_ctx.store, &KestStore::changed, this, [this] {
+        if (const auto edited = m_ctx.store->textEdit(); edited && refreshRow(*edited))
+            return;
+        refresh();
+    });
     if (m_ctx.nav)
         connect(m_ctx.nav, &Navigator::selectionChanged, this, [this](Navigator::Section route) {
             if (route == m_route)
@@ -270,6 +274,18 @@ void PostsScreen::refresh()
         m_list->viewport()->update();
     }
     showDetail(id);
+}
+
+bool PostsScreen::refreshRow(const QUuid& id)
+{
+    // A text edit keeps the selection, the editor and every other row; the list is read
+    // again only when the edit moves the post (the first keystroke in an older draft).
+    const std::optional<Post> p = m_ctx.store->post(id);
+    if (!p)
+        return false;
+    if (p->status != m_status)
+        return m_model->rowOf(id) < 0; // not on this list, and it stays off it
+    return m_model->updatePost(*p);
 }
 
 void PostsScreen::showDetail(const std::optional<QUuid>& id)

@@ -39,6 +39,8 @@ public:
 
 private:
     void refresh();
+    // An edit of one post's text: its row alone, when the list's order stands; true when done.
+    bool refreshRow(const QUuid& id);
     void showDetail(const std::optional<QUuid>& id);
 
     AppContext m_ctx;

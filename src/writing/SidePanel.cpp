@@ -148,10 +148,15 @@ SidePanel::SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding,
             followTab();
     });
     if (m_ctx.store)
-        connect(m_ctx.store, &KestStore::changed, this, &SidePanel::refreshPreview);
+        connect(m_ctx.store, &KestStore::changed, this, [this] {
+            // Typing in another post changes nothing shown here.
+            if (const auto edited = m_ctx.store->textEdit(); edited && *edited != m_postID)
+                return;
+            previewLater();
+        });
     if (m_ctx.settings)
-        m_ctx.settings->whenChanged(this, [this] { refreshPreview(); });
-    connect(&SignatureStore::shared(), &SignatureStore::changed, this, &SidePanel::refreshPreview);
+        m_ctx.settings->whenChanged(this, [this] { previewLater(); });
+    connect(&SignatureStore::shared(), &SignatureStore::changed, this, &SidePanel::previewLater);
     followTab();
 }
 
@@ -196,6 +201,17 @@ void SidePanel::followTab()
                              || (page == m_coach && m_tab == SideTab::coach)
                              || (page == static_cast<QWidget*>(m_tactic) && m_tab == SideTab::tactic));
     refreshPreview();
+}
+
+void SidePanel::previewLater()
+{
+    if (m_previewDue || !m_preview || m_tab != SideTab::preview)
+        return;
+    m_previewDue = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_previewDue = false;
+        refreshPreview();
+    }, Qt::QueuedConnection);
 }
 
 void SidePanel::refreshPreview()

@@ -51,6 +51,9 @@ protected:
 private:
     void followTab();
     void refreshPreview();
+    // A change seen: the preview follows once control is back in the event loop, so a burst of
+    // changes (a paste, a streamed translation, keys faster than frames) lays it out once.
+    void previewLater();
     AppContext m_ctx;
     QUuid m_postID;
     CoachStore* m_coachStore;
@@ -62,6 +65,7 @@ private:
     PostPreview* m_preview = nullptr;
     CoachPanel* m_coach = nullptr;
     TacticPanel* m_tactic = nullptr;
+    bool m_previewDue = false;
 };
 
 } // namespace kest

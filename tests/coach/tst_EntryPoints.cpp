@@ -105,9 +105,9 @@ private Q_SLOTS:
         SidePanel ip(ctxOf(f), idea.id, 0, nullptr, f.coach.get());
         QCOMPARE(dp.preview()->shownText(), QStringLiteral("My draft.\n\nFollow me"));
         QCOMPARE(ip.preview()->shownText(), QStringLiteral("An idea"));
-        // The preview follows the signatures.
+        // The preview follows the signatures, once control is back in the event loop.
         SignatureStore::shared().setItems({});
-        QCOMPARE(dp.preview()->shownText(), QStringLiteral("My draft."));
+        QTRY_COMPARE(dp.preview()->shownText(), QStringLiteral("My draft."));
 
         f.store->setTranslation(draft.id, QStringLiteral("Mi borrador."), QStringLiteral("es"));
         dp.setShowTranslation(true);

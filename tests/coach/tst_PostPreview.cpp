@@ -9,6 +9,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -118,6 +119,67 @@ private Q_SLOTS:
             QCOMPARE(p.shownText(), text.trimmed()); // leading dots come back expanded
             QCOMPARE(p.expandButton()->text(), QStringLiteral("Collapse"));
         }
+    }
+
+    // Typing changes the card in place (the changed characters, the tips' texts); what it then
+    // shows must be what a card made for the new text shows, down to each run's colour.
+    void editsMatchAFreshCard_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("expanded");
+        const QString longText = withSpaces(400, {40, 90, 150, 230, 300});
+        QTest::newRow("a key at the end") << "Hello" << "Hello!" << false;
+        QTest::newRow("a key in the middle") << "Hello world" << "Hello, world" << false;
+        QTest::newRow("a line break typed") << "One two" << "One\ntwo" << false;
+        QTest::newRow("a line break deleted") << "One\ntwo\nthree" << "Onetwo\nthree" << false;
+        QTest::newRow("an emoji before an emoji") << "Up 📈 now" << "Up 📉📈 now" << false;
+        QTest::newRow("an emoji replaced by its neighbour") << "a 📈📉 b" << "a 📉📉 b" << false;
+        QTest::newRow("carriage returns") << "One\r\ntwo" << "One\r\ntwo!" << false;
+        QTest::newRow("the fold appears") << withSpaces(200, {50}) << withSpaces(230, {50, 120}) << false;
+        QTest::newRow("under the fold") << longText << longText + "x" << false;
+        QTest::newRow("expanded, at the start") << longText << "A " + longText << true;
+        QTest::newRow("to empty") << "Hello" << "" << false;
+        QTest::newRow("from empty") << "" << "H" << false;
+    }
+    void editsMatchAFreshCard()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, expanded);
+        PostPreview typed(before, "Ada", "", "AL");
+        typed.setExpanded(expanded);
+        const QList<QLabel*> rowsBefore = typed.meter()->findChildren<QLabel*>();
+        typed.setPost(after, "Ada", "", "AL");
+        PostPreview fresh(after, "Ada", "", "AL");
+        fresh.setExpanded(expanded);
+        QCOMPARE(typed.shownText(), fresh.shownText());
+        auto runs = [](const PostPreview& p) {
+            QStringList out;
+            for (QTextBlock b = p.textView()->document()->begin(); b.isValid(); b = b.next()) {
+                out << QStringLiteral("¶");
+                for (auto it = b.begin(); !it.atEnd(); ++it)
+                    out << it.fragment().text() + u'|' + it.fragment().charFormat().foreground().color().name();
+            }
+            return out;
+        };
+        QCOMPARE(runs(typed), runs(fresh));
+        QCOMPARE(typed.meter()->currentTips(), fresh.meter()->currentTips());
+        QStringList typedTips, freshTips;
+        for (QLabel* l : typed.meter()->findChildren<QLabel*>())
+            typedTips << l->text();
+        for (QLabel* l : fresh.meter()->findChildren<QLabel*>())
+            freshTips << l->text();
+        QCOMPARE(typedTips, freshTips);
+        // The same tips with new counts keep their rows.
+        auto shape = [](const QString& text) {
+            QStringList out;
+            for (const Tip& t : HookMeter::tips(text.trimmed(), PostPreview::fold(text.trimmed())))
+                out << t.icon + (t.ok ? u'+' : u'-');
+            return out;
+        };
+        if (shape(before) == shape(after))
+            QCOMPARE(typed.meter()->findChildren<QLabel*>(), rowsBefore);
     }
 
     // Expanded survives a text that loses its fold and gains it again.

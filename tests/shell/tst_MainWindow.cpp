@@ -208,6 +208,38 @@ private Q_SLOTS:
         QCOMPARE(f.rowBadge(S::secondBrain), QStringLiteral("1/10"));
     }
 
+    // Typing in a draft reaches the sidebar: today's words complete the day and start the
+    // streak, a published post grown to a voice sample counts in the badge; and none of it
+    // gathers every post again.
+    void typingReachesTheSidebar()
+    {
+        Fixture f;
+        f.settings.setWordGoal(10);
+        const Post live = f.store.newDraft(words(5));
+        f.store.publish(live.id, std::nullopt, f.store.now().addDays(-3), false);
+        f.show();
+        QTest::keySequence(&f.window, QKeySequence(Qt::CTRL | Qt::Key_N));
+        auto* posts = qobject_cast<PostsScreen*>(f.view->currentScreen());
+        QVERIFY(posts);
+        auto* editor = posts->detail()->findChild<PostEditor*>();
+        QVERIFY(editor);
+        SidebarHeader* h = f.view->sidebar()->header();
+        QCOMPARE(h->streak(), 0);
+        QCOMPARE(f.rowBadge(S::secondBrain), QStringLiteral("0/10"));
+        const quint64 gathered = f.store.gatherings();
+        editor->setFocus();
+        QTest::keyClicks(editor, words(9) + u' ');
+        QCOMPARE(f.store.words(f.store.today()), 9);
+        QCOMPARE(h->streak(), 0);
+        QTest::keyClicks(editor, QStringLiteral("w"));
+        QCOMPARE(f.store.words(f.store.today()), 10);
+        QCOMPARE(h->streak(), 1);
+        QCOMPARE(f.rowBadge(S::drafts), QStringLiteral("1"));
+        f.store.updateText(live.id, words(20));
+        QCOMPARE(f.rowBadge(S::secondBrain), QStringLiteral("1/10"));
+        QCOMPARE(f.store.gatherings(), gathered);
+    }
+
     void newDraftShortcut()
     {
         Fixture f;

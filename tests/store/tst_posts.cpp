@@ -106,6 +106,130 @@ private Q_SLOTS:
         QCOMPARE(s.data().posts.first().text, QStringLiteral("A")); // stored order untouched
     }
 
+    // A text edit brings the cached lists, counts and voice samples along instead of gathering
+    // them from every post again; what they say must stay what a full gathering says.
+    void textEditsKeepTheDerivedDataInStep_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("translation");
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("text");
+        const QString many = QStringLiteral("word ").repeated(20).trimmed();
+        QTest::newRow("the newest draft keeps its place") << "B" << false << at(4, 12) << "B2";
+        QTest::newRow("an old draft moves to the top") << "tie2" << false << at(4, 12) << "tie2b";
+        QTest::newRow("a ready draft moves within the ready ones") << "C" << false << at(4, 12) << "C2";
+        QTest::newRow("an idea moves to the top") << "readyIdea" << false << at(4, 12) << "readyIdea2";
+        QTest::newRow("a published post becomes a voice sample") << "pub1" << false << at(4, 12) << many;
+        QTest::newRow("a voice sample becomes too short") << "pub3" << false << at(4, 12) << "short";
+        QTest::newRow("a tie with a neighbour sorts again") << "tie1" << false << at(4, 11) << "tie1b";
+        QTest::newRow("a translation keeps the order") << "tie1" << true << at(4, 12) << "Hola";
+    }
+
+    void textEditsKeepTheDerivedDataInStep()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, translation);
+        QFETCH(QDateTime, when);
+        QFETCH(QString, text);
+        Fixture f;
+        KestData d;
+        const QString many = QStringLiteral("word ").repeated(20).trimmed();
+        Post a = make(PostStatus::draft, at(4, 10), "A");
+        a.ready = true;
+        Post b = make(PostStatus::draft, at(4, 11), "B");
+        Post c = make(PostStatus::draft, at(4, 9), "C");
+        c.ready = true;
+        Post tie1 = make(PostStatus::draft, at(1, 8), "tie1");
+        Post tie2 = make(PostStatus::draft, at(1, 8), "tie2");
+        Post readyIdea = make(PostStatus::idea, at(2, 8), "readyIdea");
+        Post idea = make(PostStatus::idea, at(3, 8), "idea");
+        Post pub1 = make(PostStatus::published, at(1, 8), "pub1");
+        Post pub3 = make(PostStatus::published, at(3, 8), many);
+        d.posts = {a, b, c, tie1, tie2, readyIdea, idea, pub1, pub3};
+        const QHash<QString, QUuid> names{{"A", a.id}, {"B", b.id}, {"C", c.id}, {"tie1", tie1.id}, {"tie2", tie2.id},
+                                          {"readyIdea", readyIdea.id}, {"idea", idea.id}, {"pub1", pub1.id},
+                                          {"pub3", pub3.id}};
+        KestStore& s = f.open(d);
+        const QUuid id = names.value(target);
+        QVERIFY(s.post(id));
+        // Every cache filled, as the screens fill them.
+        for (PostStatus st : {PostStatus::idea, PostStatus::draft, PostStatus::published})
+            s.posts(st);
+        s.readyDrafts();
+        QCOMPARE(s.voiceSampleCount(), 1);
+        const quint64 gathered = s.gatherings();
+
+        std::optional<QUuid> announced;
+        connect(&s, &KestStore::changed, this, [&] { announced = s.textEdit(); });
+        f.clock = when;
+        if (translation)
+            s.setTranslation(id, text, QStringLiteral("es"));
+        else
+            s.updateText(id, text);
+        QCOMPARE(announced, std::optional<QUuid>(id));
+        QVERIFY(!s.textEdit());
+
+        // What a gathering from scratch says: each list in the store's order, over the posts as
+        // they now are.
+        auto expected = [&](PostStatus st, bool readyOnly) {
+            QList<Post> out;
+            for (const Post& p : s.data().posts)
+                if (p.status == st && (!readyOnly || p.isReady()))
+                    out << p;
+            std::stable_sort(out.begin(), out.end(),
+                             [st](const Post& x, const Post& y) { return KestStore::listsBefore(st, x, y); });
+            return out;
+        };
+        for (PostStatus st : {PostStatus::idea, PostStatus::draft, PostStatus::published}) {
+            QCOMPARE(s.posts(st), expected(st, false));
+            QCOMPARE(s.count(st), expected(st, false).size());
+        }
+        QCOMPARE(s.readyDrafts(), expected(PostStatus::draft, true));
+        qint64 samples = 0;
+        for (const Post& p : s.data().posts)
+            samples += p.status == PostStatus::published && Post::hasWords(p.text, 15);
+        QCOMPARE(s.voiceSampleCount(), samples);
+        QCOMPARE(s.gatherings(), gathered);
+
+        // Any other change of a post gathers again.
+        s.setPillar(id, QStringLiteral("p"));
+        s.posts(PostStatus::draft);
+        QCOMPARE(s.gatherings(), gathered + 1);
+        QVERIFY(!announced);
+    }
+
+    // Typing that reaches the day's word goal completes the day: the streak, computed from the
+    // days, takes it in at once though the published days are not gathered again.
+    void typingThatCompletesTheDayExtendsTheStreak()
+    {
+        Fixture f;
+        f.settings.setWordGoal(10);
+        KestData d;
+        d.dailyWords.insert(QStringLiteral("2026-03-03"), 10); // yesterday done
+        d.posts = {make(PostStatus::published, at(2, 8), "two days ago")};
+        KestStore& s = f.open(d);
+        QList<Reward> rewards;
+        s.onReward = [&](const Reward& r) { rewards << r; };
+        const Post draft = s.newDraft();
+        QCOMPARE(s.currentStreak(), 2);
+        QVERIFY(!s.status().goalMet());
+        s.updateText(draft.id, QStringLiteral("one two three four five six seven eight nine"));
+        QCOMPARE(s.words(s.today()), 9);
+        QCOMPARE(s.currentStreak(), 2);
+        QVERIFY(rewards.isEmpty());
+        s.updateText(draft.id, QStringLiteral("one two three four five six seven eight nine ten"));
+        QCOMPARE(s.words(s.today()), 10);
+        QVERIFY(s.status().goalMet());
+        QCOMPARE(s.currentStreak(), 3);
+        QCOMPARE(rewards.size(), 1);
+        QCOMPARE(rewards.first().kind, Reward::Kind::dayComplete);
+        QCOMPARE(rewards.first().streak, 3);
+        // Deleting words again takes nothing back.
+        s.updateText(draft.id, QStringLiteral("one"));
+        QCOMPARE(s.words(s.today()), 10);
+        QCOMPARE(s.currentStreak(), 3);
+    }
+
     void sameDayQueries()
     {
         Fixture f;

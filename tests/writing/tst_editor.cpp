@@ -44,6 +44,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QScopeGuard>
 #include <QUrlQuery>
 #include <QtTest>
@@ -126,6 +128,7 @@ private Q_SLOTS:
     void pillsByStatus_data();
     void pillsByStatus();
     void panelFollowsTheSwitch();
+    void previewFollowsTypingOnceATurn();
     void streamingTranslationIsReadOnly();
     void renderWithPanel();
 };
@@ -945,6 +948,44 @@ void TestEditor::panelFollowsTheSwitch()
     QCOMPARE(s->sidePanel()->preview()->shownText(), QStringLiteral("Texto del panel"));
     QTest::mouseClick(s->draftTabs()->originalTab(), Qt::LeftButton);
     QCOMPARE(s->sidePanel()->preview()->shownText(), QStringLiteral("Panel text"));
+}
+
+// The preview follows the text, laid out once for the changes of one turn of the event loop
+// (keys faster than frames, a paste, pieces of a translation), and not at all for another post.
+void TestEditor::previewFollowsTypingOnceATurn()
+{
+    StoreFixture f;
+    Prefs::shared().set(PrefKeys::showPreview, true);
+    Prefs::shared().set(PrefKeys::sideTab, QStringLiteral("preview"));
+    const Post other = f.draft(QStringLiteral("Other"));
+    const Post d = f.draft(QStringLiteral("Hello"));
+    auto s = makeEditor(f, d.id, QSize(1100, 640));
+    PostPreview* preview = s->sidePanel()->preview();
+    QVERIFY(preview);
+    QCOMPARE(preview->shownText(), QStringLiteral("Hello"));
+    QSignalSpy layouts(preview->textView()->document(), &QTextDocument::contentsChange);
+
+    s->textView()->setFocus();
+    s->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(s->textView(), QStringLiteral(" you"));
+    QTRY_COMPARE(preview->shownText(), QStringLiteral("Hello you"));
+    QCOMPARE(preview->meter()->currentTips(), HookMeter::tips(QStringLiteral("Hello you"), std::nullopt));
+    QVERIFY(preview->meter()->currentTips().first().text.startsWith(QStringLiteral("9 / ")));
+
+    layouts.clear();
+    f.store->updateText(d.id, QStringLiteral("Hello you all"));
+    f.store->updateText(d.id, QStringLiteral("Hello you all!"));
+    f.store->updateText(other.id, QStringLiteral("Other text"));
+    QCOMPARE(preview->shownText(), QStringLiteral("Hello you")); // not yet: once, later
+    QTRY_COMPARE(preview->shownText(), QStringLiteral("Hello you all!"));
+    QCoreApplication::processEvents();
+    QCOMPARE(layouts.size(), 1);
+
+    layouts.clear();
+    f.store->updateText(other.id, QStringLiteral("Other text, again"));
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(layouts.size(), 0);
 }
 
 void TestEditor::streamingTranslationIsReadOnly()

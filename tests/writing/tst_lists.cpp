@@ -67,6 +67,8 @@ private Q_SLOTS:
     void subtitleInTheUiLanguage();
     void orderAndFilter();
     void typingUpdatesRowsInPlace();
+    void aKeystrokeTouchesOneRow_data();
+    void aKeystrokeTouchesOneRow();
     void firstPostIsCurrentWithoutWritingTheSelection();
     void choosingARowIsRemembered();
     void eachRouteKeepsItsSelection();
@@ -201,6 +203,72 @@ void TestLists::typingUpdatesRowsInPlace()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 3);
     Q_UNUSED(b);
+}
+
+void TestLists::aKeystrokeTouchesOneRow_data()
+{
+    QTest::addColumn<int>("others");
+    QTest::newRow("a few posts") << 5;
+    QTest::newRow("years of posts") << 2000;
+}
+
+// Typing in the editor beside the list updates the edited row and nothing else, however many
+// posts there are: no reset of the list, no gathering of every post, one row changed a key.
+void TestLists::aKeystrokeTouchesOneRow()
+{
+    QFETCH(int, others);
+    StoreFixture f;
+    for (int i = 0; i < others; ++i)
+        f.store->newDraft(QStringLiteral("other %1").arg(i));
+    f.later();
+    const Post older = f.draft(QStringLiteral("Older"));
+    f.later();
+    const Post mine = f.draft(QStringLiteral("Mine"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    auto* editor = qobject_cast<EditorScreen*>(s->detail());
+    QVERIFY(editor);
+    QCOMPARE(editor->postID(), mine.id);
+    PostListModel* model = s->model();
+    QCOMPARE(model->rowOf(mine.id), 0);
+    QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
+    const quint64 gathered = f.store->gatherings();
+
+    f.later();
+    editor->textView()->setFocus();
+    editor->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->textView(), QStringLiteral(" and more"));
+    settle();
+    QCOMPARE(resets.size(), 0);
+    QCOMPARE(changes.size(), 9);
+    for (const QList<QVariant>& c : std::as_const(changes))
+        QCOMPARE(c.at(0).toModelIndex().row(), 0);
+    QCOMPARE(f.store->gatherings(), gathered);
+    QCOMPARE(model->rowCount(), others + 2);
+    // The row shows the text as typed, with its new count.
+    QCOMPARE(model->index(0).data().toString(), QStringLiteral("Mine and more"));
+    QVERIFY(model->index(0).data(PostListModel::SubtitleRole).toString().startsWith(QStringLiteral("3 words")));
+    QCOMPARE(selectedRow(*s), std::optional<QUuid>(mine.id));
+    QCOMPARE(s->detail(), editor);
+
+    // The first keystroke in an older draft moves it to the top: the list is read again once,
+    // the row stays chosen and the editor stays.
+    f.nav.setSelected(S::drafts, older.id);
+    settle();
+    editor = qobject_cast<EditorScreen*>(s->detail());
+    QVERIFY(editor && editor->postID() == older.id);
+    resets.clear();
+    f.later();
+    editor->textView()->setFocus();
+    editor->textView()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor->textView(), QStringLiteral("!"));
+    settle();
+    QCOMPARE(model->rowOf(older.id), 0);
+    QCOMPARE(model->rowOf(mine.id), 1);
+    QCOMPARE(model->index(0).data().toString(), QStringLiteral("Older!"));
+    QCOMPARE(selectedRow(*s), std::optional<QUuid>(older.id));
+    QCOMPARE(s->detail(), editor);
+    QCOMPARE(model->posts(), f.store->posts(PostStatus::draft));
 }
 
 void TestLists::firstPostIsCurrentWithoutWritingTheSelection()

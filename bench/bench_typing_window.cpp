@@ -1,0 +1,300 @@
+// What a keystroke costs the real application, in a real window: kestrin runs as a child on
+// private XDG folders holding 0, 10,000 and 50,000 posts, under a window manager (openbox, started
+// here) on the X display given; Ctrl+N opens a new draft in the editor, xdotool types 500
+// characters into it, and the main thread's CPU time (utime + stime of
+// /proc/<pid>/task/<pid>/stat) before and after gives milliseconds per keystroke. Each data size
+// runs with the feed preview off and on; three rounds, interleaved, so a change of the machine's
+// load touches every case alike. Prints the range over the rounds.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window build/bin/kestrin [rounds] [sizes...]
+// (sizes default to 0 10000 50000; rounds to 3)
+#include "companions/MotivationNote.h"
+#include "store/DataCodec.h"
+#include "store/DataFile.h"
+#include "store/Day.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <unistd.h>
+
+using namespace kest;
+
+namespace {
+
+constexpr int keystrokes = 500;
+
+QString filler(int chars, int seed)
+{
+    static const QString words[] = {QStringLiteral("hook"), QStringLiteral("clarity"), QStringLiteral("the"),
+                                    QStringLiteral("reader"), QStringLiteral("story"), QStringLiteral("📈"),
+                                    QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
+    QString s;
+    for (int i = 0; s.size() < chars; ++i)
+        s += words[(i * 7 + seed) % 9] + u' ';
+    return s;
+}
+
+// Years of use: a third published (with a saved review), a third drafts, a third ideas, one
+// every hour, and the words of every day they were written.
+KestData generate(int count)
+{
+    KestData d;
+    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        Post p;
+        p.id = QUuid::createUuid();
+        p.text = filler(900, i);
+        p.status = i % 3 == 0 ? PostStatus::published : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
+        p.created = base.addSecs(qint64(i) * 3600);
+        p.updated = p.created.addSecs(600);
+        if (p.status == PostStatus::published) {
+            p.published = p.updated.addSecs(60);
+            SavedCoach c;
+            c.system = filler(1500, i + 1);
+            c.firstUser = filler(1500, i + 2);
+            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
+            c.date = p.updated;
+            p.coach = c;
+        }
+        d.posts.append(p);
+        d.dailyWords[Day::key(p.created.date())] += 40;
+    }
+    d.xp = 123456;
+    d.lastProcessedDay = Day::key(QDate::currentDate().addDays(-1));
+    return d;
+}
+
+struct Profile {
+    QTemporaryDir temp;
+    QDir root = QDir(temp.path());
+};
+
+std::unique_ptr<Profile> makeProfile(int posts, bool preview)
+{
+    auto f = std::make_unique<Profile>();
+    QDir().mkpath(f->root.filePath(QStringLiteral("config/Kestrin")));
+    QSettings conf(f->root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
+    conf.setValue(QStringLiteral("onboardingDone"), true);
+    // Nothing else on screen: no floating bubble, the side panel on its preview tab (or closed).
+    conf.setValue(QStringLiteral("bubbleEnabled"), false);
+    conf.setValue(QStringLiteral("showPreview"), preview);
+    conf.setValue(QStringLiteral("sideTab"), QStringLiteral("preview"));
+    // A goal the typing does not reach: the celebration of a completed day would play its
+    // animation in the middle of the measure. And every motivation note read, as after the first
+    // weeks of use, so no envelope is animated either.
+    conf.setValue(QStringLiteral("wordGoal"), 100000);
+    QStringList read;
+    for (const MotivationNote& n : MotivationNote::all())
+        read << n.id;
+    conf.setValue(QStringLiteral("readNotes"), read);
+    conf.sync();
+    const QString data = f->root.filePath(QStringLiteral("share/Kestrin"));
+    QDir().mkpath(data);
+    if (posts > 0) {
+        DataFile file(data, QStringLiteral("bench"));
+        file.writeBytes(encodeData(generate(posts)), 1);
+    }
+    return f;
+}
+
+QString xdotool(const QStringList& args)
+{
+    QProcess x;
+    x.start(QStringLiteral("xdotool"), args);
+    x.waitForFinished(60000);
+    return QString::fromLatin1(x.readAllStandardOutput().trimmed());
+}
+
+// The largest visible window named Kestrin: the main window.
+QString mainWindow()
+{
+    QString best;
+    qint64 bestArea = -1;
+    const QString ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                 QStringLiteral("Kestrin")});
+    for (const QString& id : ids.split(u'\n', Qt::SkipEmptyParts)) {
+        qint64 w = 0, h = 0;
+        for (const QString& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), id}).split(u'\n')) {
+            if (line.startsWith(QStringLiteral("WIDTH=")))
+                w = line.mid(6).toLongLong();
+            else if (line.startsWith(QStringLiteral("HEIGHT=")))
+                h = line.mid(7).toLongLong();
+        }
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = id;
+        }
+    }
+    return best;
+}
+
+// The main thread's CPU time so far in milliseconds: its utime + stime, in clock ticks.
+double mainThreadCpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // After the command name (which may hold spaces) come the fields from the state on.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
+    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// Waits until the main thread has used no CPU for a while: start-up, loading and the route
+// built are over.
+void waitQuiet(qint64 pid, int quietMs = 1500, int maxMs = 120000)
+{
+    QElapsedTimer t;
+    t.start();
+    double last = mainThreadCpuMs(pid);
+    qint64 since = 0;
+    while (t.elapsed() < maxMs) {
+        QThread::msleep(250);
+        const double now = mainThreadCpuMs(pid);
+        if (now - last < 10.5) { // at most one tick
+            since += 250;
+            if (since >= quietMs)
+                return;
+        } else {
+            since = 0;
+        }
+        last = now;
+    }
+}
+
+// Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
+double typeOnce(const QString& exe, const Profile& f)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.root.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), f.root.filePath(QStringLiteral("share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), f.temp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(exe, {});
+    p.waitForStarted();
+    const qint64 pid = p.processId();
+    QString window;
+    QElapsedTimer t;
+    t.start();
+    while ((window = mainWindow()).isEmpty()) {
+        if (t.elapsed() > 120000)
+            qFatal("the main window did not appear");
+        QThread::msleep(50);
+    }
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+    waitQuiet(pid);
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+n")});
+    waitQuiet(pid);
+    // Sentences with line breaks now and then, as a post is written.
+    QString text;
+    for (int i = 0; text.size() < keystrokes; ++i)
+        text += filler(60, i).trimmed() + (i % 3 == 2 ? QStringLiteral("\n") : QStringLiteral(". "));
+    text.truncate(keystrokes);
+    text.replace(QStringLiteral("📈"), QStringLiteral("up")); // one key a character
+    text.truncate(keystrokes);
+    const double before = mainThreadCpuMs(pid);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
+    waitQuiet(pid, 1000);
+    const double after = mainThreadCpuMs(pid);
+    p.terminate();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+    }
+    // The typing went where it was meant to: a draft holds it after the application saved on
+    // its way out.
+    bool failed = false;
+    const KestData saved = DataFile(f.root.filePath(QStringLiteral("share/Kestrin")), QStringLiteral("check")).load(&failed);
+    const bool typed = std::any_of(saved.posts.cbegin(), saved.posts.cend(), [&](const Post& post) {
+        return post.status == PostStatus::draft && post.text.startsWith(text.left(40));
+    });
+    if (!typed) {
+        std::fprintf(stderr, "note: no draft holds the typed text; the keys went elsewhere\n");
+        return -1;
+    }
+    return (after - before) / keystrokes;
+}
+
+QString range(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("%1-%2").arg(v.first(), 0, 'f', 1).arg(v.last(), 0, 'f', 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_typing_window <path to kestrin> [rounds] [sizes...]\n");
+        return 2;
+    }
+    const QString exe = args.at(1);
+    const int rounds = args.size() > 2 ? args.at(2).toInt() : 3;
+    QList<int> sizes;
+    for (qsizetype i = 3; i < args.size(); ++i)
+        sizes << args.at(i).toInt();
+    if (sizes.isEmpty())
+        sizes = {0, 10000, 50000};
+
+    // A window manager, as on a desktop: focus and activation go through it.
+    QProcess wm;
+    wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!wm.waitForStarted())
+        std::fprintf(stderr, "note: openbox did not start; measuring without a window manager\n");
+    QThread::sleep(1);
+
+    std::map<std::pair<int, bool>, std::unique_ptr<Profile>> profiles;
+    std::map<std::pair<int, bool>, QList<double>> results;
+    for (int n : sizes)
+        for (bool preview : {false, true})
+            profiles[{n, preview}] = makeProfile(n, preview);
+    for (int r = 0; r < rounds; ++r) {
+        for (int n : sizes) {
+            for (bool preview : {false, true}) {
+                // The drafts of earlier rounds stay in the profile: two or three posts more.
+                double ms = -1;
+                for (int attempt = 0; attempt < 3 && ms < 0; ++attempt)
+                    ms = typeOnce(exe, *profiles[{n, preview}]);
+                results[{n, preview}] << ms;
+                std::fprintf(stderr, "round %d, %6d posts, preview %-3s: %6.2f ms per keystroke\n", r + 1, n,
+                             preview ? "on" : "off", ms);
+            }
+        }
+    }
+    wm.terminate();
+    wm.waitForFinished(5000);
+
+    std::printf("main-thread CPU per keystroke, %d keys typed with xdotool into a new draft (%d rounds):\n", keystrokes,
+                rounds);
+    for (bool preview : {false, true}) {
+        const double none = [&] {
+            QList<double> v = results[{sizes.first(), preview}];
+            std::sort(v.begin(), v.end());
+            return v.value(v.size() / 2);
+        }();
+        for (int n : sizes) {
+            QList<double> v = results[{n, preview}];
+            std::sort(v.begin(), v.end());
+            std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size)\n", preview ? "on" : "off", n,
+                        qPrintable(range(v)), v.value(v.size() / 2), none > 0 ? v.value(v.size() / 2) / none : 0.0);
+        }
+    }
+    std::printf("targets: preview off <= 4.5 ms, preview on <= 7.5 ms; the larger sizes within 10%% of no posts\n");
+    return 0;
+}
