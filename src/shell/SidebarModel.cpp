@@ -7,21 +7,11 @@ namespace kest {
 
 SidebarCounts SidebarCounts::read(const KestStore& store)
 {
-    // One pass and no copies: this runs on every refresh, over every post.
+    // From the store's derived data: this runs on every refresh.
     SidebarCounts c;
-    for (const Post& p : store.data().posts) {
-        switch (p.status) {
-        case PostStatus::idea:
-            ++c.ideas;
-            break;
-        case PostStatus::draft:
-            ++c.drafts;
-            break;
-        case PostStatus::published:
-            ++c.published;
-            break;
-        }
-    }
+    c.ideas = store.count(PostStatus::idea);
+    c.drafts = store.count(PostStatus::draft);
+    c.published = store.count(PostStatus::published);
     c.voiceSamples = store.voiceSampleCount();
     c.hasVoiceProfile = store.data().secondBrain.has_value();
     return c;

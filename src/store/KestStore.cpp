@@ -413,6 +413,7 @@ const KestStore::Derived& KestStore::derived() const
     QHash<qint64, std::pair<qint64, QList<qsizetype>>> byDay;
     for (qsizetype i = 0; i < m_data.posts.size(); ++i) {
         const Post& p = m_data.posts.at(i);
+        ++d.counts[size_t(p.status)];
         if (p.published) {
             auto& [count, published] = byDay[keys.date(*p.published).toJulianDay()];
             ++count;
@@ -435,6 +436,8 @@ const KestStore::Derived& KestStore::derived() const
 }
 
 qint64 KestStore::voiceSampleCount() const { return derived().voiceSamples; }
+
+qint64 KestStore::count(PostStatus status) const { return derived().counts[size_t(status)]; }
 
 bool KestStore::isDone(const QString& day) const
 {

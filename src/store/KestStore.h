@@ -138,6 +138,7 @@ public:
     // at any moment (Post::isScheduled), without a walk over every post.
     QList<Post> scheduledPosts() const;
     QList<Post> firstPosts(PostStatus status, qsizetype n) const; // posts(status).mid(0, n)
+    qint64 count(PostStatus status) const; // posts(status).size(), kept with the derived data
     QList<Post> postsOn(const QString& day) const; // published that day, earliest first
     qint64 publishedCount(const QString& day) const;
     qint64 words(const QString& day) const;
@@ -209,6 +210,7 @@ private:
         QHash<QString, QList<qsizetype>> publishedOn; // published posts' indices, by day key
         QList<qsizetype> scheduled; // published posts marked as scheduled
         qint64 voiceSamples = 0;
+        std::array<qint64, 3> counts{}; // by status
         mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
         mutable qint64 publishesInWeek = 0;
         mutable std::array<std::optional<QList<Post>>, 3> lists; // by status, in list order
