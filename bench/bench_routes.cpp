@@ -7,11 +7,12 @@
 // that differ between two such sets (a change that must not alter how screens look).
 //
 // Settled: the window's title names the clicked route (the navigator switched and the new
-// screen is in place) and the application's main thread has then done no work for 150 ms
-// (its CPU time, read from the scheduler every millisecond, did not move and it was not
-// runnable). The time reported is from the click to the end of the main thread's last burst
-// of work, so it includes building, laying out and painting the screen and releasing the old
-// one. The second figure is the main thread's CPU time over the same span: what the switch
+// screen is in place) and then the application's main thread stays under a quarter busy for
+// 100 ms and is never waiting for a core (its CPU time and state are read from the scheduler
+// every millisecond); a screen with an animation keeps the thread a little busy, so "quiet"
+// cannot mean "no work at all". The time reported is from the click to the main thread's last
+// work before that quiet window, so it includes building, laying out and painting the screen
+// and releasing the old one. The second figure is the main thread's CPU time over the same span: what the switch
 // costs whatever the machine's load. Each route is clicked with Today on screen (Today itself
 // from Settings), after the pointer rested over it, so hover repaints are not counted.
 #include "KestrinProfile.h"
@@ -97,34 +98,48 @@ struct Settle {
     bool ok = false;
 };
 
-// Waits for the main thread to rest 150 ms; `since` and `cpuAtStart` are the click's moment.
+// Waits until the main thread has used less than a quarter of a 100 ms window (an animation
+// on screen keeps it from resting entirely); `since` and `cpuAtStart` are the click's moment.
+// With `wanted` set, only once the window's title names that route.
 Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cpuAtStart, const QString& window,
                    const QString& wanted)
 {
+    constexpr double windowMs = 100, busyLimitMs = 25;
     Settle s;
-    double lastCpu = main.cpuMs();
-    double lastBusy = since.nsecsElapsed() / 1e6;
-    double lastBusyCpu = lastCpu;
-    bool titled = false;
+    struct Sample {
+        double at, cpu;
+        bool runnable;
+    };
+    QList<Sample> samples;
+    double titledAt = wanted.isEmpty() ? 0 : -1, lastTitleLook = -1e9;
     while (since.elapsed() < 20000) {
-        QThread::usleep(1000);
         const double now = since.nsecsElapsed() / 1e6;
-        const double cpu = main.cpuMs();
-        if (cpu > lastCpu || main.runnable()) {
-            lastBusy = now;
-            lastBusyCpu = cpu;
+        samples.append({now, main.cpuMs(), main.runnable()});
+        if (titledAt < 0 && now - lastTitleLook >= 20) {
+            lastTitleLook = now;
+            if (routeOf(title(window)) == wanted)
+                titledAt = now;
         }
-        lastCpu = cpu;
-        if (now - lastBusy >= 150) {
-            if (!titled)
-                titled = routeOf(title(window)) == wanted;
-            if (titled) {
-                s.ms = lastBusy;
-                s.cpuMs = lastBusyCpu - cpuAtStart;
-                s.ok = true;
-                return s;
-            }
+        // The window that ends now.
+        qsizetype first = samples.size() - 1;
+        while (first > 0 && samples.at(first - 1).at >= now - windowMs)
+            --first;
+        const Sample& start = samples.at(first);
+        bool runnable = false;
+        for (qsizetype i = first; i < samples.size(); ++i)
+            runnable = runnable || samples.at(i).runnable;
+        if (titledAt >= 0 && start.at >= titledAt && now - start.at >= windowMs - 2 && !runnable
+            && samples.last().cpu - start.cpu < busyLimitMs) {
+            // Settled at the last moment before the quiet window that the thread was working.
+            qsizetype last = first;
+            while (last > 0 && samples.at(last).cpu == samples.at(last - 1).cpu && !samples.at(last).runnable)
+                --last;
+            s.ms = samples.at(last).at;
+            s.cpuMs = samples.at(last).cpu - cpuAtStart;
+            s.ok = true;
+            return s;
         }
+        QThread::usleep(1000);
     }
     return s;
 }
@@ -142,26 +157,37 @@ struct Row {
     int y;
 };
 
-// Finds each route's row by clicking down the sidebar and reading the title the window gets.
+// Finds each route's row by clicking down the sidebar and reading the title the window gets:
+// where the title first changes to a route is near the top of its row (rows are 28 px high).
 QList<Row> findRows(const QString& window, const MainThread& main)
 {
     QList<Row> rows;
-    QMap<QString, QList<int>> hits;
-    for (int y = 40; y < 700; y += 6) {
+    QString previous = routeOf(title(window));
+    for (int y = 40; y < 640; y += 8) {
         xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"), QString::number(y),
                  QStringLiteral("click"), QStringLiteral("1")});
         QElapsedTimer t;
         t.start();
         waitSettled(main, t, 0, {}, {});
         const QString r = routeOf(title(window));
-        if (!r.isEmpty())
-            hits[r] << y;
+        if (!r.isEmpty() && r != previous)
+            rows.append({r, y + 10});
+        previous = r;
     }
-    // A row's middle: where the title changed to it and stayed.
-    QString previous;
-    for (auto it = hits.cbegin(); it != hits.cend(); ++it) {
-        const QList<int>& ys = it.value();
-        rows.append({it.key(), ys.at(ys.size() / 2)});
+    // Today was on screen before the first click: found from the row below it, when it is
+    // clicked again after that one.
+    if (std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); })) {
+        for (int y = 40; y < 640; y += 8) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
+                     QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+            QElapsedTimer t;
+            t.start();
+            waitSettled(main, t, 0, {}, {});
+            if (routeOf(title(window)) == QStringLiteral("Today")) {
+                rows.append({QStringLiteral("Today"), y + 10});
+                break;
+            }
+        }
     }
     std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y < b.y; });
     return rows;
@@ -278,6 +304,8 @@ int main(int argc, char** argv)
         QThread::sleep(3);
         restUntilQuiet(main);
         const QList<Row> rows = findRows(window, main);
+        for (const Row& r : rows)
+            std::fprintf(stderr, "row %s at y=%d\n", qPrintable(r.route), r.y);
         if (order.isEmpty())
             for (const Row& r : rows)
                 order << r.route;
