@@ -28,6 +28,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 using namespace kest;
 using namespace kest::bench;
@@ -284,26 +285,45 @@ int main(int argc, char** argv)
     for (int posts : counts) {
         Folders f;
         prepare(f, posts);
-        QProcess p;
-        p.setProcessEnvironment(environment(f));
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(exe, {});
-        p.waitForStarted();
+        // A start whose clicks do nothing (it happens to the builds where the early read of
+        // the data file could take Qt's main thread) is tried again.
+        std::unique_ptr<QProcess> child;
         QString window;
-        for (int i = 0; i < 3000 && window.isEmpty(); ++i) {
-            QThread::msleep(10);
-            window = mainWindow();
+        QList<Row> rows;
+        qint64 pid = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (child) {
+                std::fprintf(stderr, "note: the sidebar did not answer clicks; starting again\n");
+                child->kill();
+                child->waitForFinished();
+            }
+            child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(environment(f));
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child->start(exe, {});
+            child->waitForStarted();
+            pid = child->processId();
+            window.clear();
+            for (int i = 0; i < 3000 && window.isEmpty(); ++i) {
+                QThread::msleep(10);
+                window = mainWindow();
+            }
+            if (window.isEmpty())
+                qFatal("the main window did not appear");
+            xdotool({QStringLiteral("windowsize"), window, QStringLiteral("1200"), QStringLiteral("800")});
+            xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0")});
+            // Start-up's own work (the read, the first screens, the look for a local model
+            // server) out of the way first.
+            QThread::sleep(3);
+            restUntilQuiet(MainThread{pid});
+            rows = findRows(window, MainThread{pid});
+            const bool found = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); })
+                && std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Settings"); });
+            if (found)
+                break;
         }
-        if (window.isEmpty())
-            qFatal("the main window did not appear");
-        xdotool({QStringLiteral("windowsize"), window, QStringLiteral("1200"), QStringLiteral("800")});
-        xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0")});
-        const MainThread main{p.processId()};
-        // Start-up's own work (the read, the first screens, the look for a local model server)
-        // out of the way first.
-        QThread::sleep(3);
-        restUntilQuiet(main);
-        const QList<Row> rows = findRows(window, main);
+        QProcess& p = *child;
+        const MainThread main{pid};
         for (const Row& r : rows)
             std::fprintf(stderr, "row %s at y=%d\n", qPrintable(r.route), r.y);
         if (order.isEmpty())

@@ -67,6 +67,11 @@ void KestStore::preload(const QString& dir)
 {
     if (dir.isEmpty())
         return;
+    // Qt takes the first thread that uses it as the application's main thread. This is called
+    // before QApplication exists, and the reader below opens files at once: without this the
+    // reader could be first, and the windows' events and timers would then belong to a thread
+    // that has ended.
+    QThread::currentThread();
     const std::lock_guard lock(preloadMutex);
     try {
         preloading = std::async(std::launch::async, [dir] {
