@@ -6,15 +6,18 @@
 // (hidden, as to the tray) and on another route.
 //   xvfb-run -a bench_startup <path to kestrin> [posts] [idle seconds]
 //   bench_startup --prepare <folder> [posts]   (only writes the XDG folders, for profiling)
+//   xvfb-run -a bench_startup --starts <path to kestrin> [rounds]
+// The last form measures only starts, with 0, 10,000 and 50,000 posts in turn (5 rounds by
+// default): first as the machine is, then beside a CPU load of one busy process per core
+// (stress-ng --cpu <cores> when installed, else one `yes` per core). It prints, per size, the
+// wall time to the main window and the CPU time all the process's threads spent until then,
+// and their ratios to the empty start.
 // The default profile, as a new user has it (the floating bubble on and due, every motivation
 // note unread, so the envelope floats too), idle without and then with a compositing manager
 // (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
 //   xvfb-run -a bench_startup <path to kestrin> --default-profile [idle seconds]
 // Target: under 120 ms a minute in every state, with and without a compositor.
-#include "companions/MotivationNote.h"
-#include "store/DataCodec.h"
-#include "store/DataFile.h"
-#include "store/Day.h"
+#include "KestrinProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,6 +27,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QDirIterator>
 #include <QThread>
@@ -35,85 +39,9 @@
 #include <xcb/xcb.h>
 
 using namespace kest;
+using namespace kest::bench;
 
 namespace {
-
-QString filler(int chars, int seed)
-{
-    static const QString words[] = {QStringLiteral("hook"), QStringLiteral("clarity"), QStringLiteral("the"),
-                                    QStringLiteral("reader"), QStringLiteral("story"), QStringLiteral("📈"),
-                                    QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
-    QString s;
-    for (int i = 0; s.size() < chars; ++i)
-        s += words[(i * 7 + seed) % 9] + u' ';
-    return s;
-}
-
-// The shape of the data-file benchmark: a third published, a third drafts, a third ideas, and
-// a saved review of about 6 KB on every published post.
-KestData generate(int count)
-{
-    KestData d;
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
-    for (int i = 0; i < count; ++i) {
-        Post p;
-        p.id = QUuid::createUuid();
-        p.text = filler(900, i);
-        p.status = i % 3 == 0 ? PostStatus::published : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
-        p.created = base.addSecs(qint64(i) * 3600);
-        p.updated = p.created.addSecs(600);
-        if (p.status == PostStatus::published) {
-            p.published = p.updated.addSecs(60);
-            SavedCoach c;
-            c.system = filler(1500, i + 1);
-            c.firstUser = filler(1500, i + 2);
-            c.draftSent = filler(1200, i + 5);
-            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
-            c.date = p.updated;
-            p.coach = c;
-        }
-        d.posts.append(p);
-        d.dailyWords[Day::key(p.created.date())] += 40;
-    }
-    d.xp = 123456;
-    // Opened the same day it was last used, as on most starts: no rollover to catch up on.
-    d.lastProcessedDay = Day::key(QDate::currentDate());
-    return d;
-}
-
-struct Folders {
-    QTemporaryDir temp;
-    QDir root = QDir(temp.path());
-    QString data() const { return root.filePath(QStringLiteral("share/Kestrin")); }
-};
-
-void prepare(Folders& f, int posts, bool defaultProfile = false)
-{
-    QDir().mkpath(f.root.filePath(QStringLiteral("config/Kestrin")));
-    QSettings conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
-    conf.setValue(QStringLiteral("onboardingDone"), true);
-    // Every motivation note already read, as after the first weeks of use: an unread note's
-    // envelope would be a second animation on screen in every state measured.
-    QStringList read;
-    for (const MotivationNote& n : MotivationNote::all())
-        read << n.id;
-    conf.setValue(QStringLiteral("readNotes"), read);
-    // The floating bubble comes out whenever the main window is away: it has a benchmark of
-    // its own (bench_bubble_idle), and here the states measured are the main window's.
-    conf.setValue(QStringLiteral("bubbleEnabled"), false);
-    if (defaultProfile) {
-        // As a new user has it, but with the bubble's time come whatever the clock says.
-        conf.remove(QStringLiteral("readNotes"));
-        conf.remove(QStringLiteral("bubbleEnabled"));
-        conf.setValue(QStringLiteral("bubbleMinutes"), 0);
-    }
-    conf.sync();
-    QDir().mkpath(f.data());
-    if (posts > 0) {
-        DataFile file(f.data(), QStringLiteral("bench"));
-        file.writeBytes(encodeData(generate(posts)), 1);
-    }
-}
 
 // The largest visible window named Kestrin: the main window, not a bubble or a panel.
 QString mainWindow()
@@ -194,16 +122,6 @@ void requestClose(const QString& window)
     xcb_disconnect(c);
 }
 
-QProcessEnvironment environment(const Folders& f)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), f.root.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), f.temp.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    return env;
-}
-
 // Milliseconds from start to the main window on screen; the process is left running.
 double startOnce(QProcess& p, const QString& exe, const Folders& f)
 {
@@ -221,6 +139,30 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
     return t.nsecsElapsed() / 1e6;
 }
 
+// Like startOnce, and the CPU time of all the process's threads until the window showed.
+std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Folders& f)
+{
+    p.setProcessEnvironment(environment(f));
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(exe, {});
+    p.waitForStarted();
+    QHash<QString, double> cpu;
+    while (true) {
+        // Sampled before each look, so the figure is the CPU spent up to a moment the window
+        // was not yet known to be shown: within one poll of it.
+        cpu = threadCpuMs(p.processId());
+        if (mainWindowShown())
+            break;
+        if (t.elapsed() > 60000)
+            qFatal("the main window did not appear");
+        QThread::usleep(2000);
+    }
+    const double ms = t.nsecsElapsed() / 1e6;
+    return {ms, cpuBetween({}, cpu)};
+}
+
 void stop(QProcess& p)
 {
     p.terminate();
@@ -228,30 +170,6 @@ void stop(QProcess& p)
         p.kill();
         p.waitForFinished();
     }
-}
-
-// CPU time of each thread of the process so far, in milliseconds, as the scheduler counts it.
-QHash<QString, double> threadCpuMs(qint64 pid)
-{
-    QHash<QString, double> out;
-    QDirIterator it(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QString task = it.next();
-        QFile f(task + QStringLiteral("/schedstat"));
-        if (f.open(QIODevice::ReadOnly))
-            out.insert(QFileInfo(task).fileName(), f.readAll().split(' ').value(0).toDouble() / 1e6);
-    }
-    return out;
-}
-
-// CPU used between two samples: thread by thread, so a thread that ends meanwhile (the pooled
-// ones wind down after a while) does not take its earlier time out of the sum.
-double cpuBetween(const QHash<QString, double>& before, const QHash<QString, double>& after)
-{
-    double ms = 0;
-    for (auto it = after.cbegin(); it != after.cend(); ++it)
-        ms += it.value() - before.value(it.key(), 0.0);
-    return ms;
 }
 
 double rssMB(qint64 pid)
@@ -379,10 +297,87 @@ int runDefaultProfile(const QString& exe, int idle)
     return 0;
 }
 
+QByteArray readLoad()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll().trimmed();
+}
+
 QString range(const QList<double>& v)
 {
     const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
     return QStringLiteral("%1-%2").arg(*lo, 0, 'f', 1).arg(*hi, 0, 'f', 1);
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.value(v.size() / 2);
+}
+
+// One process per core kept busy, for the "load equal to the number of cores" case.
+struct CpuLoad {
+    QList<QProcess*> procs;
+    CpuLoad()
+    {
+        const int cores = QThread::idealThreadCount();
+        if (!QStandardPaths::findExecutable(QStringLiteral("stress-ng")).isEmpty()) {
+            auto* p = new QProcess;
+            p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            p->setStandardOutputFile(QProcess::nullDevice());
+            p->start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(cores), QStringLiteral("--quiet")});
+            procs << p;
+        } else {
+            for (int i = 0; i < cores; ++i) {
+                auto* p = new QProcess;
+                p->setStandardOutputFile(QProcess::nullDevice());
+                p->start(QStringLiteral("yes"), {});
+                procs << p;
+            }
+        }
+        for (QProcess* p : procs)
+            p->waitForStarted();
+        QThread::sleep(5); // the load average follows
+    }
+    ~CpuLoad()
+    {
+        for (QProcess* p : procs) {
+            p->terminate();
+            if (!p->waitForFinished(10000)) {
+                p->kill();
+                p->waitForFinished();
+            }
+            delete p;
+        }
+    }
+};
+
+void measureStarts(const QString& exe, int rounds, const char* condition)
+{
+    const QList<int> sizes{0, 10000, 50000};
+    static QList<Folders*> folders;
+    if (folders.isEmpty())
+        for (int n : sizes) {
+            folders << new Folders;
+            prepare(*folders.last(), n);
+        }
+    QList<QList<double>> wall(sizes.size()), cpu(sizes.size());
+    std::printf("%s; load average %s\n", condition, readLoad().constData());
+    for (int round = 0; round < rounds; ++round) {
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            QProcess p;
+            const auto [ms, cpuMs] = startWithCpu(p, exe, *folders.at(i));
+            wall[i] << ms;
+            cpu[i] << cpuMs;
+            stop(p);
+        }
+    }
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        std::printf("  %5d posts: start to main window median %7.1f ms (runs %s), %.2fx empty; CPU median %7.1f ms, %.2fx empty\n",
+                    sizes.at(i), median(wall[i]), qPrintable(range(wall[i])), median(wall[i]) / median(wall[0]),
+                    median(cpu[i]), median(cpu[i]) / median(cpu[0]));
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -399,6 +394,15 @@ int main(int argc, char** argv)
         Folders f;
         f.root = QDir(args.at(2));
         prepare(f, args.size() > 3 ? args.at(3).toInt() : 10000);
+        return 0;
+    }
+    if (args.at(1) == QStringLiteral("--starts") && args.size() > 2) {
+        const int rounds = args.size() > 3 ? args.at(3).toInt() : 5;
+        measureStarts(args.at(2), rounds, "as the machine is");
+        {
+            const CpuLoad load;
+            measureStarts(args.at(2), rounds, "beside one busy process per core");
+        }
         return 0;
     }
     const QString exe = args.at(1);

@@ -217,7 +217,7 @@ QWidget* StatsScreen::buildTiles()
     h->addWidget(tile(L(QStringLiteral("Best streak")), QStringLiteral("trophy.fill"), Brand::gold(),
                       std::max(store.data().bestStreak, streak), L(QStringLiteral("days")), QStringLiteral("tileBest")));
     h->addWidget(tile(L(QStringLiteral("Published")), QStringLiteral("paperplane.fill"), Brand::blue(),
-                      store.posts(PostStatus::published).size(), L(QStringLiteral("posts")),
+                      store.count(PostStatus::published), L(QStringLiteral("posts")),
                       QStringLiteral("tilePublished")));
     if (writeDaily)
         h->addWidget(tile(L(QStringLiteral("Weekly goal")), QStringLiteral("calendar"), Brand::mint(),

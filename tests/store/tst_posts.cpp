@@ -628,6 +628,48 @@ private Q_SLOTS:
         QCOMPARE(got, (QStringList{"d", "a", "b", "c"}));
         QCOMPARE(s.voiceSampleCount(), 4);
     }
+
+    // The counts the sidebar shows are kept with the derived data: after every kind of change
+    // they must still match a walk over the posts.
+    void countsFollowEveryChange()
+    {
+        Fixture f;
+        KestData d;
+        d.posts = {make(PostStatus::idea, at(1, 8)), make(PostStatus::draft, at(2, 8)),
+                   make(PostStatus::published, at(3, 8)), make(PostStatus::draft, at(3, 9))};
+        KestStore& s = f.open(d);
+        auto check = [&s](const char* step) {
+            for (PostStatus status : allPostStatuses()) {
+                qint64 walked = 0;
+                for (const Post& p : s.data().posts)
+                    walked += p.status == status ? 1 : 0;
+                if (s.count(status) != walked || s.posts(status).size() != walked)
+                    QFAIL(qPrintable(QStringLiteral("%1: %2 counted %3, walked %4")
+                                         .arg(QLatin1String(step), rawValue(status))
+                                         .arg(s.count(status))
+                                         .arg(walked)));
+            }
+        };
+        check("loaded");
+        const Post idea = s.addIdea(QStringLiteral("an idea"));
+        check("idea added");
+        s.promote(idea.id);
+        check("idea promoted");
+        const Post draft = s.newDraft(QStringLiteral("a draft"));
+        check("draft added");
+        s.updateText(draft.id, QStringLiteral("a longer draft"));
+        check("text edited");
+        s.publish(draft.id, std::nullopt, at(4, 8), false);
+        check("published");
+        s.moveBackToDraft(draft.id);
+        check("moved back");
+        s.deletePost(d.posts.at(2).id);
+        check("published one deleted");
+        s.deletePost(d.posts.at(0).id);
+        check("idea deleted");
+        s.deletePost(QUuid::createUuid());
+        check("unknown id deleted");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestPosts)

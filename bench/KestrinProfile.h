@@ -1,0 +1,142 @@
+#pragma once
+// What the benchmarks that run the real kestrin executable share: a private profile (XDG
+// folders) holding N generated posts, the child's environment, and the CPU time of its threads
+// from the scheduler.
+#include "companions/MotivationNote.h"
+#include "store/DataCodec.h"
+#include "store/DataFile.h"
+#include "store/Day.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcessEnvironment>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace kest::bench {
+
+inline QString filler(int chars, int seed)
+{
+    static const QString words[] = {QStringLiteral("hook"), QStringLiteral("clarity"), QStringLiteral("the"),
+                                    QStringLiteral("reader"), QStringLiteral("story"), QStringLiteral("📈"),
+                                    QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
+    QString s;
+    for (int i = 0; s.size() < chars; ++i)
+        s += words[(i * 7 + seed) % 9] + u' ';
+    return s;
+}
+
+// The shape of the data-file benchmark: a third published, a third drafts, a third ideas, and
+// a saved review of about 6 KB on every published post.
+inline KestData generate(int count)
+{
+    KestData d;
+    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    for (int i = 0; i < count; ++i) {
+        Post p;
+        p.id = QUuid::createUuid();
+        p.text = filler(900, i);
+        p.status = i % 3 == 0 ? PostStatus::published : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
+        p.created = base.addSecs(qint64(i) * 3600);
+        p.updated = p.created.addSecs(600);
+        if (p.status == PostStatus::published) {
+            p.published = p.updated.addSecs(60);
+            SavedCoach c;
+            c.system = filler(1500, i + 1);
+            c.firstUser = filler(1500, i + 2);
+            c.draftSent = filler(1200, i + 5);
+            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
+            c.date = p.updated;
+            p.coach = c;
+        }
+        d.posts.append(p);
+        d.dailyWords[Day::key(p.created.date())] += 40;
+    }
+    d.xp = 123456;
+    // Opened the same day it was last used, as on most starts: no rollover to catch up on.
+    d.lastProcessedDay = Day::key(QDate::currentDate());
+    return d;
+}
+
+struct Folders {
+    QTemporaryDir temp;
+    QDir root = QDir(temp.path());
+    QString data() const { return root.filePath(QStringLiteral("share/Kestrin")); }
+};
+
+// defaultProfile: as a new user has it (the bubble on, the notes unread), the bubble due at once.
+inline void prepare(Folders& f, int posts, bool defaultProfile = false)
+{
+    QDir().mkpath(f.root.filePath(QStringLiteral("config/Kestrin")));
+    QSettings conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
+    conf.setValue(QStringLiteral("onboardingDone"), true);
+    // Every motivation note already read, as after the first weeks of use: an unread note's
+    // envelope would be a second animation on screen in every state measured.
+    QStringList read;
+    for (const MotivationNote& n : MotivationNote::all())
+        read << n.id;
+    conf.setValue(QStringLiteral("readNotes"), read);
+    // The floating bubble comes out whenever the main window is away: it has a benchmark of
+    // its own (bench_bubble_idle), and here the states measured are the main window's.
+    conf.setValue(QStringLiteral("bubbleEnabled"), false);
+    if (defaultProfile) {
+        // As a new user has it, but with the bubble's time come whatever the clock says.
+        conf.remove(QStringLiteral("readNotes"));
+        conf.remove(QStringLiteral("bubbleEnabled"));
+        conf.setValue(QStringLiteral("bubbleMinutes"), 0);
+    }
+    conf.sync();
+    QDir().mkpath(f.data());
+    if (posts > 0) {
+        DataFile file(f.data(), QStringLiteral("bench"));
+        file.writeBytes(encodeData(generate(posts)), 1);
+    }
+}
+
+inline QProcessEnvironment environment(const Folders& f)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.root.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), f.root.filePath(QStringLiteral("share")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), f.temp.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return env;
+}
+
+// CPU time of one thread so far, in milliseconds, as the scheduler counts it.
+inline double taskCpuMs(qint64 pid, qint64 tid)
+{
+    QFile f(QStringLiteral("/proc/%1/task/%2/schedstat").arg(pid).arg(tid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    return f.readAll().split(' ').value(0).toDouble() / 1e6;
+}
+
+// CPU time of each thread of the process so far, in milliseconds.
+inline QHash<QString, double> threadCpuMs(qint64 pid)
+{
+    QHash<QString, double> out;
+    QDirIterator it(QStringLiteral("/proc/%1/task").arg(pid), QDir::Dirs | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QString task = it.next();
+        QFile f(task + QStringLiteral("/schedstat"));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(QFileInfo(task).fileName(), f.readAll().split(' ').value(0).toDouble() / 1e6);
+    }
+    return out;
+}
+
+// CPU used between two samples: thread by thread, so a thread that ends meanwhile does not
+// take its earlier time out of the sum.
+inline double cpuBetween(const QHash<QString, double>& before, const QHash<QString, double>& after)
+{
+    double ms = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        ms += it.value() - before.value(it.key(), 0.0);
+    return ms;
+}
+
+} // namespace kest::bench

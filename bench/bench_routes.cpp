@@ -1,0 +1,388 @@
+// Time from clicking a sidebar route to its screen settled, in the real kestrin executable with
+// 0, 10,000 and 50,000 posts (each in a private profile), under a window manager.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_routes build/src/app/kestrin [rounds] [post counts...]
+// (defaults: 3 rounds; 0 10000 50000 posts). Starts openbox itself when it is installed.
+// With --shots <folder> first, the main window is saved as <posts>-<route>.png once each route
+// settled in the first round; bench_routes --compare <folder> <folder> then counts the pixels
+// that differ between two such sets (a change that must not alter how screens look).
+//
+// Settled: the window's title names the clicked route (the navigator switched and the new
+// screen is in place) and then the application's main thread stays under a quarter busy for
+// 100 ms and is never waiting for a core (its CPU time and state are read from the scheduler
+// every millisecond); a screen with an animation keeps the thread a little busy, so "quiet"
+// cannot mean "no work at all". The time reported is from the click to the main thread's last
+// work before that quiet window, so it includes building, laying out and painting the screen
+// and releasing the old one. The second figure is the main thread's CPU time over the same span: what the switch
+// costs whatever the machine's load. Each route is clicked with Today on screen (Today itself
+// from Settings), after the pointer rested over it, so hover repaints are not counted.
+#include "KestrinProfile.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+using namespace kest;
+using namespace kest::bench;
+
+namespace {
+
+QByteArray run(const QString& program, const QStringList& args)
+{
+    QProcess x;
+    x.start(program, args);
+    x.waitForFinished();
+    return x.readAllStandardOutput().trimmed();
+}
+
+QByteArray xdotool(const QStringList& args) { return run(QStringLiteral("xdotool"), args); }
+
+// The largest visible window named Kestrin: the main window, not a bubble or a panel.
+QString mainWindow()
+{
+    QString best;
+    qint64 bestArea = -1;
+    for (const QByteArray& id : xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                         QStringLiteral("Kestrin")})
+                                    .split('\n')) {
+        if (id.isEmpty())
+            continue;
+        qint64 w = 0, h = 0;
+        for (const QByteArray& line : xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::fromLatin1(id)}).split('\n')) {
+            if (line.startsWith("WIDTH="))
+                w = line.mid(6).toLongLong();
+            else if (line.startsWith("HEIGHT="))
+                h = line.mid(7).toLongLong();
+        }
+        if (w * h > bestArea) {
+            bestArea = w * h;
+            best = QString::fromLatin1(id);
+        }
+    }
+    return best;
+}
+
+QString title(const QString& window) { return QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), window})); }
+
+// The route a title names: "Ideas – Kestrin" gives "Ideas".
+QString routeOf(const QString& t)
+{
+    const qsizetype dash = t.lastIndexOf(QStringLiteral(" \u2013 Kestrin"));
+    return dash < 0 ? QString() : t.left(dash);
+}
+
+struct MainThread {
+    qint64 pid;
+    double cpuMs() const { return taskCpuMs(pid, pid); }
+    bool runnable() const
+    {
+        QFile f(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray s = f.readAll();
+        const qsizetype close = s.lastIndexOf(')');
+        return close > 0 && s.size() > close + 2 && s.at(close + 2) == 'R';
+    }
+};
+
+struct Settle {
+    double ms = 0;    // click to the end of the last burst of work
+    double cpuMs = 0; // the main thread's CPU time in that span
+    bool ok = false;
+};
+
+// Waits until the main thread has used less than a quarter of a 100 ms window (an animation
+// on screen keeps it from resting entirely); `since` and `cpuAtStart` are the click's moment.
+// With `wanted` set, only once the window's title names that route.
+Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cpuAtStart, const QString& window,
+                   const QString& wanted)
+{
+    constexpr double windowMs = 100, busyLimitMs = 25;
+    Settle s;
+    struct Sample {
+        double at, cpu;
+        bool runnable;
+    };
+    QList<Sample> samples;
+    double titledAt = wanted.isEmpty() ? 0 : -1, lastTitleLook = -1e9;
+    while (since.elapsed() < 20000) {
+        const double now = since.nsecsElapsed() / 1e6;
+        samples.append({now, main.cpuMs(), main.runnable()});
+        if (titledAt < 0 && now - lastTitleLook >= 20) {
+            lastTitleLook = now;
+            if (routeOf(title(window)) == wanted)
+                titledAt = now;
+        }
+        // The window that ends now.
+        qsizetype first = samples.size() - 1;
+        while (first > 0 && samples.at(first - 1).at >= now - windowMs)
+            --first;
+        const Sample& start = samples.at(first);
+        bool runnable = false;
+        for (qsizetype i = first; i < samples.size(); ++i)
+            runnable = runnable || samples.at(i).runnable;
+        if (titledAt >= 0 && start.at >= titledAt && now - start.at >= windowMs - 2 && !runnable
+            && samples.last().cpu - start.cpu < busyLimitMs) {
+            // Settled at the last moment before the quiet window that the thread was working.
+            qsizetype last = first;
+            while (last > 0 && samples.at(last).cpu == samples.at(last - 1).cpu && !samples.at(last).runnable)
+                --last;
+            s.ms = samples.at(last).at;
+            s.cpuMs = samples.at(last).cpu - cpuAtStart;
+            s.ok = true;
+            return s;
+        }
+        QThread::usleep(1000);
+    }
+    return s;
+}
+
+void restUntilQuiet(const MainThread& main)
+{
+    QElapsedTimer t;
+    t.start();
+    waitSettled(main, t, main.cpuMs(), {}, {});
+    QThread::msleep(50);
+}
+
+struct Row {
+    QString route;
+    int y;
+};
+
+// Finds each route's row by clicking down the sidebar and reading the title the window gets:
+// where the title first changes to a route is near the top of its row (rows are 28 px high).
+QList<Row> findRows(const QString& window, const MainThread& main)
+{
+    QList<Row> rows;
+    QString previous = routeOf(title(window));
+    for (int y = 40; y < 640; y += 8) {
+        xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"), QString::number(y),
+                 QStringLiteral("click"), QStringLiteral("1")});
+        QElapsedTimer t;
+        t.start();
+        waitSettled(main, t, 0, {}, {});
+        const QString r = routeOf(title(window));
+        if (!r.isEmpty() && r != previous)
+            rows.append({r, y + 10});
+        previous = r;
+    }
+    // Today was on screen before the first click: found from the row below it, when it is
+    // clicked again after that one.
+    if (std::none_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); })) {
+        for (int y = 40; y < 640; y += 8) {
+            xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"),
+                     QString::number(y), QStringLiteral("click"), QStringLiteral("1")});
+            QElapsedTimer t;
+            t.start();
+            waitSettled(main, t, 0, {}, {});
+            if (routeOf(title(window)) == QStringLiteral("Today")) {
+                rows.append({QStringLiteral("Today"), y + 10});
+                break;
+            }
+        }
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.y < b.y; });
+    return rows;
+}
+
+void click(const QString& window, int y)
+{
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"), QString::number(y),
+             QStringLiteral("click"), QStringLiteral("1")});
+}
+
+QString range(QList<double> v)
+{
+    if (v.isEmpty())
+        return QStringLiteral("-");
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("%1-%2").arg(v.first(), 0, 'f', 0).arg(v.last(), 0, 'f', 0);
+}
+
+struct Figures {
+    QList<double> ms, cpu;
+};
+
+int compare(const QString& a, const QString& b)
+{
+    int differing = 0;
+    const QStringList names = QDir(a).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names) {
+        const QImage x = QImage(QDir(a).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        const QImage y = QImage(QDir(b).filePath(name)).convertToFormat(QImage::Format_RGB32);
+        if (y.isNull() || x.size() != y.size()) {
+            std::printf("%-32s missing or another size\n", qPrintable(name));
+            ++differing;
+            continue;
+        }
+        qint64 pixels = 0;
+        QRect box;
+        for (int row = 0; row < x.height(); ++row) {
+            const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(row));
+            const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(row));
+            for (int col = 0; col < x.width(); ++col)
+                if (p[col] != q[col]) {
+                    ++pixels;
+                    box |= QRect(col, row, 1, 1);
+                }
+        }
+        std::printf("%-32s %s\n", qPrintable(name),
+                    pixels == 0 ? "same"
+                                : qPrintable(QStringLiteral("%1 pixels differ, within %2x%3+%4+%5")
+                                                 .arg(pixels).arg(box.width()).arg(box.height()).arg(box.x()).arg(box.y())));
+        differing += pixels > 0;
+    }
+    return differing == 0 ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    QStringList args = app.arguments();
+    if (args.size() == 4 && args.at(1) == QStringLiteral("--compare"))
+        return compare(args.at(2), args.at(3));
+    QString shots;
+    if (args.size() > 2 && args.at(1) == QStringLiteral("--shots")) {
+        shots = args.at(2);
+        QDir().mkpath(shots);
+        args.remove(1, 2);
+    }
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: bench_routes <path to kestrin> [rounds] [post counts...]\n");
+        return 2;
+    }
+    const QString exe = args.at(1);
+    const int rounds = args.size() > 2 ? args.at(2).toInt() : 3;
+    QList<int> counts;
+    for (int i = 3; i < args.size(); ++i)
+        counts << args.at(i).toInt();
+    if (counts.isEmpty())
+        counts = {0, 10000, 50000};
+
+    QProcess wm;
+    if (!QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()) {
+        wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        wm.waitForStarted();
+        QThread::sleep(1);
+    } else {
+        std::fprintf(stderr, "note: openbox is not installed; running without a window manager\n");
+    }
+
+    std::printf("load average at start: %s\n", run(QStringLiteral("cat"), {QStringLiteral("/proc/loadavg")}).constData());
+    QMap<QString, QMap<int, Figures>> table; // route, posts
+    QStringList order;
+    for (int posts : counts) {
+        Folders f;
+        prepare(f, posts);
+        // A start whose clicks do nothing (it happens to the builds where the early read of
+        // the data file could take Qt's main thread) is tried again.
+        std::unique_ptr<QProcess> child;
+        QString window;
+        QList<Row> rows;
+        qint64 pid = 0;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            if (child) {
+                std::fprintf(stderr, "note: the sidebar did not answer clicks; starting again\n");
+                child->kill();
+                child->waitForFinished();
+            }
+            child = std::make_unique<QProcess>();
+            child->setProcessEnvironment(environment(f));
+            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child->start(exe, {});
+            child->waitForStarted();
+            pid = child->processId();
+            window.clear();
+            for (int i = 0; i < 3000 && window.isEmpty(); ++i) {
+                QThread::msleep(10);
+                window = mainWindow();
+            }
+            if (window.isEmpty())
+                qFatal("the main window did not appear");
+            xdotool({QStringLiteral("windowsize"), window, QStringLiteral("1200"), QStringLiteral("800")});
+            xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0")});
+            // Start-up's own work (the read, the first screens, the look for a local model
+            // server) out of the way first.
+            QThread::sleep(3);
+            restUntilQuiet(MainThread{pid});
+            rows = findRows(window, MainThread{pid});
+            const bool found = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); })
+                && std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Settings"); });
+            if (found)
+                break;
+        }
+        QProcess& p = *child;
+        const MainThread main{pid};
+        for (const Row& r : rows)
+            std::fprintf(stderr, "row %s at y=%d\n", qPrintable(r.route), r.y);
+        if (order.isEmpty())
+            for (const Row& r : rows)
+                order << r.route;
+        const auto today = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); });
+        const auto settings = std::find_if(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Settings"); });
+        if (today == rows.end() || settings == rows.end())
+            qFatal("no Today or Settings row found in the sidebar");
+        for (int round = 0; round < rounds; ++round) {
+            for (const Row& r : rows) {
+                click(window, r.route == today->route ? settings->y : today->y);
+                restUntilQuiet(main);
+                xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"), QString::number(r.y)});
+                restUntilQuiet(main);
+                const double cpu0 = main.cpuMs();
+                QElapsedTimer t;
+                t.start();
+                xdotool({QStringLiteral("click"), QStringLiteral("1")});
+                const Settle s = waitSettled(main, t, cpu0, window, r.route);
+                if (!s.ok) {
+                    std::fprintf(stderr, "note: %s did not settle with %d posts\n", qPrintable(r.route), posts);
+                    continue;
+                }
+                if (round == 0 && !shots.isEmpty()) {
+                    // The pointer away, so no row shows its hover.
+                    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("1190"),
+                             QStringLiteral("790")});
+                    restUntilQuiet(main);
+                    QGuiApplication::primaryScreen()->grabWindow(WId(window.toULongLong())).save(
+                        QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(posts).arg(r.route)));
+                }
+                table[r.route][posts].ms << s.ms;
+                table[r.route][posts].cpu << s.cpuMs;
+            }
+        }
+        p.terminate();
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+    }
+
+    std::printf("click to settled, ms (main-thread CPU ms), range over %d rounds\n%-14s", rounds, "route");
+    for (int posts : counts)
+        std::printf("  %22s", qPrintable(QStringLiteral("%1 posts").arg(posts)));
+    std::printf("\n");
+    for (const QString& route : order) {
+        std::printf("%-14s", qPrintable(route));
+        for (int posts : counts) {
+            const Figures& f = table[route][posts];
+            std::printf("  %22s", qPrintable(QStringLiteral("%1 (%2)").arg(range(f.ms), range(f.cpu))));
+        }
+        std::printf("\n");
+    }
+    std::printf("load average at end: %s\n", run(QStringLiteral("cat"), {QStringLiteral("/proc/loadavg")}).constData());
+    if (wm.state() != QProcess::NotRunning) {
+        wm.terminate();
+        wm.waitForFinished(5000);
+    }
+    return 0;
+}
