@@ -19,6 +19,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
 #include "ui/Navigator.h"
+#include "ui/PillButton.h"
 #include "ui/PlainText.h"
 #include "writing/PostEditor.h"
 #include "ui/Prefs.h"
@@ -61,6 +62,48 @@ protected:
         QColor c = QApplication::palette(this).color(QPalette::Window);
         c.setAlphaF(0.6);
         p.fillRect(rect(), c);
+    }
+};
+
+// The preview switch: a capsule like its neighbours in the bar, blue while the panel shows.
+class PreviewPill final : public PillButton {
+public:
+    explicit PreviewPill(QWidget* parent) : PillButton(L(QStringLiteral("Preview")), parent)
+    {
+        setObjectName(QStringLiteral("focusPreviewToggle"));
+        setSymbol(QStringLiteral("rectangle.righthalf.inset.filled"));
+        setPadding(11, 6);
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setToolTip(L(QStringLiteral("Show preview")));
+        connect(this, &QToolButton::toggled, this, [this] { restyle(); });
+        restyle();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        PillButton::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange)
+            restyle();
+    }
+
+private:
+    void restyle()
+    {
+        if (isChecked()) {
+            QColor fill = Brand::blue();
+            fill.setAlphaF(0.16f);
+            QColor border = Brand::blue();
+            border.setAlphaF(0.5f);
+            setFill(fill);
+            setBorder(border);
+            setTextColor(Brand::blue());
+        } else {
+            setFill(Colors::primaryAt(this, 0.07));
+            setBorder(Colors::primaryAt(this, 0.1));
+            setTextColor(Colors::label(this));
+        }
     }
 };
 } // namespace
@@ -206,6 +249,12 @@ void FocusComposer::buildTopBar()
     h->addWidget(m_progress);
     h->addStretch(1);
 
+    m_previewToggle = new PreviewPill(m_bar);
+    m_previewToggle->setChecked(Prefs::shared().get(PrefKeys::focusShowPreview));
+    connect(m_previewToggle, &QToolButton::toggled, this,
+            [](bool on) { Prefs::shared().set(PrefKeys::focusShowPreview, on); });
+    h->addWidget(m_previewToggle);
+
     m_music = new MusicButton(m_musicPlayer, m_bar);
     m_music->setFocusPolicy(Qt::NoFocus);
     // Its title changes with the track, which can make the bar too wide or let it widen again.
@@ -222,23 +271,12 @@ void FocusComposer::buildTopBar()
         h->addWidget(m_tactics);
     }
 
-    auto* coach = new CoachButton(m_ctx, m_postID, [] { Prefs::shared().set(PrefKeys::focusShowPreview, true); }, m_bar);
-    coach->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(coach);
     auto* translate = new TranslateButton(m_ctx, m_postID, [this] { setShowTranslation(true); }, m_bar);
     translate->setFocusPolicy(Qt::NoFocus);
     h->addWidget(translate);
-    m_previewToggle = new QToolButton(m_bar);
-    m_previewToggle->setObjectName(QStringLiteral("focusPreviewToggle"));
-    m_previewToggle->setCheckable(true);
-    m_previewToggle->setAutoRaise(true);
-    m_previewToggle->setFocusPolicy(Qt::NoFocus);
-    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
-    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), Colors::label(this), 16));
-    m_previewToggle->setChecked(Prefs::shared().get(PrefKeys::focusShowPreview));
-    connect(m_previewToggle, &QToolButton::toggled, this,
-            [](bool on) { Prefs::shared().set(PrefKeys::focusShowPreview, on); });
-    h->addWidget(m_previewToggle);
+    auto* coach = new CoachButton(m_ctx, m_postID, [] { Prefs::shared().set(PrefKeys::focusShowPreview, true); }, m_bar);
+    coach->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(coach);
 
     m_signature = new SignaturePill(SignatureStore::shared(), m_postID, m_bar);
     m_signature->setFocusPolicy(Qt::NoFocus);
