@@ -12,6 +12,7 @@
 #include "store/Levels.h"
 #include "store/Loc.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FitRow.h"
 #include "ui/Fonts.h"
 #include "shell/QtTranslations.h"
 #include "ui/SideTab.h"
@@ -108,6 +109,8 @@ private Q_SLOTS:
     void nothingCutOff_data();
     void nothingCutOff();
     void rankNameShrinksBeforeItIsCut();
+    void editorPillsWholeAtTheMinimumSize_data();
+    void editorPillsWholeAtTheMinimumSize();
 };
 
 void TestRender::nothingCutOff_data()
@@ -214,6 +217,56 @@ void TestRender::rankNameShrinksBeforeItIsCut()
             QVERIFY2(name->fittedFont().pixelSize() >= 11, qPrintable(what));
         }
     }
+}
+
+void TestRender::editorPillsWholeAtTheMinimumSize_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("kind");
+    for (Lang lang : allLangs())
+        for (const QString& kind : {QStringLiteral("idea"), QStringLiteral("draft"), QStringLiteral("ready")})
+            QTest::newRow(qPrintable(rawValue(lang) + u'-' + kind)) << rawValue(lang) << kind;
+}
+
+// The editor's pills at the window's minimum size, in every language and for every status
+// that shows all of them: the compact form fits, so each pill is whole in the row's visible
+// part and nothing waits off the edge, reachable only by scrolling.
+void TestRender::editorPillsWholeAtTheMinimumSize()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, kind);
+    const Lang lang = *langFromRaw(raw);
+    StoreFixture f;
+    f.settings->setLanguage(lang);
+    QtTranslations::apply(lang);
+    ReadyAI ai(true);
+    const QString text = QStringLiteral("The hardest lesson of my first year as a manager\nI used to fill every silence.");
+    const Post post = kind == QLatin1String("idea") ? f.store->addIdea(text) : f.draft(text, kind == QLatin1String("ready"));
+    MainView view(f.ctx());
+    view.resize(view.minimumSize());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    f.nav.open(*f.store->post(post.id));
+    settle();
+    auto* row = view.findChild<FitRow*>(QStringLiteral("pillsRow"));
+    QVERIFY(row && row->isVisible());
+    QTRY_VERIFY(row->isCompact());
+    settle();
+    const QRect visible = row->viewport()->rect();
+    int pills = 0;
+    for (QWidget* pill : row->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!pill->isVisible())
+            continue;
+        ++pills;
+        const QRect g(pill->mapTo(row->viewport(), QPoint(0, 0)), pill->size());
+        QVERIFY2(visible.contains(g), qPrintable(describe(pill) + QStringLiteral(" at %1..%2 of %3")
+                                                                   .arg(g.left())
+                                                                   .arg(g.right())
+                                                                   .arg(visible.width())));
+        QCOMPARE(pill->width(), pill->sizeHint().width());
+    }
+    QCOMPARE(pills, 7); // status, kind, tactics, music, focus, coach, translate
+    QCOMPARE(row->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestRender)
