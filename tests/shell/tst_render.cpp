@@ -14,6 +14,8 @@
 #include "ui/ElidedLabel.h"
 #include "ui/FitRow.h"
 #include "ui/Fonts.h"
+#include "ui/Maker.h"
+#include "ui/MakerCard.h"
 #include "shell/QtTranslations.h"
 #include "ui/SideTab.h"
 #include "coach/ProviderCard.h"
@@ -109,6 +111,7 @@ private Q_SLOTS:
     void nothingCutOff_data();
     void nothingCutOff();
     void rankNameShrinksBeforeItIsCut();
+    void makerCardWholeInEveryLanguage();
     void editorPillsWholeAtTheMinimumSize_data();
     void editorPillsWholeAtTheMinimumSize();
 };
@@ -216,6 +219,31 @@ void TestRender::rankNameShrinksBeforeItIsCut()
             QVERIFY2(name->shownText() == L(rank.name), qPrintable(what + QStringLiteral(" shown as ") + name->shownText()));
             QVERIFY2(name->fittedFont().pixelSize() >= 11, qPrintable(what));
         }
+    }
+}
+
+// The sidebar's maker card of a build that names its maker, in every language: a longer text
+// takes a second line rather than losing its end.
+void TestRender::makerCardWholeInEveryLanguage()
+{
+    Maker::setConfig(Maker::Config{QStringLiteral("Ada Example"), QStringLiteral("https://example.com/ada")});
+    const auto restore = qScopeGuard([] { Maker::setConfig(std::nullopt); });
+    for (Lang lang : allLangs()) {
+        StoreFixture f;
+        f.settings->setLanguage(lang);
+        QtTranslations::apply(lang);
+        MainView view(f.ctx());
+        view.resize(view.minimumSize());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle();
+        auto* card = view.findChild<MakerCard*>();
+        QVERIFY(card && card->isVisible() && card->isCompact());
+        const QStringList cut = cutOff(card);
+        QVERIFY2(cut.isEmpty(), qPrintable(rawValue(lang) + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+        QVERIFY2(card->height() >= card->heightForWidth(card->width()), qPrintable(rawValue(lang)));
+        QVERIFY(card->parentWidget()->rect().contains(card->geometry()));
+        QVERIFY(card->grab().save(outputDir() + QStringLiteral("/render-maker-card-%1.png").arg(rawValue(lang))));
     }
 }
 
