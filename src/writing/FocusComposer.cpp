@@ -535,10 +535,22 @@ void FocusComposer::fitTopBar()
 {
     if (!m_bar)
         return;
-    // Pills drop their titles when the full bar does not fit the width.
+    // Pills drop their titles one by one while the bar does not fit the width: the track's
+    // name first, the switch of the panel last.
     applyCompact(m_bar, false);
-    const bool fits = m_bar->sizeHint().width() <= width();
-    if (!fits)
+    const QList<QWidget*> dropOrder{m_music,
+                                    m_tactics,
+                                    m_bar->findChild<QWidget*>(QStringLiteral("translateButton")),
+                                    m_bar->findChild<QWidget*>(QStringLiteral("coachButton")),
+                                    m_signature,
+                                    m_previewToggle};
+    for (QWidget* w : dropOrder) {
+        if (m_bar->sizeHint().width() <= width())
+            break;
+        if (w)
+            applyCompact(w, true);
+    }
+    if (m_bar->sizeHint().width() > width())
         applyCompact(m_bar, true);
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
     m_bar->raise();

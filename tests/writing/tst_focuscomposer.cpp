@@ -207,6 +207,12 @@ private Q_SLOTS:
         QVERIFY(preview->width() > preview->fontMetrics().horizontalAdvance(preview->text()) + 11 * 2);
         // It sits on the bar's centre line like its neighbours.
         QVERIFY(qAbs(preview->geometry().center().y() - c->musicButton()->geometry().center().y()) <= 1);
+        // At the window's default size the bar makes room by dropping other titles first.
+        c->resize(1120, 740);
+        settle();
+        QVERIFY(c->musicButton()->isCompact());
+        QVERIFY(!preview->isCompact());
+        QVERIFY(c->topBar()->sizeHint().width() <= c->width());
         const QImage on = preview->grab().toImage();
         preview->click();
         QVERIFY(!preview->isChecked());
