@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Follow for new versions →</source>
-        <translation>Sígueme para ver las novedades →</translation>
+        <translation>Sígueme para ver novedades →</translation>
     </message>
     <message>
         <source>Follow %@ on LinkedIn</source>

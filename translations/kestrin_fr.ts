@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Follow for new versions →</source>
-        <translation>Suivre pour les nouvelles versions →</translation>
+        <translation>Suivre les nouvelles versions →</translation>
     </message>
     <message>
         <source>Follow %@ on LinkedIn</source>

@@ -1528,7 +1528,7 @@
     </message>
     <message>
         <source>Follow for new versions →</source>
-        <translation>Siga para saber das novas versões →</translation>
+        <translation>Siga para ver as novidades →</translation>
     </message>
     <message>
         <source>Follow %@ on LinkedIn</source>

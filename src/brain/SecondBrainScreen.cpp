@@ -20,6 +20,7 @@
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
+#include "ui/FlowLayout.h"
 #include "ui/ToneLabel.h"
 #include "ui/SymbolLabel.h"
 
@@ -532,15 +533,17 @@ QWidget* SecondBrainScreen::voiceCard(const SecondBrain& b, qint64 newPostCount)
     v->addWidget(summary);
 
     if (!b.tone.isEmpty()) {
-        auto* chips = new QHBoxLayout;
-        chips->setSpacing(6);
+        // The words wrap onto further lines rather than widening the page past the window.
+        auto* chipRow = new QWidget(c);
+        chipRow->setObjectName(QStringLiteral("toneChips"));
+        auto* chips = new FlowLayout(6, 6, chipRow);
+        chips->setContentsMargins(0, 0, 0, 0);
         for (const QString& t : b.tone) {
-            auto* chip = new ToneChip(t, c);
+            auto* chip = new ToneChip(t, chipRow);
             chip->setObjectName(QStringLiteral("toneChip"));
             chips->addWidget(chip);
         }
-        chips->addStretch(1);
-        v->addLayout(chips);
+        v->addWidget(chipRow);
     }
 
     const QList<std::pair<QString, QStringList>> sections{

@@ -11,6 +11,7 @@
 #include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/ProminentButton.h"
 #include "ui/SideTab.h"
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
@@ -168,7 +169,8 @@ QWidget* TodayCoachCard::banner(const QString& title, const QString& detail, con
     texts->addWidget(d);
     h->addLayout(texts, 1);
     h->addSpacing(8);
-    auto* button = new QPushButton(action, plate);
+    // The app's default button: the control background, a faint outline and room around its title.
+    auto* button = new ProminentButton(action, {}, ProminentButton::Kind::bordered, {}, plate);
     button->setObjectName(QStringLiteral("bannerAction"));
     button->setCursor(Qt::PointingHandCursor);
     connect(button, &QPushButton::clicked, this, perform);

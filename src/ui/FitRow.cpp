@@ -9,6 +9,15 @@
 #include <QWheelEvent>
 
 namespace kest {
+namespace {
+// A fixed gap that the compact form halves, as it halves the spacing between controls.
+class FitGap final : public QSpacerItem {
+public:
+    explicit FitGap(int px) : QSpacerItem(px, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), full(px) {}
+    void setCompact(bool compact) { changeSize(compact ? full / 2 : full, 0, QSizePolicy::Fixed, QSizePolicy::Minimum); }
+    const int full;
+};
+} // namespace
 
 FitRow::FitRow(QWidget* parent) : QScrollArea(parent)
 {
@@ -35,19 +44,31 @@ void FitRow::addWidget(QWidget* w, int stretch)
 }
 
 void FitRow::addStretch(int stretch) { m_row->addStretch(stretch); }
-void FitRow::addSpacing(int px) { m_row->addSpacing(px); }
+void FitRow::addSpacing(int px)
+{
+    auto* gap = new FitGap(px);
+    gap->setCompact(m_compact);
+    m_row->addItem(gap);
+}
+
+void FitRow::setForm(bool compact)
+{
+    applyCompact(m_content, compact);
+    m_row->setSpacing(compact ? compactSpacing() : m_fullSpacing);
+    for (int i = 0; i < m_row->count(); ++i)
+        if (auto* gap = dynamic_cast<FitGap*>(m_row->itemAt(i)))
+            gap->setCompact(compact);
+}
 
 int FitRow::contentWidth(bool compact)
 {
     const bool was = m_compact;
     if (m_fullSpacing < 0)
         m_fullSpacing = m_row->spacing();
-    applyCompact(m_content, compact);
-    m_row->setSpacing(compact ? compactSpacing() : m_fullSpacing);
+    setForm(compact);
     m_row->invalidate();
     const int w = m_row->sizeHint().width();
-    applyCompact(m_content, was);
-    m_row->setSpacing(was ? compactSpacing() : m_fullSpacing);
+    setForm(was);
     m_row->invalidate();
     return w;
 }
@@ -103,8 +124,7 @@ void FitRow::refit()
     const bool compact = contentWidth(false) > available;
     if (compact != m_compact) {
         m_compact = compact;
-        applyCompact(m_content, compact);
-        m_row->setSpacing(compact ? compactSpacing() : m_fullSpacing);
+        setForm(compact);
         Q_EMIT compactChanged(compact);
     }
     setFixedHeight(m_row->sizeHint().height());

@@ -15,6 +15,7 @@ public:
     QHBoxLayout* row() const { return m_row; }
     void addWidget(QWidget* w, int stretch = 0);
     void addStretch(int stretch = 1);
+    // A fixed gap; the compact form halves it.
     void addSpacing(int px);
     bool isCompact() const { return m_compact; }
     // The width the row's content asks for in one form.
@@ -35,6 +36,7 @@ protected:
 
 private:
     void refit();
+    void setForm(bool compact);
     QWidget* m_content;
     QHBoxLayout* m_row;
     int compactSpacing() const;

@@ -37,14 +37,17 @@ MakerCard::MakerCard(bool compact, qreal photoSize, QWidget* parent) : QFrame(pa
         QPalette pal = follow->palette();
         pal.setColor(QPalette::WindowText, Brand::blue());
         follow->setPalette(pal);
-        stack->addWidget(made);
-        stack->addWidget(follow);
-        row->addLayout(stack);
-        row->addStretch(1);
+        // A longer translation or name takes a second line rather than losing its end; the
+        // texts keep to the left, with what they leave free as the flexible space.
+        for (QLabel* l : {made, follow}) {
+            l->setWordWrap(true);
+            stack->addWidget(l);
+        }
+        row->addLayout(stack, 1);
         setToolTip(format(L(QStringLiteral("Follow %@ on LinkedIn")), name));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::TabFocus);
-        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         setAccessibleName(made->text());
     } else {
         row->setSpacing(14);

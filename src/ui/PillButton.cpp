@@ -80,10 +80,14 @@ void PillButton::setCompact(bool compact)
 
 int PillButton::iconPx() const { return QFontMetrics(font()).height() - 2; }
 
+// A symbol alone sits in a tighter capsule, close to a circle, so a compact row of them fits
+// where the titled row did not.
+int PillButton::padX() const { return showsTitle() ? m_padX : qMin(m_padX, 7); }
+
 QSize PillButton::sizeHint() const
 {
     const QFontMetrics fm(font());
-    int w = 2 * m_padX;
+    int w = 2 * padX();
     int parts = 0;
     if (!m_symbol.isEmpty()) {
         w += iconPx();
@@ -130,7 +134,7 @@ void PillButton::paintEvent(QPaintEvent*)
     QColor fg = m_text.isValid() ? m_text : Colors::label(this);
     if (!isEnabled())
         fg = Colors::tertiary(this);
-    qreal x = m_padX;
+    qreal x = padX();
     if (!m_symbol.isEmpty()) {
         const int px = iconPx();
         Symbols::paint(p, QRectF(x, (height() - px) / 2.0, px, px), m_symbol, fg);

@@ -40,6 +40,7 @@ protected:
 private:
     bool showsTitle() const { return !m_compact || m_symbol.isEmpty(); }
     int iconPx() const;
+    int padX() const;
     QString m_symbol;
     QColor m_fill;
     QColor m_border;

@@ -20,6 +20,7 @@
 #include "ui/Fonts.h"
 #include "ui/LinkedIn.h"
 #include "ui/Navigator.h"
+#include "ui/PillButton.h"
 #include "ui/PlainText.h"
 #include "writing/PostEditor.h"
 #include "store/Prefs.h"
@@ -62,6 +63,48 @@ protected:
         QColor c = QApplication::palette(this).color(QPalette::Window);
         c.setAlphaF(0.6);
         p.fillRect(rect(), c);
+    }
+};
+
+// The preview switch: a capsule like its neighbours in the bar, blue while the panel shows.
+class PreviewPill final : public PillButton {
+public:
+    explicit PreviewPill(QWidget* parent) : PillButton(L(QStringLiteral("Preview")), parent)
+    {
+        setObjectName(QStringLiteral("focusPreviewToggle"));
+        setSymbol(QStringLiteral("rectangle.righthalf.inset.filled"));
+        setPadding(11, 6);
+        setCheckable(true);
+        setFocusPolicy(Qt::NoFocus);
+        setToolTip(L(QStringLiteral("Show preview")));
+        connect(this, &QToolButton::toggled, this, [this] { restyle(); });
+        restyle();
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        PillButton::changeEvent(e);
+        if (e->type() == QEvent::PaletteChange)
+            restyle();
+    }
+
+private:
+    void restyle()
+    {
+        if (isChecked()) {
+            QColor fill = Brand::blue();
+            fill.setAlphaF(0.16f);
+            QColor border = Brand::blue();
+            border.setAlphaF(0.5f);
+            setFill(fill);
+            setBorder(border);
+            setTextColor(Brand::blue());
+        } else {
+            setFill(Colors::primaryAt(this, 0.07));
+            setBorder(Colors::primaryAt(this, 0.1));
+            setTextColor(Colors::label(this));
+        }
     }
 };
 } // namespace
@@ -207,6 +250,12 @@ void FocusComposer::buildTopBar()
     h->addWidget(m_progress);
     h->addStretch(1);
 
+    m_previewToggle = new PreviewPill(m_bar);
+    m_previewToggle->setChecked(Prefs::shared().get(PrefKeys::focusShowPreview));
+    connect(m_previewToggle, &QToolButton::toggled, this,
+            [](bool on) { Prefs::shared().set(PrefKeys::focusShowPreview, on); });
+    h->addWidget(m_previewToggle);
+
     m_music = new MusicButton(m_musicPlayer, m_bar);
     m_music->setFocusPolicy(Qt::NoFocus);
     // Its title changes with the track, which can make the bar too wide or let it widen again.
@@ -223,23 +272,12 @@ void FocusComposer::buildTopBar()
         h->addWidget(m_tactics);
     }
 
-    auto* coach = new CoachButton(m_ctx, m_postID, [] { Prefs::shared().set(PrefKeys::focusShowPreview, true); }, m_bar);
-    coach->setFocusPolicy(Qt::NoFocus);
-    h->addWidget(coach);
     auto* translate = new TranslateButton(m_ctx, m_postID, [this] { setShowTranslation(true); }, m_bar);
     translate->setFocusPolicy(Qt::NoFocus);
     h->addWidget(translate);
-    m_previewToggle = new QToolButton(m_bar);
-    m_previewToggle->setObjectName(QStringLiteral("focusPreviewToggle"));
-    m_previewToggle->setCheckable(true);
-    m_previewToggle->setAutoRaise(true);
-    m_previewToggle->setFocusPolicy(Qt::NoFocus);
-    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
-    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), Colors::label(this), 16));
-    m_previewToggle->setChecked(Prefs::shared().get(PrefKeys::focusShowPreview));
-    connect(m_previewToggle, &QToolButton::toggled, this,
-            [](bool on) { Prefs::shared().set(PrefKeys::focusShowPreview, on); });
-    h->addWidget(m_previewToggle);
+    auto* coach = new CoachButton(m_ctx, m_postID, [] { Prefs::shared().set(PrefKeys::focusShowPreview, true); }, m_bar);
+    coach->setFocusPolicy(Qt::NoFocus);
+    h->addWidget(coach);
 
     m_signature = new SignaturePill(SignatureStore::shared(), m_postID, m_bar);
     m_signature->setFocusPolicy(Qt::NoFocus);
@@ -498,10 +536,22 @@ void FocusComposer::fitTopBar()
 {
     if (!m_bar)
         return;
-    // Pills drop their titles when the full bar does not fit the width.
+    // Pills drop their titles one by one while the bar does not fit the width: the track's
+    // name first, the switch of the panel last.
     applyCompact(m_bar, false);
-    const bool fits = m_bar->sizeHint().width() <= width();
-    if (!fits)
+    const QList<QWidget*> dropOrder{m_music,
+                                    m_tactics,
+                                    m_bar->findChild<QWidget*>(QStringLiteral("translateButton")),
+                                    m_bar->findChild<QWidget*>(QStringLiteral("coachButton")),
+                                    m_signature,
+                                    m_previewToggle};
+    for (QWidget* w : dropOrder) {
+        if (m_bar->sizeHint().width() <= width())
+            break;
+        if (w)
+            applyCompact(w, true);
+    }
+    if (m_bar->sizeHint().width() > width())
         applyCompact(m_bar, true);
     m_bar->setGeometry(0, 0, width(), m_bar->sizeHint().height());
     m_bar->raise();

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <limits>
 
@@ -197,6 +198,41 @@ private Q_SLOTS:
                  format(L("Learned from %d posts · %@"), 10,
                         QLocale::system().toString(QDate(2026, 3, 1), QLocale::ShortFormat)));
         QCOMPARE(w->findChild<QLabel*>(QStringLiteral("voiceSummary"))->textFormat(), Qt::PlainText);
+    }
+
+    // Many long tone words take further lines: the page stays as narrow as the window allows
+    // and "Draft it" stays whole.
+    void longToneWordsWrap()
+    {
+        Screen s(10, false);
+        SecondBrain b = sampleProfile();
+        b.tone = {QStringLiteral("conversational and self-deprecating"), QStringLiteral("relentlessly practical"),
+                  QStringLiteral("warm but never sentimental"), QStringLiteral("numbers before adjectives"),
+                  QStringLiteral("quietly confident"), QStringLiteral("allergic to buzzwords")};
+        s.f.store->saveSecondBrain(b);
+        SecondBrainScreen* w = s.show();
+        w->resize(640, 1100);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(texts(w, QStringLiteral("toneChip")), b.tone);
+        QVERIFY2(w->widget()->minimumSizeHint().width() <= w->viewport()->width(),
+                 qPrintable(QString::number(w->widget()->minimumSizeHint().width())));
+        QCOMPARE(w->widget()->width(), w->viewport()->width());
+        const QRect viewport = w->viewport()->rect();
+        auto* go = w->findChild<QPushButton*>(QStringLiteral("draftIt"));
+        QVERIFY(go);
+        QVERIFY(viewport.contains(QRect(go->mapTo(w->viewport(), QPoint(0, 0)), go->size())));
+        // The chips wrap, each whole inside the card.
+        QWidget* chipRow = w->findChild<QWidget*>(QStringLiteral("toneChips"));
+        QVERIFY(chipRow);
+        QSet<int> lines;
+        for (QLabel* chip : chipRow->findChildren<QLabel*>(QStringLiteral("toneChip"))) {
+            QVERIFY(chipRow->rect().contains(chip->geometry()));
+            QCOMPARE(chip->width(), chip->sizeHint().width());
+            lines << chip->y();
+        }
+        QVERIFY(lines.size() > 1);
+        shoot(w, QStringLiteral("brain-screen-long-tones"));
     }
 
     void strategyIdeas()

@@ -363,6 +363,11 @@ private Q_SLOTS:
         f.now = f.now.addSecs(60);
         f.draft(QStringLiteral("Newer, not ready"));
         QCOMPARE(card.shown(), S::ready);
+        // Its action has room around its title, as every button of the app has.
+        auto* action = card.findChild<QPushButton*>(QStringLiteral("bannerAction"));
+        QCOMPARE(action->text(), L(QStringLiteral("Review today's draft")));
+        QVERIFY(action->width() >= action->fontMetrics().horizontalAdvance(action->text()) + 2 * 9);
+        QVERIFY(action->height() >= action->fontMetrics().height() + 2 * 6);
         for (bool dark : {false, true}) {
             card.setPalette(dark ? darkPalette() : QPalette());
             shoot(&card, dark ? "today-coach-ready-dark" : "today-coach-ready-light");

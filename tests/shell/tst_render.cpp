@@ -12,7 +12,10 @@
 #include "store/Levels.h"
 #include "store/Loc.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FitRow.h"
 #include "ui/Fonts.h"
+#include "ui/Maker.h"
+#include "ui/MakerCard.h"
 #include "shell/QtTranslations.h"
 #include "ui/SideTab.h"
 #include "coach/ProviderCard.h"
@@ -108,6 +111,9 @@ private Q_SLOTS:
     void nothingCutOff_data();
     void nothingCutOff();
     void rankNameShrinksBeforeItIsCut();
+    void makerCardWholeInEveryLanguage();
+    void editorPillsWholeAtTheMinimumSize_data();
+    void editorPillsWholeAtTheMinimumSize();
 };
 
 void TestRender::nothingCutOff_data()
@@ -214,6 +220,81 @@ void TestRender::rankNameShrinksBeforeItIsCut()
             QVERIFY2(name->fittedFont().pixelSize() >= 11, qPrintable(what));
         }
     }
+}
+
+// The sidebar's maker card of a build that names its maker, in every language: a longer text
+// takes a second line rather than losing its end.
+void TestRender::makerCardWholeInEveryLanguage()
+{
+    Maker::setConfig(Maker::Config{QStringLiteral("Ada Example"), QStringLiteral("https://example.com/ada")});
+    const auto restore = qScopeGuard([] { Maker::setConfig(std::nullopt); });
+    for (Lang lang : allLangs()) {
+        StoreFixture f;
+        f.settings->setLanguage(lang);
+        QtTranslations::apply(lang);
+        MainView view(f.ctx());
+        view.resize(view.minimumSize());
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        settle();
+        auto* card = view.findChild<MakerCard*>();
+        QVERIFY(card && card->isVisible() && card->isCompact());
+        const QStringList cut = cutOff(card);
+        QVERIFY2(cut.isEmpty(), qPrintable(rawValue(lang) + QStringLiteral(": ") + cut.join(QStringLiteral("; "))));
+        QVERIFY2(card->height() >= card->heightForWidth(card->width()), qPrintable(rawValue(lang)));
+        QVERIFY(card->parentWidget()->rect().contains(card->geometry()));
+        QVERIFY(card->grab().save(outputDir() + QStringLiteral("/render-maker-card-%1.png").arg(rawValue(lang))));
+    }
+}
+
+void TestRender::editorPillsWholeAtTheMinimumSize_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("kind");
+    for (Lang lang : allLangs())
+        for (const QString& kind : {QStringLiteral("idea"), QStringLiteral("draft"), QStringLiteral("ready")})
+            QTest::newRow(qPrintable(rawValue(lang) + u'-' + kind)) << rawValue(lang) << kind;
+}
+
+// The editor's pills at the window's minimum size, in every language and for every status
+// that shows all of them: the compact form fits, so each pill is whole in the row's visible
+// part and nothing waits off the edge, reachable only by scrolling.
+void TestRender::editorPillsWholeAtTheMinimumSize()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, kind);
+    const Lang lang = *langFromRaw(raw);
+    StoreFixture f;
+    f.settings->setLanguage(lang);
+    QtTranslations::apply(lang);
+    ReadyAI ai(true);
+    const QString text = QStringLiteral("The hardest lesson of my first year as a manager\nI used to fill every silence.");
+    const Post post = kind == QLatin1String("idea") ? f.store->addIdea(text) : f.draft(text, kind == QLatin1String("ready"));
+    MainView view(f.ctx());
+    view.resize(view.minimumSize());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    f.nav.open(*f.store->post(post.id));
+    settle();
+    auto* row = view.findChild<FitRow*>(QStringLiteral("pillsRow"));
+    QVERIFY(row && row->isVisible());
+    QTRY_VERIFY(row->isCompact());
+    settle();
+    const QRect visible = row->viewport()->rect();
+    int pills = 0;
+    for (QWidget* pill : row->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!pill->isVisible())
+            continue;
+        ++pills;
+        const QRect g(pill->mapTo(row->viewport(), QPoint(0, 0)), pill->size());
+        QVERIFY2(visible.contains(g), qPrintable(describe(pill) + QStringLiteral(" at %1..%2 of %3")
+                                                                   .arg(g.left())
+                                                                   .arg(g.right())
+                                                                   .arg(visible.width())));
+        QCOMPARE(pill->width(), pill->sizeHint().width());
+    }
+    QCOMPARE(pills, 7); // status, kind, tactics, music, focus, coach, translate
+    QCOMPARE(row->horizontalScrollBar()->maximum(), 0);
 }
 
 QTEST_MAIN(TestRender)

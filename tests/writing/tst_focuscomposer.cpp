@@ -9,6 +9,7 @@
 #include "store/Loc.h"
 #include "writing/PostEditor.h"
 #include "store/Prefs.h"
+#include "ui/PillButton.h"
 #include "writing/PublishConfirmSheet.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -147,6 +149,75 @@ private Q_SLOTS:
         QCOMPARE(Prefs::shared().get(PrefKeys::focusShowPreview), false);
         QTRY_VERIFY(!side->isVisible());
         QCOMPARE(Prefs::shared().get(PrefKeys::showPreview), false); // the editor's stays as it was
+    }
+
+    // The bar's items left to right, and a Preview switch that is a titled capsule like the
+    // pills beside it, blue while the panel shows.
+    void theBarKeepsItsOrderAndPreviewIsAPill()
+    {
+        Rig f;
+        Prefs::shared().set(PrefKeys::focusShowPreview, true);
+        const Post d = f.draft(QStringLiteral("Hello"));
+        auto c = f.composer(d.id);
+        auto* row = qobject_cast<QHBoxLayout*>(c->topBar()->layout());
+        QVERIFY(row);
+        QStringList order;
+        for (int i = 0; i < row->count(); ++i) {
+            QLayoutItem* item = row->itemAt(i);
+            QWidget* w = item->widget();
+            if (!w) {
+                if (item->spacerItem() && item->expandingDirections() & Qt::Horizontal)
+                    order << QStringLiteral("space");
+                continue;
+            }
+            const QString cls = QString::fromLatin1(w->metaObject()->className());
+            if (w == c->exitButton())
+                order << QStringLiteral("exit");
+            else if (w == c->wordCount())
+                order << QStringLiteral("words");
+            else if (qobject_cast<QProgressBar*>(w))
+                order << QStringLiteral("progress");
+            else if (w->objectName() == QLatin1String("focusPreviewToggle"))
+                order << QStringLiteral("preview");
+            else if (cls == QLatin1String("kest::MusicButton"))
+                order << QStringLiteral("music");
+            else if (cls == QLatin1String("kest::TacticsButton"))
+                order << QStringLiteral("tactics");
+            else if (w->objectName() == QLatin1String("translateButton"))
+                order << QStringLiteral("translate");
+            else if (w->objectName() == QLatin1String("coachButton"))
+                order << QStringLiteral("coach");
+            else if (cls == QLatin1String("kest::SignaturePill"))
+                order << QStringLiteral("signature");
+            else if (w->objectName() == QLatin1String("focusPublish"))
+                order << QStringLiteral("publish");
+            else
+                order << cls;
+        }
+        QCOMPARE(order.join(u' '), QStringLiteral("exit space words progress space preview music tactics translate coach "
+                                                  "signature publish"));
+
+        auto* preview = c->topBar()->findChild<PillButton*>(QStringLiteral("focusPreviewToggle"));
+        QVERIFY(preview);
+        QCOMPARE(preview->text(), L(QStringLiteral("Preview")));
+        QCOMPARE(preview->symbol(), QStringLiteral("rectangle.righthalf.inset.filled"));
+        QVERIFY(!preview->isCompact());
+        QVERIFY(preview->isChecked());
+        // Its title shows: it is as wide as its symbol and its title need.
+        QVERIFY(preview->width() > preview->fontMetrics().horizontalAdvance(preview->text()) + 11 * 2);
+        // It sits on the bar's centre line like its neighbours.
+        QVERIFY(qAbs(preview->geometry().center().y() - c->musicButton()->geometry().center().y()) <= 1);
+        // At the window's default size the bar makes room by dropping other titles first.
+        c->resize(1120, 740);
+        settle();
+        QVERIFY(c->musicButton()->isCompact());
+        QVERIFY(!preview->isCompact());
+        QVERIFY(c->topBar()->sizeHint().width() <= c->width());
+        const QImage on = preview->grab().toImage();
+        preview->click();
+        QVERIFY(!preview->isChecked());
+        QCOMPARE(Prefs::shared().get(PrefKeys::focusShowPreview), false);
+        QVERIFY(preview->grab().toImage() != on); // off: the neutral capsule, not the blue one
     }
 
     void theBarHidesWhileTypingAndReturnsNearTheTop()
