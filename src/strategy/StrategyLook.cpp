@@ -12,12 +12,6 @@
 
 namespace kest::look {
 
-QColor withAlpha(QColor c, qreal alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
 QLabel* label(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);

@@ -2,6 +2,7 @@
 // Small pieces the strategy views share: labels in one call, toned labels, and the
 // numbered step heading.
 #include "store/Strategy.h"
+#include "ui/Fonts.h"
 #include "ui/ToneLabel.h"
 
 #include <QColor>
@@ -12,7 +13,7 @@ class QVBoxLayout;
 
 namespace kest::look {
 
-QColor withAlpha(QColor c, qreal alpha);
+using Colors::withAlpha;
 
 // A plain-text label (never rich text: it may show stored or AI text).
 QLabel* label(const QString& text, const QFont& font, QWidget* parent = nullptr);

@@ -24,7 +24,7 @@
 
 namespace kest {
 
-using TacticPaint::withAlpha;
+using Colors::withAlpha;
 
 namespace {
 

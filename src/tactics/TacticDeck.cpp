@@ -25,7 +25,7 @@
 
 namespace kest {
 
-using TacticPaint::withAlpha;
+using Colors::withAlpha;
 
 namespace {
 

@@ -1,22 +1,15 @@
 #include "ui/GradientPanel.h"
 
 #include "ui/Brand.h"
+#include "ui/Fonts.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 namespace kest {
 
-namespace {
-QColor withAlpha(QColor c, float alpha)
-{
-    c.setAlphaF(alpha);
-    return c;
-}
-} // namespace
-
 GradientPanel::GradientPanel(QWidget* parent)
-    : GradientPanel(withAlpha(Brand::sky(), 0.35f), withAlpha(Brand::blue(), 0.12f), parent)
+    : GradientPanel(Colors::withAlpha(Brand::sky(), 0.35f), Colors::withAlpha(Brand::blue(), 0.12f), parent)
 {
 }
 

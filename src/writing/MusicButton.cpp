@@ -29,11 +29,7 @@ constexpr int padY = 6;
 constexpr int popupWidth = 260;
 constexpr int sliderSteps = 100;
 
-QColor withAlpha(QColor c, qreal a)
-{
-    c.setAlphaF(c.alphaF() * a);
-    return c;
-}
+using Colors::withAlpha;
 
 // One track in the popup: its icon, its title and, while it plays, a pause mark.
 class TrackRow : public QAbstractButton {
