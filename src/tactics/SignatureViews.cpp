@@ -1,6 +1,7 @@
 #include "tactics/SignatureViews.h"
 
 #include "store/Format.h"
+#include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
@@ -19,7 +20,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace kest {
@@ -34,15 +34,6 @@ constexpr int iconPx = 13;
 constexpr int gap = 6;
 constexpr int indicatorPx = 12;
 constexpr int maxButtonWidth = 240;
-
-int graphemes(const QString& text)
-{
-    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
-    int n = 0;
-    while (f.toNextBoundary() != -1)
-        ++n;
-    return n;
-}
 
 // A menu entry shows its title as typed: "&" must not become a mnemonic.
 QString menuText(const QString& title)
@@ -353,7 +344,7 @@ void SignatureRow::sync()
     if (m_text->toPlainText() != s->text)
         m_text->setPlainText(s->text);
     m_syncing = false;
-    m_count->setText(QString::number(graphemes(s->text)));
+    m_count->setText(QString::number(Graphemes::count(s->text)));
     if (m_enabled != s->enabled || !graphicsEffect()) {
         m_enabled = s->enabled;
         // Dimmed while switched off; no effect at all while on, so typing renders directly.
