@@ -20,6 +20,7 @@
 #include "ui/MakerCard.h"
 #include "ui/OpenLink.h"
 #include "ui/Symbols.h"
+#include "ui/TimeOfDayEdit.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>
@@ -173,14 +174,13 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
 
 QWidget* SettingsScreen::timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name)
 {
-    auto* edit = new QTimeEdit;
+    auto* edit = timeOfDayEdit(minutes, QDateTime::currentDateTime(),
+                               Loc::locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")),
+                               [this, set](int picked) {
+                                   if (!m_refreshing)
+                                       set(picked);
+                               });
     edit->setObjectName(name);
-    edit->setDisplayFormat(Loc::locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
-    edit->setTime(asTimeToday(minutes, QDateTime::currentDateTime()).time());
-    connect(edit, &QTimeEdit::timeChanged, this, [this, set](const QTime& t) {
-        if (!m_refreshing)
-            set(minutesOf(t));
-    });
     return row(label, edit);
 }
 
