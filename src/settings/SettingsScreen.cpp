@@ -73,18 +73,6 @@ void revealFolder(const QString& path, QWidget* over)
     openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), over);
 }
 
-QString flag(Lang lang)
-{
-    switch (lang) {
-    case Lang::en: return QStringLiteral("🇺🇸");
-    case Lang::es: return QStringLiteral("🇪🇸");
-    case Lang::pt: return QStringLiteral("🇧🇷");
-    case Lang::fr: return QStringLiteral("🇫🇷");
-    case Lang::de: return QStringLiteral("🇩🇪");
-    }
-    return {};
-}
-
 QLabel* plain(const QString& s, const QFont& f)
 {
     auto* l = new QLabel(s);
@@ -268,7 +256,7 @@ void SettingsScreen::build()
         m_language = new QComboBox;
         m_language->setObjectName(QStringLiteral("language"));
         for (Lang lang : allLangs())
-            m_language->addItem(flag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
+            m_language->addItem(languageFlag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
         connect(m_language, &QComboBox::activated, this, [this](int index) {
             m_ctx.settings->setLanguage(Lang(m_language->itemData(index).toInt()));
         });

@@ -15,6 +15,7 @@ const QList<Lang>& allLangs();
 QString rawValue(Lang lang);
 std::optional<Lang> langFromRaw(const QString& raw); // exact, case-sensitive
 QString nativeName(Lang lang);                       // never translated
+QString languageFlag(Lang lang);                     // the flag shown beside the name
 QString englishName(Lang lang);                      // never translated: it goes to the AI
 // The language a learned profile names ("Spanish", "Brazilian Portuguese", "Deutsch"): the
 // first language, in allLangs() order, whose English or own name the text contains, ignoring case.
