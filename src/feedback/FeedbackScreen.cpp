@@ -16,6 +16,7 @@
 #include "ui/MascotView.h"
 #include "ui/Prefs.h"
 #include "ui/ProminentButton.h"
+#include "ui/StepBadge.h"
 #include "ui/Symbols.h"
 
 #include <QButtonGroup>
@@ -87,28 +88,6 @@ protected:
         g.setColorAt(1, b);
         p.fillPath(path, g);
     }
-};
-
-// A numbered blue circle.
-class StepNumber : public QWidget {
-public:
-    StepNumber(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(22, 22); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Brand::blue());
-        p.drawEllipse(rect());
-        p.setPen(Qt::white);
-        p.setFont(Fonts::ui(12, QFont::Bold));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
-    }
-
-private:
-    int m_n;
 };
 
 // A kind chip: the style sheet draws its capsule, and its text is drawn here so that the emoji
@@ -304,7 +283,7 @@ QWidget* FeedbackScreen::makeSteps()
     for (int i = 0; i < steps.size(); ++i) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new StepNumber(i + 1, card), 0, Qt::AlignTop);
+        row->addWidget(new StepBadge(i + 1, card, 22, 12, true), 0, Qt::AlignTop);
         row->addWidget(richLabel(steps[i], Fonts::ui(13.5), card), 1);
         card->content()->addLayout(row);
     }

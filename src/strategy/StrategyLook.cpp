@@ -2,6 +2,7 @@
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/StepBadge.h"
 #include "ui/Symbols.h"
 
 #include <QEvent>
@@ -57,30 +58,6 @@ QLabel* symbol(const QString& name, int px, const QColor& color, QWidget* parent
     return l;
 }
 
-namespace {
-class StepBadge : public QWidget {
-public:
-    StepBadge(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(24, 24); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Brand::blue());
-        p.drawEllipse(rect());
-        QFont f = Fonts::ui(13, QFont::Bold);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
-    }
-
-private:
-    int m_n;
-};
-} // namespace
-
 QVBoxLayout* scrollColumn(QWidget* host, int maxWidth, int spacing)
 {
     auto* outer = new QVBoxLayout(host);
@@ -115,7 +92,7 @@ QWidget* stepHeading(int number, const QString& title, QWidget* parent)
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    h->addWidget(new StepBadge(number, w), 0, Qt::AlignVCenter);
+    h->addWidget(new StepBadge(number, w, 24, 13, true), 0, Qt::AlignVCenter);
     QLabel* t = label(title, Fonts::ui(17, QFont::Bold), w);
     h->addWidget(t, 1, Qt::AlignVCenter);
     return w;
