@@ -10,6 +10,7 @@
 #include "ui/Card.h"
 #include "ui/Emoji.h"
 #include "ui/Fonts.h"
+#include "ui/GradientPanel.h"
 #include "ui/Maker.h"
 #include "ui/MakerPhoto.h"
 #include "ui/OpenLink.h"
@@ -66,29 +67,6 @@ QLabel* richLabel(const QString& markdownish, const QFont& font, QWidget* parent
     l->setFont(font);
     return l;
 }
-
-// The header's soft gradient: sky at the top left into blue at the bottom right.
-class HeaderPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 22, 22);
-        QLinearGradient g(rect().topLeft(), rect().bottomRight());
-        QColor a = Brand::sky();
-        a.setAlphaF(0.35f);
-        QColor b = Brand::blue();
-        b.setAlphaF(0.12f);
-        g.setColorAt(0, a);
-        g.setColorAt(1, b);
-        p.fillPath(path, g);
-    }
-};
 
 // A kind chip: the style sheet draws its capsule, and its text is drawn here so that the emoji
 // come out in colour (the style would draw ❤ from a black-and-white text font).
@@ -218,7 +196,7 @@ QString FeedbackScreen::title() const { return L(QStringLiteral("Feedback")); }
 
 QWidget* FeedbackScreen::makeHeader()
 {
-    auto* header = new HeaderPanel(this);
+    auto* header = new GradientPanel(this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(22, 22, 22, 22);
     row->setSpacing(18);

@@ -14,6 +14,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/GradientPanel.h"
 #include "ui/Navigator.h"
 #include "ui/LongText.h"
 #include "ui/Prefs.h"
@@ -40,26 +41,6 @@
 namespace kest {
 
 namespace {
-
-// The header's wash: sky at 30 % top left to blue at 10 % bottom right, 18 px corners.
-class HeaderPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, look::withAlpha(Brand::sky(), 0.3));
-        g.setColorAt(1, look::withAlpha(Brand::blue(), 0.1));
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 18, 18);
-        p.fillPath(path, g);
-    }
-};
 
 // Widgets of a rebuilt part go once the current event is over: the change that rebuilds them
 // may come from inside one of their own handlers.
@@ -168,7 +149,8 @@ void StrategyResult::refresh()
 void StrategyResult::rebuildHeader()
 {
     retire(m_header);
-    auto* panel = new HeaderPanel(this);
+    // Sky at 30 % top left to blue at 10 % bottom right, 18 px corners.
+    auto* panel = new GradientPanel(look::withAlpha(Brand::sky(), 0.3), look::withAlpha(Brand::blue(), 0.1), this, 18);
     panel->setObjectName(QStringLiteral("header"));
     m_header = panel;
     auto* h = new QHBoxLayout(panel);

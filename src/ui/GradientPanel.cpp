@@ -13,8 +13,8 @@ GradientPanel::GradientPanel(QWidget* parent)
 {
 }
 
-GradientPanel::GradientPanel(const QColor& from, const QColor& to, QWidget* parent)
-    : QWidget(parent), m_from(from), m_to(to)
+GradientPanel::GradientPanel(const QColor& from, const QColor& to, QWidget* parent, qreal radius)
+    : QWidget(parent), m_from(from), m_to(to), m_radius(radius)
 {
 }
 
@@ -27,7 +27,7 @@ void GradientPanel::paintEvent(QPaintEvent*)
     g.setColorAt(0, m_from);
     g.setColorAt(1, m_to);
     QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 22, 22);
+    path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
     p.fillPath(path, g);
 }
 
