@@ -94,9 +94,9 @@ protected:
 };
 
 // The rounded border around a growing field, which paints no background of its own.
-class FieldFrame : public QWidget {
+class FocusOutlineFrame : public QWidget {
 public:
-    explicit FieldFrame(QWidget* parent) : QWidget(parent) {}
+    explicit FocusOutlineFrame(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -270,7 +270,7 @@ QWidget* StrategyWizard::makeQuestion(const QString& label, const QString& place
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(5);
     v->addWidget(look::label(label, Fonts::ui(13, QFont::DemiBold), w));
-    auto* frame = new FieldFrame(w);
+    auto* frame = new FocusOutlineFrame(w);
     auto* fv = new QVBoxLayout(frame);
     fv->setContentsMargins(6, 3, 6, 3);
     auto* edit = new GrowingTextEdit(1, 3, frame);
