@@ -2,7 +2,9 @@
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/ToneLabel.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -16,6 +18,23 @@ GradientPanel::GradientPanel(QWidget* parent)
 GradientPanel::GradientPanel(const QColor& from, const QColor& to, QWidget* parent, qreal radius)
     : QWidget(parent), m_from(from), m_to(to), m_radius(radius)
 {
+}
+
+QVBoxLayout* GradientPanel::makeHeader(QWidget* leading, const QString& title, const QString& titleName,
+                                       const QString& subtitle)
+{
+    auto* h = new QHBoxLayout(this);
+    h->setContentsMargins(22, 22, 22, 22);
+    h->setSpacing(18);
+    h->addWidget(leading, 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(6);
+    auto* titleLabel = new ToneLabel(title, Fonts::ui(26, QFont::Bold), ToneLabel::Tone::primary, this);
+    titleLabel->setObjectName(titleName);
+    texts->addWidget(titleLabel);
+    texts->addWidget(new ToneLabel(subtitle, Fonts::ui(14), ToneLabel::Tone::secondary, this));
+    h->addLayout(texts, 1);
+    return texts;
 }
 
 void GradientPanel::paintEvent(QPaintEvent*)

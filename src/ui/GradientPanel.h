@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QVBoxLayout;
+
 namespace kest {
 
 class GradientPanel : public QWidget {
@@ -12,6 +14,11 @@ class GradientPanel : public QWidget {
 public:
     explicit GradientPanel(QWidget* parent = nullptr);
     GradientPanel(const QColor& from, const QColor& to, QWidget* parent = nullptr, qreal radius = 22);
+
+    // Makes the panel a screen's header: `leading` (a mascot, an emoji; a child of the panel)
+    // beside a 26 px bold title named `titleName` over a secondary 14 px subtitle. Returns the
+    // column holding the texts.
+    QVBoxLayout* makeHeader(QWidget* leading, const QString& title, const QString& titleName, const QString& subtitle);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
