@@ -6,6 +6,7 @@
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PillButton.h"
 #include "ui/Symbols.h"
 #include "ui/ToggleSwitch.h"
 
@@ -222,9 +223,7 @@ void SignaturePill::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QPainterPath capsule = pillPath(rect());
     const bool hot = underMouse() || isDown();
     if (m_gold) {
         p.fillPath(capsule, withAlpha(Brand::gold(), hot ? 0.24 : 0.16));
