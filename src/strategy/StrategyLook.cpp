@@ -2,6 +2,7 @@
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/StepBadge.h"
 #include "ui/Symbols.h"
 
@@ -13,17 +14,9 @@
 
 namespace kest::look {
 
-QLabel* label(const QString& text, const QFont& font, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    return l;
-}
-
 QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent)
 {
-    QLabel* l = label(text, font, parent);
+    QLabel* l = PlainText::newLabel(text, font, parent);
     l->setWordWrap(true);
     return l;
 }
@@ -93,7 +86,7 @@ QWidget* stepHeading(int number, const QString& title, QWidget* parent)
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
     h->addWidget(new StepBadge(number, w, 24, 13, true), 0, Qt::AlignVCenter);
-    QLabel* t = label(title, Fonts::ui(17, QFont::Bold), w);
+    QLabel* t = PlainText::newLabel(title, Fonts::ui(17, QFont::Bold), w);
     h->addWidget(t, 1, Qt::AlignVCenter);
     return w;
 }

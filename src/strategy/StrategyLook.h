@@ -3,6 +3,7 @@
 // numbered step heading.
 #include "store/Strategy.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/ToneLabel.h"
 
 #include <QColor>
@@ -15,8 +16,7 @@ namespace kest::look {
 
 using Colors::withAlpha;
 
-// A plain-text label (never rich text: it may show stored or AI text).
-QLabel* label(const QString& text, const QFont& font, QWidget* parent = nullptr);
+// A plain-text label (never rich text: it may show stored or AI text), wrapping.
 QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget* w, const QColor& c);
 

@@ -91,7 +91,7 @@ StrategyResult::StrategyResult(const AppContext& ctx, std::function<void()> onEd
     m_errorLine->hide();
     v->addWidget(m_errorLine);
 
-    QLabel* pillarsTitle = look::label(L(QStringLiteral("Content pillars")), Fonts::ui(18, QFont::Bold), this);
+    QLabel* pillarsTitle = PlainText::newLabel(L(QStringLiteral("Content pillars")), Fonts::ui(18, QFont::Bold), this);
     pillarsTitle->setContentsMargins(0, 4, 0, 0);
     v->addWidget(pillarsTitle);
     QLabel* pillarsText =
@@ -156,7 +156,7 @@ void StrategyResult::rebuildHeader()
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(20, 20, 20, 20);
     h->setSpacing(16);
-    h->addWidget(look::label(emoji(m_strategy.goal), Fonts::ui(40), panel), 0, Qt::AlignTop);
+    h->addWidget(PlainText::newLabel(emoji(m_strategy.goal), Fonts::ui(40), panel), 0, Qt::AlignTop);
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
     v->addWidget(look::wrapped(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), panel));
@@ -200,7 +200,7 @@ QWidget* StrategyResult::makeMixCard()
     auto* top = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(look::label(L(QStringLiteral("Your content mix")), Fonts::style(TextStyle::headline), card));
+    titles->addWidget(PlainText::newLabel(L(QStringLiteral("Your content mix")), Fonts::style(TextStyle::headline), card));
     m_mixSubtitle = look::secondary({}, Fonts::style(TextStyle::caption), card);
     m_mixSubtitle->setObjectName(QStringLiteral("mixSubtitle"));
     m_mixSubtitle->setWordWrap(true);
@@ -345,7 +345,7 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
     card->content()->setSpacing(10);
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    top->addWidget(look::label(pillar.emoji.isEmpty() ? QStringLiteral("📌") : pillar.emoji, Fonts::ui(22), card),
+    top->addWidget(PlainText::newLabel(pillar.emoji.isEmpty() ? QStringLiteral("📌") : pillar.emoji, Fonts::ui(22), card),
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
@@ -524,7 +524,7 @@ void StrategyResult::showGuide()
         auto* v = new QVBoxLayout(m_guide);
         v->setContentsMargins(24, 24, 24, 24);
         v->setSpacing(16);
-        v->addWidget(look::label(L(QStringLiteral("How your strategy works")), Fonts::ui(20, QFont::Bold), m_guide));
+        v->addWidget(PlainText::newLabel(L(QStringLiteral("How your strategy works")), Fonts::ui(20, QFont::Bold), m_guide));
         auto* scroll = new QScrollArea(m_guide);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);
