@@ -27,18 +27,6 @@ namespace {
 
 QColor violet() { return colorFromHex(QStringLiteral("8E6CEF")); }
 
-QString flag(Lang l)
-{
-    switch (l) {
-    case Lang::en: return QStringLiteral("🇺🇸");
-    case Lang::es: return QStringLiteral("🇪🇸");
-    case Lang::pt: return QStringLiteral("🇧🇷");
-    case Lang::fr: return QStringLiteral("🇫🇷");
-    case Lang::de: return QStringLiteral("🇩🇪");
-    }
-    return {};
-}
-
 } // namespace
 
 DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::function<void()> onClose,
@@ -79,7 +67,7 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
     m_language->setAccessibleName(L(QStringLiteral("Language")));
     m_language->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (Lang l : allLangs())
-        m_language->addItem(flag(l) + QLatin1Char(' ') + nativeName(l), rawValue(l));
+        m_language->addItem(languageFlag(l) + QLatin1Char(' ') + nativeName(l), rawValue(l));
     header->addWidget(m_language, 0, Qt::AlignVCenter);
     v->addLayout(header);
 

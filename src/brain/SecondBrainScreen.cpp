@@ -121,23 +121,12 @@ SecondBrainScreen::SecondBrainScreen(const AppContext& ctx, QWidget* parent)
     QColor washTo = Brand::sky();
     washTo.setAlphaF(0.20f);
     auto* header = new GradientPanel(washFrom, washTo, column);
-    auto* h = new QHBoxLayout(header);
-    h->setContentsMargins(22, 22, 22, 22);
-    h->setSpacing(18);
     auto* emoji = new QLabel(QStringLiteral("🧠"), header);
     emoji->setFont(Fonts::ui(64));
-    h->addWidget(emoji, 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(6);
-    auto* title = new ToneLabel(L(QStringLiteral("Your Second Brain")), Fonts::ui(26, QFont::Bold),
-                                ToneLabel::Tone::primary, header);
-    title->setObjectName(QStringLiteral("secondBrainTitle"));
-    texts->addWidget(title);
-    texts->addWidget(wrapping(new ToneLabel(
-        L(QStringLiteral("It learns your voice from the posts you've published and connects it with your strategy. "
-                         "Then it drafts posts that sound like you and move you toward your goal.")),
-        Fonts::ui(14), ToneLabel::Tone::secondary, header)));
-    h->addLayout(texts, 1);
+    header->makeHeader(emoji, L(QStringLiteral("Your Second Brain")), QStringLiteral("secondBrainTitle"),
+                       L(QStringLiteral("It learns your voice from the posts you've published and connects it with "
+                                        "your strategy. Then it drafts posts that sound like you and move you toward "
+                                        "your goal.")));
     v->addWidget(header);
 
     m_slot = new QVBoxLayout;

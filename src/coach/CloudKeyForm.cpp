@@ -8,7 +8,7 @@
 #include "ui/OpenLink.h"
 #include "coach/KeyConnector.h"
 #include "coach/ProviderInfo.h"
-#include "coach/StepBadge.h"
+#include "ui/StepBadge.h"
 #include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
 

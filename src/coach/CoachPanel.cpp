@@ -96,7 +96,7 @@ protected:
 };
 
 // The reply field's rounded wash.
-class FieldFrame : public QWidget {
+class ReplyFieldWash : public QWidget {
 public:
     using QWidget::QWidget;
 
@@ -295,7 +295,7 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     reply->addWidget(m_chips);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    auto* frame = new FieldFrame(m_reply);
+    auto* frame = new ReplyFieldWash(m_reply);
     auto* fl = new QVBoxLayout(frame);
     fl->setContentsMargins(12, 8, 12, 8);
     m_field = new GrowingTextEdit(1, 5, frame);

@@ -70,22 +70,12 @@ CoachScreen::CoachScreen(const AppContext& ctx, QWidget* parent)
 
     // The header on its gradient.
     auto* header = new GradientPanel(column);
-    auto* h = new QHBoxLayout(header);
-    h->setContentsMargins(22, 22, 22, 22);
-    h->setSpacing(18);
-    h->addWidget(new MascotView(Mascot::writing, 140, true, header), 0, Qt::AlignVCenter);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(6);
-    auto* title = new ToneLabel(L(QStringLiteral("Your AI writing coach")), Fonts::ui(26, QFont::Bold),
-                                ToneLabel::Tone::primary, header);
-    title->setObjectName(QStringLiteral("coachTitle"));
-    texts->addWidget(title);
-    texts->addWidget(new ToneLabel(L(QStringLiteral("Before you publish, the coach reviews your hook, structure, length "
-                                                    "and call to action, and gives you 3 concrete fixes. It never "
-                                                    "rewrites your post.")),
-                                   Fonts::ui(14), ToneLabel::Tone::secondary, header));
-    texts->addStretch(1);
-    h->addLayout(texts, 1);
+    header->makeHeader(new MascotView(Mascot::writing, 140, true, header), L(QStringLiteral("Your AI writing coach")),
+                       QStringLiteral("coachTitle"),
+                       L(QStringLiteral("Before you publish, the coach reviews your hook, structure, length "
+                                        "and call to action, and gives you 3 concrete fixes. It never "
+                                        "rewrites your post.")))
+        ->addStretch(1);
     v->addWidget(header);
 
     // The provider picker.

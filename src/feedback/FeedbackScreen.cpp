@@ -11,11 +11,13 @@
 #include "ui/Card.h"
 #include "ui/Emoji.h"
 #include "ui/Fonts.h"
+#include "ui/GradientPanel.h"
 #include "ui/Maker.h"
 #include "ui/MakerPhoto.h"
 #include "ui/OpenLink.h"
 #include "ui/MascotView.h"
 #include "ui/ProminentButton.h"
+#include "ui/StepBadge.h"
 #include "ui/Symbols.h"
 
 #include <QButtonGroup>
@@ -65,51 +67,6 @@ QLabel* richLabel(const QString& markdownish, const QFont& font, QWidget* parent
     l->setFont(font);
     return l;
 }
-
-// The header's soft gradient: sky at the top left into blue at the bottom right.
-class HeaderPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 22, 22);
-        QLinearGradient g(rect().topLeft(), rect().bottomRight());
-        QColor a = Brand::sky();
-        a.setAlphaF(0.35f);
-        QColor b = Brand::blue();
-        b.setAlphaF(0.12f);
-        g.setColorAt(0, a);
-        g.setColorAt(1, b);
-        p.fillPath(path, g);
-    }
-};
-
-// A numbered blue circle.
-class StepNumber : public QWidget {
-public:
-    StepNumber(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(22, 22); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Brand::blue());
-        p.drawEllipse(rect());
-        p.setPen(Qt::white);
-        p.setFont(Fonts::ui(12, QFont::Bold));
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
-    }
-
-private:
-    int m_n;
-};
 
 // A kind chip: the style sheet draws its capsule, and its text is drawn here so that the emoji
 // come out in colour (the style would draw ❤ from a black-and-white text font).
@@ -239,7 +196,7 @@ QString FeedbackScreen::title() const { return L(QStringLiteral("Feedback")); }
 
 QWidget* FeedbackScreen::makeHeader()
 {
-    auto* header = new HeaderPanel(this);
+    auto* header = new GradientPanel(this);
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(22, 22, 22, 22);
     row->setSpacing(18);
@@ -304,7 +261,7 @@ QWidget* FeedbackScreen::makeSteps()
     for (int i = 0; i < steps.size(); ++i) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new StepNumber(i + 1, card), 0, Qt::AlignTop);
+        row->addWidget(new StepBadge(i + 1, card, 22, 12, true), 0, Qt::AlignTop);
         row->addWidget(richLabel(steps[i], Fonts::ui(13.5), card), 1);
         card->content()->addLayout(row);
     }

@@ -7,36 +7,12 @@
 
 namespace kest {
 
-namespace {
-
-QString regionalFlag(const char* region)
-{
-    QString s;
-    for (const char* c = region; *c; ++c)
-        s += QString::fromUcs4(std::array<char32_t, 1>{char32_t(0x1F1E6 + (*c - 'A'))}.data(), 1);
-    return s;
-}
-
-} // namespace
-
-QString LanguageRow::flag(Lang lang)
-{
-    switch (lang) {
-    case Lang::en: return regionalFlag("US");
-    case Lang::es: return regionalFlag("ES");
-    case Lang::pt: return regionalFlag("BR");
-    case Lang::fr: return regionalFlag("FR");
-    case Lang::de: return regionalFlag("DE");
-    }
-    return {};
-}
-
 LanguageRow::LanguageRow(Lang lang, bool selected, std::function<void()> action, QWidget* parent)
     : SelectCard(Look{11, 0.10, 0.03, 0.55, 0.08}, parent), m_lang(lang)
 {
     setObjectName(QStringLiteral("language-") + rawValue(lang));
     setAccessibleName(nativeName(lang));
-    auto* flagLabel = new QLabel(flag(lang), this);
+    auto* flagLabel = new QLabel(languageFlag(lang), this);
     flagLabel->setTextFormat(Qt::PlainText);
     flagLabel->setFont(Fonts::ui(22));
     auto* name = new QLabel(nativeName(lang), this);

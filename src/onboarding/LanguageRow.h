@@ -16,8 +16,6 @@ public:
     LanguageRow(Lang lang, bool selected, std::function<void()> action, QWidget* parent = nullptr);
 
     Lang lang() const { return m_lang; }
-    // The flag emoji: the United States for English, Brazil for Portuguese.
-    static QString flag(Lang lang);
 
 protected:
     void restyle() override;

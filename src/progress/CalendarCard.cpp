@@ -7,6 +7,7 @@
 #include "store/Loc.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/Navigator.h"
 #include "ui/Symbols.h"
 
@@ -47,14 +48,6 @@ QString stateTip(CalendarCard::DayState s)
     case CalendarCard::DayState::none: break;
     }
     return {};
-}
-
-QLabel* plain(const QString& s, const QFont& font)
-{
-    auto* l = new QLabel(s);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    return l;
 }
 
 // One day of the grid: the state's fill, today's border, the number and a count badge.
@@ -162,7 +155,7 @@ QWidget* legendItem(const QColor& color, const QString& text)
     }
     swatch->setPixmap(px);
     h->addWidget(swatch);
-    auto* label = plain(text, Fonts::ui(10.5));
+    auto* label = PlainText::newLabel(text, Fonts::ui(10.5));
     Colors::setText(label, Colors::secondary(label));
     h->addWidget(label);
     return w;
@@ -307,7 +300,7 @@ QWidget* CalendarCard::buildHeader()
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(4);
-    auto* title = plain(monthTitle(), Fonts::style(TextStyle::headline));
+    auto* title = PlainText::newLabel(monthTitle(), Fonts::style(TextStyle::headline));
     title->setObjectName(QStringLiteral("monthTitle"));
     h->addWidget(title);
     h->addStretch(1);
@@ -325,7 +318,7 @@ QWidget* CalendarCard::buildHeader()
         icon->setPixmap(Symbols::pixmap(QStringLiteral("snowflake"), QFontMetrics(f).ascent(), Brand::ice(),
                                         frz->devicePixelRatioF()));
         fh->addWidget(icon);
-        auto* n = plain(QString::number(freezes), f);
+        auto* n = PlainText::newLabel(QString::number(freezes), f);
         Colors::setText(n, Brand::ice());
         fh->addWidget(n);
         h->addWidget(frz);
@@ -367,7 +360,7 @@ QWidget* CalendarCard::buildGrid()
     const Qt::DayOfWeek first = store.firstDayOfWeek();
     const QStringList heads = weekdayHeadings(locale(), first);
     for (int c = 0; c < 7; ++c) {
-        auto* l = plain(heads.at(c), Fonts::ui(10, QFont::DemiBold));
+        auto* l = PlainText::newLabel(heads.at(c), Fonts::ui(10, QFont::DemiBold));
         l->setAlignment(Qt::AlignCenter);
         Colors::setText(l, Colors::secondary(l));
         g->addWidget(l, 0, c);
@@ -422,13 +415,13 @@ QWidget* CalendarCard::buildDetail(const QString& day)
     line->setPalette(lp);
     v->addWidget(line);
     const QDate date = Day::parse(day);
-    auto* heading = plain(capitalizeWords(locale().toString(date, QStringLiteral("dddd d MMMM"))),
+    auto* heading = PlainText::newLabel(capitalizeWords(locale().toString(date, QStringLiteral("dddd d MMMM"))),
                           Fonts::ui(12, QFont::DemiBold));
     heading->setObjectName(QStringLiteral("detailHeading"));
     v->addWidget(heading);
     const QList<Post> posts = store.postsOn(day);
     if (posts.isEmpty()) {
-        auto* empty = plain(day < store.today()
+        auto* empty = PlainText::newLabel(day < store.today()
                                 ? L(QStringLiteral("No posts this day."))
                                 : L(QStringLiteral("Nothing planned yet. Schedule a post on LinkedIn and tell Kestrin "
                                                    "when it goes live.")),
@@ -453,13 +446,13 @@ QWidget* CalendarCard::buildDetail(const QString& day)
         icon->setPixmap(Symbols::pixmap(waiting ? QStringLiteral("calendar") : QStringLiteral("paperplane.fill"), 10,
                                         waiting ? Brand::gold() : Brand::blue(), row->devicePixelRatioF()));
         h->addWidget(icon);
-        auto* title = plain(post.title(), Fonts::ui(12));
+        auto* title = PlainText::newLabel(post.title(), Fonts::ui(12));
         title->setObjectName(QStringLiteral("detailTitle"));
         title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         h->addWidget(title, 1);
         h->addSpacing(4);
         const QDateTime when = post.published.value_or(now).toLocalTime();
-        auto* time = plain(QLocale::system().toString(when.time(), QLocale::ShortFormat), Fonts::ui(11));
+        auto* time = PlainText::newLabel(QLocale::system().toString(when.time(), QLocale::ShortFormat), Fonts::ui(11));
         Colors::setText(time, Colors::secondary(time));
         h->addWidget(time);
         row->setMinimumHeight(h->sizeHint().height());

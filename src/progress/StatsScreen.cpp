@@ -10,6 +10,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/MascotView.h"
 #include "ui/Symbols.h"
 #include "ui/XPBar.h"
@@ -26,17 +27,9 @@ namespace kest {
 
 namespace {
 
-QLabel* text(const QString& s, const QFont& font, QWidget* parent = nullptr)
-{
-    auto* l = new QLabel(s, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    return l;
-}
-
 QLabel* secondary(const QString& s, const QFont& font, QWidget* parent = nullptr)
 {
-    auto* l = text(s, font, parent);
+    auto* l = PlainText::newLabel(s, font, parent);
     Colors::setText(l, Colors::secondary(l));
     return l;
 }
@@ -52,7 +45,7 @@ QWidget* symbolTitle(const QString& symbol, const QString& title, const QColor& 
     const int px = QFontMetrics(font).ascent();
     icon->setPixmap(Symbols::pixmap(symbol, px, tint, w->devicePixelRatioF()));
     h->addWidget(icon);
-    auto* label = text(title, font);
+    auto* label = PlainText::newLabel(title, font);
     Colors::setText(label, tint);
     h->addWidget(label);
     h->addStretch(1);
@@ -71,7 +64,7 @@ QWidget* tile(const QString& title, const QString& symbol, const QColor& tint, q
     v->addWidget(symbolTitle(symbol, title, tint, head));
     QFont big = Fonts::ui(32, QFont::Bold);
     big.setStyleHint(QFont::SansSerif);
-    auto* number = text(QString::number(value), big);
+    auto* number = PlainText::newLabel(QString::number(value), big);
     number->setObjectName(QStringLiteral("value"));
     v->addWidget(number);
     auto* cap = secondary(caption, Fonts::style(TextStyle::caption));
@@ -267,7 +260,7 @@ QWidget* StatsScreen::buildLevel()
     auto* col = new QVBoxLayout(infoBox);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(4);
-    auto* title = text(format(L(QStringLiteral("Level %d · %@")), info.level, L(Levels::rank(info.level).name)),
+    auto* title = PlainText::newLabel(format(L(QStringLiteral("Level %d · %@")), info.level, L(Levels::rank(info.level).name)),
                        Fonts::style(TextStyle::title2));
     QFont tf = title->font();
     tf.setBold(true);
@@ -302,7 +295,7 @@ QWidget* StatsScreen::buildLevel()
         auto* badge = new RankBadge(rank.symbol, info.level >= rank.minLevel);
         badge->setObjectName(info.level >= rank.minLevel ? QStringLiteral("reached") : QStringLiteral("locked"));
         iv->addWidget(badge, 0, Qt::AlignHCenter);
-        auto* name = text(L(rank.name), Fonts::ui(11, QFont::DemiBold));
+        auto* name = PlainText::newLabel(L(rank.name), Fonts::ui(11, QFont::DemiBold));
         name->setAlignment(Qt::AlignHCenter);
         iv->addWidget(name);
         auto* lv = secondary(format(L(QStringLiteral("Lv %d")), rank.minLevel), Fonts::ui(10));
@@ -328,7 +321,7 @@ QWidget* StatsScreen::buildHeatmap()
     card->setObjectName(QStringLiteral("heatmapCard"));
     QVBoxLayout* v = card->content();
     v->setSpacing(12);
-    v->addWidget(text(L(QStringLiteral("Last 16 weeks")), Fonts::style(TextStyle::headline)));
+    v->addWidget(PlainText::newLabel(L(QStringLiteral("Last 16 weeks")), Fonts::style(TextStyle::headline)));
     v->addWidget(new Heatmap(*m_ctx.store));
     auto* legend = new QHBoxLayout;
     legend->setContentsMargins(0, 0, 0, 0);

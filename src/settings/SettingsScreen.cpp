@@ -17,9 +17,11 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/MakerCard.h"
 #include "ui/OpenLink.h"
 #include "ui/Symbols.h"
+#include "ui/TimeOfDayEdit.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QComboBox>
@@ -72,33 +74,13 @@ void revealFolder(const QString& path, QWidget* over)
     openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), over);
 }
 
-QString flag(Lang lang)
-{
-    switch (lang) {
-    case Lang::en: return QStringLiteral("🇺🇸");
-    case Lang::es: return QStringLiteral("🇪🇸");
-    case Lang::pt: return QStringLiteral("🇧🇷");
-    case Lang::fr: return QStringLiteral("🇫🇷");
-    case Lang::de: return QStringLiteral("🇩🇪");
-    }
-    return {};
-}
-
-QLabel* plain(const QString& s, const QFont& f)
-{
-    auto* l = new QLabel(s);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(f);
-    return l;
-}
-
 // A labelled row: the label on the left, the control on the right.
 QWidget* row(const QString& label, QWidget* control)
 {
     auto* w = new QWidget;
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 2, 0, 2);
-    h->addWidget(plain(label, Fonts::style(TextStyle::body)));
+    h->addWidget(PlainText::newLabel(label, Fonts::style(TextStyle::body)));
     h->addStretch(1);
     h->addWidget(control);
     return w;
@@ -154,7 +136,7 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
     v->setSpacing(6);
     if (!header.isEmpty()) {
         QFont f = Fonts::style(TextStyle::headline);
-        auto* h = plain(header, f);
+        auto* h = PlainText::newLabel(header, f);
         h->setContentsMargins(4, 0, 0, 0);
         v->addWidget(h);
     }
@@ -162,7 +144,7 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
     card->content()->addWidget(body);
     v->addWidget(card);
     if (!footer.isEmpty()) {
-        auto* foot = plain(footer, Fonts::style(TextStyle::caption));
+        auto* foot = PlainText::newLabel(footer, Fonts::style(TextStyle::caption));
         foot->setWordWrap(true);
         foot->setContentsMargins(4, 0, 4, 0);
         Colors::setText(foot, Colors::secondary(foot));
@@ -173,14 +155,13 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
 
 QWidget* SettingsScreen::timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name)
 {
-    auto* edit = new QTimeEdit;
+    auto* edit = timeOfDayEdit(minutes, QDateTime::currentDateTime(),
+                               Loc::locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")),
+                               [this, set](int picked) {
+                                   if (!m_refreshing)
+                                       set(picked);
+                               });
     edit->setObjectName(name);
-    edit->setDisplayFormat(Loc::locale().timeFormat(QLocale::ShortFormat).remove(QStringLiteral(":ss")));
-    edit->setTime(asTimeToday(minutes, QDateTime::currentDateTime()).time());
-    connect(edit, &QTimeEdit::timeChanged, this, [this, set](const QTime& t) {
-        if (!m_refreshing)
-            set(minutesOf(t));
-    });
     return row(label, edit);
 }
 
@@ -197,7 +178,7 @@ QWidget* SettingsScreen::notificationsRow()
     auto* icon = new QLabel;
     icon->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.circle.fill"), 14, Brand::mint(), devicePixelRatioF()));
     onRow->addWidget(icon);
-    auto* on = plain(L(QStringLiteral("On")), Fonts::style(TextStyle::body));
+    auto* on = PlainText::newLabel(L(QStringLiteral("On")), Fonts::style(TextStyle::body));
     Colors::setText(on, Brand::mint());
     onRow->addWidget(on);
     h->addWidget(m_notifOn);
@@ -214,7 +195,7 @@ QWidget* SettingsScreen::notificationsRow()
     h->addWidget(ask);
     // Reminders were due but no notification server could show them: said so until one
     // goes through.
-    m_notifUnavailable = plain(L(QStringLiteral("Notifications unavailable")), Fonts::style(TextStyle::body));
+    m_notifUnavailable = PlainText::newLabel(L(QStringLiteral("Notifications unavailable")), Fonts::style(TextStyle::body));
     m_notifUnavailable->setObjectName(QStringLiteral("notificationsUnavailable"));
     m_notifUnavailable->setToolTip(L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while a reminder is due.")));
     Colors::setText(m_notifUnavailable, Colors::secondary(this));
@@ -296,7 +277,7 @@ QWidget* SettingsScreen::languageSection()
     m_language = new QComboBox;
     m_language->setObjectName(QStringLiteral("language"));
     for (Lang lang : allLangs())
-        m_language->addItem(flag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
+        m_language->addItem(languageFlag(lang) + QStringLiteral("  ") + nativeName(lang), int(lang));
     connect(m_language, &QComboBox::activated, this, [this](int index) {
         m_ctx.settings->setLanguage(Lang(m_language->itemData(index).toInt()));
     });
@@ -339,7 +320,7 @@ QWidget* SettingsScreen::bubbleSection(AppSettings& s)
     bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
     // The setting is kept for the data file's sake, but nothing here can act on it.
     m_hideShare->setEnabled(false);
-    auto* shareNote = plain(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),
+    auto* shareNote = PlainText::newLabel(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),
                             Fonts::style(TextStyle::caption));
     shareNote->setObjectName(QStringLiteral("hideFromScreenShareNote"));
     shareNote->setWordWrap(true);
@@ -379,8 +360,8 @@ QWidget* SettingsScreen::feedSection()
     m_headline->setObjectName(QStringLiteral("profileHeadline"));
     connect(m_headline, &QLineEdit::textEdited, this,
             [this](const QString& t) { m_ctx.settings->setHeadline(t); });
-    fl->addRow(plain(L(QStringLiteral("Your name")), Fonts::style(TextStyle::body)), m_name);
-    fl->addRow(plain(L(QStringLiteral("Your headline")), Fonts::style(TextStyle::body)), m_headline);
+    fl->addRow(PlainText::newLabel(L(QStringLiteral("Your name")), Fonts::style(TextStyle::body)), m_name);
+    fl->addRow(PlainText::newLabel(L(QStringLiteral("Your headline")), Fonts::style(TextStyle::body)), m_headline);
     return section(L(QStringLiteral("Feed preview")), feed);
 }
 
@@ -428,7 +409,7 @@ QWidget* SettingsScreen::aboutSection()
     auto* av = new QVBoxLayout(about);
     av->setContentsMargins(0, 4, 0, 4);
     av->addWidget(new MakerCard(false, 48));
-    m_version = plain({}, Fonts::style(TextStyle::caption));
+    m_version = PlainText::newLabel({}, Fonts::style(TextStyle::caption));
     m_version->setObjectName(QStringLiteral("versionLine"));
     Colors::setText(m_version, Colors::secondary(m_version));
     av->addWidget(m_version);

@@ -36,8 +36,6 @@ public:
     static void setFolderRevealer(std::function<void(const QString& path)> reveal);
     // The about line: "Kestrin <version>", and the privacy note while the local coach answers.
     static QString versionLine(bool localProvider);
-    // The minutes after midnight a picked time stands for (seconds dropped).
-    static int minutesOf(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
     // Reads the notification status again.
     void refreshNotifications();

@@ -23,7 +23,6 @@
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
 #include "ui/PlainText.h"
-#include "store/Prefs.h"
 #include "shell/SaveWarningBar.h"
 
 #include <QEvent>

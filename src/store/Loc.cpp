@@ -81,6 +81,18 @@ QString nativeName(Lang lang)
     return QStringLiteral("English");
 }
 
+QString languageFlag(Lang lang)
+{
+    switch (lang) {
+    case Lang::en: return QStringLiteral("🇺🇸");
+    case Lang::es: return QStringLiteral("🇪🇸");
+    case Lang::pt: return QStringLiteral("🇧🇷");
+    case Lang::fr: return QStringLiteral("🇫🇷");
+    case Lang::de: return QStringLiteral("🇩🇪");
+    }
+    return {};
+}
+
 QString englishName(Lang lang)
 {
     switch (lang) {

@@ -15,6 +15,8 @@ const QList<Lang>& allLangs();
 QString rawValue(Lang lang);
 std::optional<Lang> langFromRaw(const QString& raw); // exact, case-sensitive
 QString nativeName(Lang lang);                       // never translated
+// The flag shown beside the name: the United States for English, Brazil for Portuguese.
+QString languageFlag(Lang lang);
 QString englishName(Lang lang);                      // never translated: it goes to the AI
 // The language a learned profile names ("Spanish", "Brazilian Portuguese", "Deutsch"): the
 // first language, in allLangs() order, whose English or own name the text contains, ignoring case.

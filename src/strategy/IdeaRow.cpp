@@ -59,7 +59,7 @@ IdeaRow::IdeaRow(KestStore& store, Navigator& nav, const StrategyIdea& idea, QWi
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(0, 3, 0, 3);
     h->setSpacing(8);
-    QLabel* kind = look::label(emoji(idea.kind), Fonts::ui(13), this);
+    QLabel* kind = PlainText::newLabel(emoji(idea.kind), Fonts::ui(13), this);
     kind->setObjectName(QStringLiteral("ideaKind"));
     kind->setToolTip(title(idea.kind));
     h->addWidget(kind, 0, Qt::AlignTop);

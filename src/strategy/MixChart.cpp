@@ -41,8 +41,8 @@ MixChart::MixChart(const Strategy& strategy, const MixActual& actual, QWidget* p
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(6);
         const QFont f = Fonts::ui(12.5, QFont::DemiBold);
-        h->addWidget(look::label(emoji(k), f, name));
-        h->addWidget(look::label(title(k), f, name), 1);
+        h->addWidget(PlainText::newLabel(emoji(k), f, name));
+        h->addWidget(PlainText::newLabel(title(k), f, name), 1);
         grid->addWidget(name, row, 0);
 
         auto* bar = new MixBar(kindColor(k), this);

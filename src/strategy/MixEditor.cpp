@@ -63,15 +63,15 @@ MixEditor::MixEditor(KestStore& store, const Strategy& strategy, QWidget* parent
     for (PostKind k : allPostKinds()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(look::label(emoji(k), Fonts::ui(15), this), 0, Qt::AlignVCenter);
+        row->addWidget(PlainText::newLabel(emoji(k), Fonts::ui(15), this), 0, Qt::AlignVCenter);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(look::label(title(k), Fonts::ui(12.5, QFont::DemiBold), this));
+        texts->addWidget(PlainText::newLabel(title(k), Fonts::ui(12.5, QFont::DemiBold), this));
         texts->addWidget(look::secondary(subtitle(k), Fonts::ui(11), this));
         row->addLayout(texts, 1);
         auto* minus = stepButton(QStringLiteral("−"), this);
         minus->setObjectName(QStringLiteral("minus_") + rawValue(k));
-        auto* value = look::label({}, digits, this);
+        auto* value = PlainText::newLabel({}, digits, this);
         value->setObjectName(QStringLiteral("target_") + rawValue(k));
         value->setFixedWidth(44);
         value->setAlignment(Qt::AlignCenter);
@@ -93,7 +93,7 @@ MixEditor::MixEditor(KestStore& store, const Strategy& strategy, QWidget* parent
     QFont caption = Fonts::style(TextStyle::caption);
     QFont bold = caption;
     bold.setWeight(QFont::Bold);
-    m_total = look::label({}, bold, this);
+    m_total = PlainText::newLabel({}, bold, this);
     m_total->setObjectName(QStringLiteral("mixTotal"));
     m_warning = look::secondary(L(QStringLiteral("Make it add up to 100%")), caption, this);
     m_warning->setObjectName(QStringLiteral("mixWarning"));
@@ -132,7 +132,7 @@ NextUpLine::NextUpLine(KestStore& store, const MixActual& actual, QWidget* paren
     h->setSpacing(8);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(16, 16);
-    m_next = look::label({}, Fonts::ui(13, QFont::DemiBold), this);
+    m_next = PlainText::newLabel({}, Fonts::ui(13, QFont::DemiBold), this);
     m_next->setObjectName(QStringLiteral("nextUp"));
     m_at = look::secondary({}, Fonts::ui(13), this);
     m_at->setObjectName(QStringLiteral("nextUpAt"));

@@ -10,11 +10,6 @@
 
 namespace kest {
 namespace {
-QColor alpha(QColor c, qreal a)
-{
-    c.setAlphaF(float(a));
-    return c;
-}
 // A stored name in a menu entry: "&" is a mnemonic marker there.
 QString menuText(QString s) { return s.replace(u'&', QStringLiteral("&&")); }
 } // namespace
@@ -67,8 +62,8 @@ void PostKindMenu::refresh()
     }
     if (p->kind) {
         const QColor c = kindColor(*p->kind);
-        setFill(alpha(c, 0.14));
-        setBorder(alpha(c, 0.5));
+        setFill(Colors::withAlpha(c, 0.14));
+        setBorder(Colors::withAlpha(c, 0.5));
     } else {
         setFill(Colors::primaryAt(this, 0.06));
         setBorder(Colors::primaryAt(this, 0.12));

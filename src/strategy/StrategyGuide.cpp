@@ -26,13 +26,13 @@ QWidget* step(int number, const QString& emoji, const QString& title, const QStr
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(12);
-    QLabel* e = look::label(emoji, Fonts::ui(22), w);
+    QLabel* e = PlainText::newLabel(emoji, Fonts::ui(22), w);
     e->setFixedWidth(30);
     e->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     h->addWidget(e, 0, Qt::AlignTop);
     auto* v = new QVBoxLayout;
     v->setSpacing(3);
-    v->addWidget(look::label(QString::number(number) + QStringLiteral(". ") + title, Fonts::ui(14, QFont::Bold), w));
+    v->addWidget(PlainText::newLabel(QString::number(number) + QStringLiteral(". ") + title, Fonts::ui(14, QFont::Bold), w));
     QLabel* body = look::secondary(text, Fonts::ui(12.5), w);
     body->setWordWrap(true);
     v->addWidget(body);
@@ -90,14 +90,14 @@ StrategyGuide::StrategyGuide(QWidget* parent) : QWidget(parent)
     auto* kv = new QVBoxLayout(box);
     kv->setContentsMargins(12, 12, 12, 12);
     kv->setSpacing(8);
-    QLabel* heading = look::label(L(QStringLiteral("The five kinds of posts")), Fonts::ui(13, QFont::Bold), box);
+    QLabel* heading = PlainText::newLabel(L(QStringLiteral("The five kinds of posts")), Fonts::ui(13, QFont::Bold), box);
     heading->setContentsMargins(0, 4, 0, 0);
     kv->addWidget(heading);
     for (PostKind k : allPostKinds()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
-        row->addWidget(look::label(emoji(k), Fonts::ui(12.5), box), 0, Qt::AlignTop);
-        QLabel* t = look::label(title(k), Fonts::ui(12.5, QFont::DemiBold), box);
+        row->addWidget(PlainText::newLabel(emoji(k), Fonts::ui(12.5), box), 0, Qt::AlignTop);
+        QLabel* t = PlainText::newLabel(title(k), Fonts::ui(12.5, QFont::DemiBold), box);
         t->setObjectName(QStringLiteral("kind_") + rawValue(k));
         look::setTextColor(t, kindColor(k));
         row->addWidget(t, 0, Qt::AlignTop);

@@ -2,6 +2,8 @@
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
+#include "ui/StepBadge.h"
 #include "ui/Symbols.h"
 
 #include <QEvent>
@@ -12,23 +14,9 @@
 
 namespace kest::look {
 
-QColor withAlpha(QColor c, qreal alpha)
-{
-    c.setAlphaF(float(alpha));
-    return c;
-}
-
-QLabel* label(const QString& text, const QFont& font, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    return l;
-}
-
 QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent)
 {
-    QLabel* l = label(text, font, parent);
+    QLabel* l = PlainText::newLabel(text, font, parent);
     l->setWordWrap(true);
     return l;
 }
@@ -62,30 +50,6 @@ QLabel* symbol(const QString& name, int px, const QColor& color, QWidget* parent
     l->setFixedSize(px, px);
     return l;
 }
-
-namespace {
-class StepBadge : public QWidget {
-public:
-    StepBadge(int n, QWidget* parent) : QWidget(parent), m_n(n) { setFixedSize(24, 24); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Brand::blue());
-        p.drawEllipse(rect());
-        QFont f = Fonts::ui(13, QFont::Bold);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(rect(), Qt::AlignCenter, QString::number(m_n));
-    }
-
-private:
-    int m_n;
-};
-} // namespace
 
 QVBoxLayout* scrollColumn(QWidget* host, int maxWidth, int spacing)
 {
@@ -121,8 +85,8 @@ QWidget* stepHeading(int number, const QString& title, QWidget* parent)
     auto* h = new QHBoxLayout(w);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
-    h->addWidget(new StepBadge(number, w), 0, Qt::AlignVCenter);
-    QLabel* t = label(title, Fonts::ui(17, QFont::Bold), w);
+    h->addWidget(new StepBadge(number, w, 24, 13, true), 0, Qt::AlignVCenter);
+    QLabel* t = PlainText::newLabel(title, Fonts::ui(17, QFont::Bold), w);
     h->addWidget(t, 1, Qt::AlignVCenter);
     return w;
 }

@@ -2,6 +2,8 @@
 // Small pieces the strategy views share: labels in one call, toned labels, and the
 // numbered step heading.
 #include "store/Strategy.h"
+#include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/ToneLabel.h"
 
 #include <QColor>
@@ -12,10 +14,9 @@ class QVBoxLayout;
 
 namespace kest::look {
 
-QColor withAlpha(QColor c, qreal alpha);
+using Colors::withAlpha;
 
-// A plain-text label (never rich text: it may show stored or AI text).
-QLabel* label(const QString& text, const QFont& font, QWidget* parent = nullptr);
+// A plain-text label (never rich text: it may show stored or AI text), wrapping.
 QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget* w, const QColor& c);
 

@@ -15,6 +15,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/GradientPanel.h"
 #include "ui/Navigator.h"
 #include "ui/LongText.h"
 #include "ui/ProminentButton.h"
@@ -40,26 +41,6 @@
 namespace kest {
 
 namespace {
-
-// The header's wash: sky at 30 % top left to blue at 10 % bottom right, 18 px corners.
-class HeaderPanel : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient g(0, 0, 1, 1);
-        g.setCoordinateMode(QGradient::ObjectMode);
-        g.setColorAt(0, look::withAlpha(Brand::sky(), 0.3));
-        g.setColorAt(1, look::withAlpha(Brand::blue(), 0.1));
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 18, 18);
-        p.fillPath(path, g);
-    }
-};
 
 // Widgets of a rebuilt part go once the current event is over: the change that rebuilds them
 // may come from inside one of their own handlers.
@@ -110,7 +91,7 @@ StrategyResult::StrategyResult(const AppContext& ctx, std::function<void()> onEd
     m_errorLine->hide();
     v->addWidget(m_errorLine);
 
-    QLabel* pillarsTitle = look::label(L(QStringLiteral("Content pillars")), Fonts::ui(18, QFont::Bold), this);
+    QLabel* pillarsTitle = PlainText::newLabel(L(QStringLiteral("Content pillars")), Fonts::ui(18, QFont::Bold), this);
     pillarsTitle->setContentsMargins(0, 4, 0, 0);
     v->addWidget(pillarsTitle);
     QLabel* pillarsText =
@@ -168,13 +149,14 @@ void StrategyResult::refresh()
 void StrategyResult::rebuildHeader()
 {
     retire(m_header);
-    auto* panel = new HeaderPanel(this);
+    // Sky at 30 % top left to blue at 10 % bottom right, 18 px corners.
+    auto* panel = new GradientPanel(look::withAlpha(Brand::sky(), 0.3), look::withAlpha(Brand::blue(), 0.1), this, 18);
     panel->setObjectName(QStringLiteral("header"));
     m_header = panel;
     auto* h = new QHBoxLayout(panel);
     h->setContentsMargins(20, 20, 20, 20);
     h->setSpacing(16);
-    h->addWidget(look::label(emoji(m_strategy.goal), Fonts::ui(40), panel), 0, Qt::AlignTop);
+    h->addWidget(PlainText::newLabel(emoji(m_strategy.goal), Fonts::ui(40), panel), 0, Qt::AlignTop);
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
     v->addWidget(look::wrapped(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), panel));
@@ -218,7 +200,7 @@ QWidget* StrategyResult::makeMixCard()
     auto* top = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(look::label(L(QStringLiteral("Your content mix")), Fonts::style(TextStyle::headline), card));
+    titles->addWidget(PlainText::newLabel(L(QStringLiteral("Your content mix")), Fonts::style(TextStyle::headline), card));
     m_mixSubtitle = look::secondary({}, Fonts::style(TextStyle::caption), card);
     m_mixSubtitle->setObjectName(QStringLiteral("mixSubtitle"));
     m_mixSubtitle->setWordWrap(true);
@@ -363,7 +345,7 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
     card->content()->setSpacing(10);
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    top->addWidget(look::label(pillar.emoji.isEmpty() ? QStringLiteral("📌") : pillar.emoji, Fonts::ui(22), card),
+    top->addWidget(PlainText::newLabel(pillar.emoji.isEmpty() ? QStringLiteral("📌") : pillar.emoji, Fonts::ui(22), card),
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
@@ -542,7 +524,7 @@ void StrategyResult::showGuide()
         auto* v = new QVBoxLayout(m_guide);
         v->setContentsMargins(24, 24, 24, 24);
         v->setSpacing(16);
-        v->addWidget(look::label(L(QStringLiteral("How your strategy works")), Fonts::ui(20, QFont::Bold), m_guide));
+        v->addWidget(PlainText::newLabel(L(QStringLiteral("How your strategy works")), Fonts::ui(20, QFont::Bold), m_guide));
         auto* scroll = new QScrollArea(m_guide);
         scroll->setWidgetResizable(true);
         scroll->setFrameShape(QFrame::NoFrame);

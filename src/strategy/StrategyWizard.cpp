@@ -47,7 +47,7 @@ public:
         auto* h = new QHBoxLayout(this);
         h->setContentsMargins(14, 14, 14, 14);
         h->setSpacing(12);
-        QLabel* e = look::label(emoji(goal), Fonts::ui(26), this);
+        QLabel* e = PlainText::newLabel(emoji(goal), Fonts::ui(26), this);
         h->addWidget(e, 0, Qt::AlignTop);
         auto* v = new QVBoxLayout;
         v->setSpacing(3);
@@ -94,9 +94,9 @@ protected:
 };
 
 // The rounded border around a growing field, which paints no background of its own.
-class FieldFrame : public QWidget {
+class FocusOutlineFrame : public QWidget {
 public:
-    explicit FieldFrame(QWidget* parent) : QWidget(parent) {}
+    explicit FocusOutlineFrame(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -269,8 +269,8 @@ QWidget* StrategyWizard::makeQuestion(const QString& label, const QString& place
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(5);
-    v->addWidget(look::label(label, Fonts::ui(13, QFont::DemiBold), w));
-    auto* frame = new FieldFrame(w);
+    v->addWidget(PlainText::newLabel(label, Fonts::ui(13, QFont::DemiBold), w));
+    auto* frame = new FocusOutlineFrame(w);
     auto* fv = new QVBoxLayout(frame);
     fv->setContentsMargins(6, 3, 6, 3);
     auto* edit = new GrowingTextEdit(1, 3, frame);

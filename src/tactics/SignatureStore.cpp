@@ -1,6 +1,7 @@
 #include "tactics/SignatureStore.h"
 
 #include "store/Caps.h"
+#include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "store/Post.h"
 #include "store/Prefs.h"
@@ -11,7 +12,6 @@
 #include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTextBoundaryFinder>
 
 namespace kest {
 
@@ -96,16 +96,8 @@ QString Signature::title() const
         return L(QStringLiteral("Untitled signature"));
     const QString& first = lines.first();
     // Cut between user-perceived characters, so an emoji at the cut stays whole.
-    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, first);
-    int count = 0;
-    qsizetype cut = -1;
-    while (graphemes.toNextBoundary() != -1) {
-        if (++count == titleLength)
-            cut = graphemes.position();
-        else if (count > titleLength)
-            return first.left(cut) + QChar(0x2026);
-    }
-    return first;
+    const QString head = Graphemes::left(first, titleLength);
+    return head.size() < first.size() ? head + QChar(0x2026) : first;
 }
 
 SignatureStore& SignatureStore::shared()

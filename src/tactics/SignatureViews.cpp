@@ -1,10 +1,12 @@
 #include "tactics/SignatureViews.h"
 
 #include "store/Format.h"
+#include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PillButton.h"
 #include "ui/Symbols.h"
 #include "ui/ToggleSwitch.h"
 
@@ -19,12 +21,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTextBoundaryFinder>
 #include <QVBoxLayout>
 
 namespace kest {
 
-using TacticPaint::withAlpha;
+using Colors::withAlpha;
 
 namespace {
 
@@ -34,15 +35,6 @@ constexpr int iconPx = 13;
 constexpr int gap = 6;
 constexpr int indicatorPx = 12;
 constexpr int maxButtonWidth = 240;
-
-int graphemes(const QString& text)
-{
-    QTextBoundaryFinder f(QTextBoundaryFinder::Grapheme, text);
-    int n = 0;
-    while (f.toNextBoundary() != -1)
-        ++n;
-    return n;
-}
 
 // A menu entry shows its title as typed: "&" must not become a mnemonic.
 QString menuText(const QString& title)
@@ -231,9 +223,7 @@ void SignaturePill::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QPainterPath capsule = pillPath(rect());
     const bool hot = underMouse() || isDown();
     if (m_gold) {
         p.fillPath(capsule, withAlpha(Brand::gold(), hot ? 0.24 : 0.16));
@@ -353,7 +343,7 @@ void SignatureRow::sync()
     if (m_text->toPlainText() != s->text)
         m_text->setPlainText(s->text);
     m_syncing = false;
-    m_count->setText(QString::number(graphemes(s->text)));
+    m_count->setText(QString::number(Graphemes::count(s->text)));
     if (m_enabled != s->enabled || !graphicsEffect()) {
         m_enabled = s->enabled;
         // Dimmed while switched off; no effect at all while on, so typing renders directly.

@@ -5,6 +5,7 @@
 #include "ui/Brand.h"
 #include "ui/FitRow.h"
 #include "ui/Fonts.h"
+#include "ui/PillButton.h"
 #include "ui/ProminentButton.h"
 #include "ui/SpringEasing.h"
 #include "ui/Symbols.h"
@@ -25,7 +26,7 @@
 
 namespace kest {
 
-using TacticPaint::withAlpha;
+using Colors::withAlpha;
 
 namespace {
 
@@ -70,9 +71,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QPainterPath path;
-        path.addRoundedRect(r, r.height() / 2, r.height() / 2);
+        const QPainterPath path = pillPath(rect());
         p.fillPath(path, isChecked() ? withAlpha(m_color, 0.2) : Colors::primaryAt(this, underMouse() ? 0.09 : 0.05));
         if (isChecked()) {
             p.setPen(QPen(withAlpha(m_color, 0.6), 1));

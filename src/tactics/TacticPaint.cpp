@@ -9,12 +9,6 @@
 
 namespace kest::TacticPaint {
 
-QColor withAlpha(QColor c, qreal opacity)
-{
-    c.setAlphaF(c.alphaF() * opacity);
-    return c;
-}
-
 QPixmap numberCircle(int number, const QColor& color, int px, bool filled, qreal dpr)
 {
     QPixmap pm(QSize(px, px) * dpr);

@@ -17,8 +17,6 @@ QPixmap numberCircle(int number, const QColor& color, int px, bool filled, qreal
 QPixmap symbolTile(const QString& symbol, const QColor& color, int side, int radius, int symbolPx, qreal dpr);
 // Plain-text label with the font, colour and wrapping given.
 QLabel* label(const QString& text, const QFont& font, const QColor& color, bool wrap, QWidget* parent = nullptr);
-// A colour with its alpha scaled.
-QColor withAlpha(QColor c, qreal opacity);
 
 // A rounded rectangle filled with one colour, holding a layout.
 class TintBox : public QWidget {

@@ -7,6 +7,7 @@
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
+#include "ui/PillButton.h"
 #include "ui/SideTab.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
@@ -22,7 +23,7 @@
 
 namespace kest {
 
-using TacticPaint::withAlpha;
+using Colors::withAlpha;
 
 namespace {
 
@@ -165,9 +166,7 @@ void TacticsButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QPainterPath capsule = pillPath(rect());
     p.fillPath(capsule, withAlpha(violet(), isDown() ? 0.26 : underMouse() ? 0.22 : 0.16));
     p.setPen(QPen(withAlpha(violet(), 0.5), 1));
     p.drawPath(capsule);

@@ -201,11 +201,7 @@ void ClampedLabel::paintEvent(QPaintEvent*)
 
 namespace {
 
-QColor withAlpha(QColor c, qreal a)
-{
-    c.setAlphaF(float(a));
-    return c;
-}
+using Colors::withAlpha;
 
 QLabel* label(const QString& text, const QFont& font, const QColor& color, const QString& name,
               bool wrap = false)

@@ -39,11 +39,7 @@ constexpr int chipPadY = 6;
 constexpr int chipGap = 8;
 constexpr int chipIconGap = 6;
 
-QColor withAlpha(QColor c, qreal a)
-{
-    c.setAlphaF(float(a));
-    return c;
-}
+using Colors::withAlpha;
 
 // The scrolled page. The scroll area sizes it for the width it has before a vertical scroll
 // bar appears; once the bar takes its share, wrapped texts need more lines than that height

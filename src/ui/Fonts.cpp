@@ -109,12 +109,13 @@ QColor label(const QWidget* w)
     return (w ? w->palette() : QApplication::palette()).color(QPalette::Text);
 }
 
-QColor primaryAt(const QWidget* w, qreal opacity)
+QColor withAlpha(QColor c, qreal alpha)
 {
-    QColor c = label(w);
-    c.setAlphaF(float(opacity));
+    c.setAlphaF(float(alpha));
     return c;
 }
+
+QColor primaryAt(const QWidget* w, qreal opacity) { return withAlpha(label(w), opacity); }
 
 QColor secondary(const QWidget* w) { return primaryAt(w, 0.55); }
 QColor tertiary(const QWidget* w) { return primaryAt(w, 0.30); }

@@ -27,6 +27,8 @@ QColor label(const QWidget* w);
 QColor secondary(const QWidget* w);
 QColor tertiary(const QWidget* w);
 QColor primaryAt(const QWidget* w, qreal opacity);
+// The colour at the given opacity (0 to 1).
+QColor withAlpha(QColor c, qreal alpha);
 QColor controlBackground(const QWidget* w);
 bool isDark(const QWidget* w);
 // Sets the colour the widget draws its text in (a label's WindowText).

@@ -12,6 +12,14 @@ constexpr int gap = 5;
 constexpr int indicatorPx = 9;
 } // namespace
 
+QPainterPath pillPath(const QRect& bounds)
+{
+    const QRectF r = QRectF(bounds).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath capsule;
+    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    return capsule;
+}
+
 PillButton::PillButton(const QString& title, QWidget* parent) : QToolButton(parent)
 {
     setText(title);
@@ -121,9 +129,7 @@ void PillButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath capsule;
-    capsule.addRoundedRect(r, r.height() / 2, r.height() / 2);
+    const QPainterPath capsule = pillPath(rect());
     p.fillPath(capsule, m_fill.isValid() ? m_fill : Colors::primaryAt(this, 0.06));
     if (isEnabled() && (isDown() || underMouse()))
         p.fillPath(capsule, Colors::primaryAt(this, isDown() ? 0.08 : 0.04));

@@ -6,9 +6,13 @@
 #include "ui/CompactAware.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QToolButton>
 
 namespace kest {
+
+// The capsule a pill is drawn as, half a pixel inside the bounds so a 1 px outline stays sharp.
+QPainterPath pillPath(const QRect& bounds);
 
 class PillButton : public QToolButton, public CompactAware {
     Q_OBJECT

@@ -19,6 +19,13 @@ QLabel* newLabel(const QString& text, QWidget* parent)
     return l;
 }
 
+QLabel* newLabel(const QString& text, const QFont& font, QWidget* parent)
+{
+    QLabel* l = newLabel(text, parent);
+    l->setFont(font);
+    return l;
+}
+
 void set(QLabel* l, const QString& text)
 {
     l->setTextFormat(Qt::PlainText);

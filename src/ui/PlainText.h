@@ -7,6 +7,7 @@
 // that shows such text goes through here.
 #include <QString>
 
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -16,6 +17,8 @@ namespace kest::PlainText {
 QLabel* label(QLabel* label);
 // A new label showing `text` as written.
 QLabel* newLabel(const QString& text = {}, QWidget* parent = nullptr);
+// The same in the font given.
+QLabel* newLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);
 // The label shows `text` as written.
 void set(QLabel* label, const QString& text);
 

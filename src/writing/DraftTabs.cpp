@@ -1,6 +1,6 @@
 #include "writing/DraftTabs.h"
 
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
@@ -162,7 +162,7 @@ DraftTabs::DraftTabs(const AppContext& ctx, const QUuid& postID, QWidget* parent
 
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &DraftTabs::refresh);
-    connect(&TranslationStore::shared(), &TranslationStore::changed, this, &DraftTabs::refresh);
+    connect(&TranslationJobs::shared(), &TranslationJobs::changed, this, &DraftTabs::refresh);
     refresh();
 }
 
@@ -188,7 +188,7 @@ void DraftTabs::refresh()
         return;
     }
     const std::optional<TranslateTarget> target = TranslateTarget::find(p->translationLang);
-    const TranslationStore& ts = TranslationStore::shared();
+    const TranslationJobs& ts = TranslationJobs::shared();
     const bool running = ts.running() == m_postID;
     m_original->set(L(QStringLiteral("Original")), !m_showTranslation, false);
     m_translation->set(target ? QString(target->flag + u' ' + target->name) : QString(QStringLiteral("🌐 ") + *p->translationLang),
@@ -202,7 +202,7 @@ void DraftTabs::refresh()
     setVisible(true);
 }
 
-void DraftTabs::stop() { TranslationStore::shared().stop(); }
+void DraftTabs::stop() { TranslationJobs::shared().stop(); }
 
 void DraftTabs::translateAgain()
 {
@@ -210,12 +210,12 @@ void DraftTabs::translateAgain()
     if (!p)
         return;
     if (const std::optional<TranslateTarget> target = TranslateTarget::find(p->translationLang))
-        TranslationStore::shared().translate(*p, *target, *m_ctx.store);
+        TranslationJobs::shared().translate(*p, *target, *m_ctx.store);
 }
 
 void DraftTabs::remove()
 {
-    TranslationStore::shared().stop();
+    TranslationJobs::shared().stop();
     Q_EMIT showTranslationRequested(false);
     if (m_ctx.store)
         m_ctx.store->clearTranslation(m_postID);

@@ -7,7 +7,7 @@
 #include "writing/DraftTabs.h"
 #include "writing/SidePanel.h"
 #include "writing/TranslateButton.h"
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 #include "strategy/PostKindMenu.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
@@ -24,7 +24,6 @@
 #include "ui/Navigator.h"
 #include "ui/OpenLink.h"
 #include "writing/PostEditor.h"
-#include "store/Prefs.h"
 #include "writing/PublishConfirmSheet.h"
 #include "ui/Symbols.h"
 #include "ui/PlainText.h"
@@ -172,7 +171,7 @@ EditorScreen::EditorScreen(const AppContext& ctx, const QUuid& postID, QWidget* 
         }
     });
     // A translation streaming into this post is shown read-only until it ends.
-    connect(&TranslationStore::shared(), &TranslationStore::changed, this, &EditorScreen::refresh);
+    connect(&TranslationJobs::shared(), &TranslationJobs::changed, this, &EditorScreen::refresh);
     refresh();
     // Place everything once now, so a screen swapped in by a list is whole on its first paint.
     layout()->activate();
@@ -472,7 +471,7 @@ void EditorScreen::refresh()
     if (m_side)
         m_side->setShowTranslation(m_textIsTranslation);
     // Typing into a translation that is still arriving would be overwritten by its next piece.
-    const bool streaming = m_textIsTranslation && TranslationStore::shared().running() == m_postID;
+    const bool streaming = m_textIsTranslation && TranslationJobs::shared().running() == m_postID;
     if (m_text->isReadOnly() != streaming)
         m_text->setReadOnly(streaming);
 

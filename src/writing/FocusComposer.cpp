@@ -23,7 +23,6 @@
 #include "ui/PillButton.h"
 #include "ui/PlainText.h"
 #include "writing/PostEditor.h"
-#include "store/Prefs.h"
 #include "ui/ProminentButton.h"
 #include "writing/PublishConfirmSheet.h"
 #include "ui/Symbols.h"

@@ -52,11 +52,7 @@ qreal pulseOpacityOfStep(int step)
     return pulseLow + (1.0 - pulseLow) * step / (MusicButton::pulseSteps - 1);
 }
 
-QColor withAlpha(QColor c, qreal a)
-{
-    c.setAlphaF(c.alphaF() * a);
-    return c;
-}
+using Colors::withAlpha;
 
 // One track in the popup: its icon, its title and, while it plays, a pause mark.
 class TrackRow : public QAbstractButton {

@@ -2,7 +2,7 @@
 
 #include "ai/AI.h"
 #include "coach/CoachActivateCard.h"
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
@@ -74,7 +74,7 @@ void TranslateButton::choose(const QString& targetID)
         openSheet();
         return;
     }
-    TranslationStore::shared().translate(*p, *target, *m_ctx.store);
+    TranslationJobs::shared().translate(*p, *target, *m_ctx.store);
     if (m_showTranslation)
         m_showTranslation();
 }

@@ -6,7 +6,7 @@
 #include "coach/CoachClient.h"
 #include "writing/DraftTabs.h"
 #include "writing/TranslateButton.h"
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 #include "store/Caps.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Fonts.h"
@@ -27,7 +27,7 @@ namespace {
 
 TranslateTarget target(const char* id) { return *TranslateTarget::find(QString::fromLatin1(id)); }
 
-TranslationStore& ts() { return TranslationStore::shared(); }
+TranslationJobs& ts() { return TranslationJobs::shared(); }
 
 QJsonArray messagesOf(const Request& r) { return r.json().value(QStringLiteral("messages")).toArray(); }
 

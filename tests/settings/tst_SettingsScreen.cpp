@@ -69,7 +69,8 @@ private Q_SLOTS:
         QCOMPARE(morning->time(), QTime(9, 0));
         morning->setTime(QTime(7, 5, 42)); // seconds are dropped
         QCOMPARE(f.settings.morningMinutes(), 425);
-        QCOMPARE(SettingsScreen::minutesOf(QTime(23, 59, 59)), 1439);
+        morning->setTime(QTime(23, 59, 59));
+        QCOMPARE(f.settings.morningMinutes(), 1439);
     }
 
     void twoScreensStayInStep()

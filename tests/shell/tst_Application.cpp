@@ -11,7 +11,6 @@
 #include "store/Prefs.h"
 #include "store/Strategy.h"
 #include "tactics/SignatureStore.h"
-#include "store/Prefs.h"
 #include "shell/SaveWarningBar.h"
 #include "StoreFixture.h"
 

@@ -19,7 +19,6 @@
 #include "strategy/StrategyGuide.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
-#include "store/Prefs.h"
 #include "coach/AIProviderPicker.h"
 #include "coach/ProviderCard.h"
 

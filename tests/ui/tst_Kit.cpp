@@ -6,12 +6,16 @@
 #include "ui/PillButton.h"
 #include "ui/SideTab.h"
 #include "ui/Spinner.h"
+#include "ui/TimeOfDayEdit.h"
 
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <ctime>
+#include <memory>
 
 using namespace kest;
 
@@ -126,6 +130,46 @@ private Q_SLOTS:
         SideTabs::write(prefs, SideTab::coach);
         QCOMPARE(prefs.settings().value("sideTab").toString(), QStringLiteral("coach"));
         QCOMPARE(changed.size(), stored == QVariant("coach") ? 0 : 1);
+    }
+
+    // A reminder's field on an ordinary day and on the day the clocks spring forward in Berlin,
+    // where 02:00-02:59 does not exist: it shows the first minute that does, and a picked time
+    // in the gap is still stored as that time of day.
+    void timeOfDayEdit_data()
+    {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QTime>("shown");
+        QTest::addColumn<QTime>("picked");
+        QTest::addColumn<int>("minutes");
+        QTest::newRow("ordinary day") << QDate(2026, 3, 4) << 150 << QTime(2, 30) << QTime(7, 5, 42) << 425;
+        QTest::newRow("last minute") << QDate(2026, 3, 4) << 540 << QTime(9, 0) << QTime(23, 59, 59) << 1439;
+        QTest::newRow("gap shown") << QDate(2026, 3, 29) << 150 << QTime(3, 0) << QTime(9, 0) << 540;
+        QTest::newRow("gap picked") << QDate(2026, 3, 29) << 540 << QTime(9, 0) << QTime(2, 30) << 150;
+    }
+    void timeOfDayEdit()
+    {
+        QFETCH(QDate, day);
+        QFETCH(int, stored);
+        QFETCH(QTime, shown);
+        QFETCH(QTime, picked);
+        QFETCH(int, minutes);
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QList<int> reported;
+        std::unique_ptr<QTimeEdit> edit(kest::timeOfDayEdit(stored, QDateTime(day, QTime(12, 0)),
+                                                            QStringLiteral("HH:mm"),
+                                                            [&reported](int m) { reported.append(m); }));
+        QCOMPARE(edit->time(), shown);
+        QVERIFY(reported.isEmpty());
+        edit->setTime(picked);
+        QCOMPARE(reported, QList<int>{minutes});
+        if (zone.isNull())
+            qunsetenv("TZ");
+        else
+            qputenv("TZ", zone);
+        tzset();
     }
 
 private:

@@ -12,7 +12,6 @@
 #include "ui/Mascot.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
-#include "store/Prefs.h"
 #include "shell/StreakChip.h"
 #include "ui/Symbols.h"
 #include "ui/XPBar.h"

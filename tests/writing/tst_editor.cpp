@@ -9,7 +9,7 @@
 #include "coach/PostPreview.h"
 #include "writing/SidePanel.h"
 #include "writing/TranslateButton.h"
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 #include "ui/SideTab.h"
 
 #include "writing/BottomBar.h"
@@ -1001,7 +1001,7 @@ void TestEditor::streamingTranslationIsReadOnly()
     QVERIFY(s->isTranslationDisplayed());
     QVERIFY(s->textView()->isReadOnly());
     QTRY_COMPARE(s->textView()->text(), QStringLiteral("Tradúceme"));
-    TranslationStore::shared().stop();
+    TranslationJobs::shared().stop();
     QVERIFY(!s->textView()->isReadOnly());
     QTest::keyClicks(s->textView(), QStringLiteral("!"));
     QVERIFY(f.store->post(d.id)->translation->contains(u'!'));

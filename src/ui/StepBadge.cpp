@@ -1,4 +1,4 @@
-#include "coach/StepBadge.h"
+#include "ui/StepBadge.h"
 
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
@@ -7,9 +7,10 @@
 
 namespace kest {
 
-StepBadge::StepBadge(int number, QWidget* parent) : QWidget(parent), m_number(number)
+StepBadge::StepBadge(int number, QWidget* parent, int diameter, qreal fontPx, bool highlighted)
+    : QWidget(parent), m_number(number), m_diameter(diameter), m_fontPx(fontPx), m_highlighted(highlighted)
 {
-    setFixedSize(18, 18);
+    setFixedSize(diameter, diameter);
 }
 
 void StepBadge::setHighlighted(bool on)
@@ -28,7 +29,7 @@ void StepBadge::paintEvent(QPaintEvent*)
     p.setBrush(m_highlighted ? Brand::blue() : Colors::primaryAt(this, 0.08));
     p.drawEllipse(QRectF(rect()));
     p.setPen(m_highlighted ? QColor(Qt::white) : Colors::secondary(this));
-    p.setFont(Fonts::ui(11, QFont::Bold));
+    p.setFont(Fonts::ui(m_fontPx, QFont::Bold));
     p.drawText(rect(), Qt::AlignCenter, QString::number(m_number));
 }
 

@@ -8,17 +8,22 @@ namespace kest {
 class StepBadge final : public QWidget {
     Q_OBJECT
 public:
-    explicit StepBadge(int number, QWidget* parent = nullptr);
+    // A badge `diameter` px wide with its number in a bold font of `fontPx`; a badge that is
+    // not highlighted is drawn quiet.
+    explicit StepBadge(int number, QWidget* parent = nullptr, int diameter = 18, qreal fontPx = 11,
+                       bool highlighted = false);
     void setHighlighted(bool on);
     bool isHighlighted() const { return m_highlighted; }
-    QSize sizeHint() const override { return {18, 18}; }
+    QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
     int m_number;
-    bool m_highlighted = false;
+    int m_diameter;
+    qreal m_fontPx;
+    bool m_highlighted;
 };
 
 } // namespace kest

@@ -1,4 +1,4 @@
-#include "coach/TranslationStore.h"
+#include "coach/TranslationJobs.h"
 
 #include "ai/AI.h"
 #include "coach/CoachClient.h"
@@ -31,27 +31,27 @@ std::optional<TranslateTarget> TranslateTarget::find(const std::optional<QString
     return std::nullopt;
 }
 
-TranslationStore& TranslationStore::shared()
+TranslationJobs& TranslationJobs::shared()
 {
-    static TranslationStore* store = new TranslationStore;
-    return *store;
+    static TranslationJobs* jobs = new TranslationJobs;
+    return *jobs;
 }
 
-TranslationStore::TranslationStore(QObject* parent) : QObject(parent) {}
+TranslationJobs::TranslationJobs(QObject* parent) : QObject(parent) {}
 
-TranslationStore::~TranslationStore()
+TranslationJobs::~TranslationJobs()
 {
     ++m_generation;
     delete m_task;
 }
 
-std::optional<QString> TranslationStore::error(const QUuid& postID) const
+std::optional<QString> TranslationJobs::error(const QUuid& postID) const
 {
     const auto it = m_errors.constFind(postID);
     return it == m_errors.cend() ? std::nullopt : std::optional<QString>(*it);
 }
 
-void TranslationStore::stop()
+void TranslationJobs::stop()
 {
     ++m_generation;
     if (m_task) {
@@ -65,7 +65,7 @@ void TranslationStore::stop()
         Q_EMIT changed();
 }
 
-void TranslationStore::translate(const Post& post, const TranslateTarget& target, KestStore& store)
+void TranslationJobs::translate(const Post& post, const TranslateTarget& target, KestStore& store)
 {
     const QUuid id = post.id;
     // A new start ends whichever run there is, for this post or another.
@@ -140,7 +140,7 @@ void TranslationStore::translate(const Post& post, const TranslateTarget& target
             });
 }
 
-void TranslationStore::end(quint64 generation)
+void TranslationJobs::end(quint64 generation)
 {
     if (generation != m_generation)
         return;

@@ -30,12 +30,12 @@ struct TranslateTarget {
     static std::optional<TranslateTarget> find(const std::optional<QString>& id);
 };
 
-class TranslationStore : public QObject {
+class TranslationJobs : public QObject {
     Q_OBJECT
 public:
-    static TranslationStore& shared();
-    explicit TranslationStore(QObject* parent = nullptr);
-    ~TranslationStore() override;
+    static TranslationJobs& shared();
+    explicit TranslationJobs(QObject* parent = nullptr);
+    ~TranslationJobs() override;
 
     std::optional<QUuid> running() const { return m_running; }
     std::optional<QString> error(const QUuid& postID) const;
