@@ -87,7 +87,8 @@ std::unique_ptr<ReadyAI> aiFor(const QString& screen, const QString& folder)
     } else {
         // Looked up once, so showing the panel does not look again.
         e.check();
-        QTest::qWaitFor([&e] { return e.state().is(K::unsupported); }, 5000);
+        if (!QTest::qWaitFor([&e] { return e.state().is(K::unsupported); }, 5000))
+            qWarning("the engine check did not end in time");
     }
     return ai;
 }
