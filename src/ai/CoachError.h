@@ -29,7 +29,6 @@ public:
     CoachError() = default;
     Kind kind() const { return m_kind; }
     QString text() const { return m_text; }
-    int networkCode() const { return m_code; }
     bool isCancelled() const { return m_kind == Kind::cancelled; }
 
     // What the views show, in the interface language where the text is ours.

@@ -258,7 +258,6 @@ void Application::makeWindow()
     });
     w->installEventFilter(this);
     m_window = w;
-    m_mainView = view;
     nav.window = w;
 }
 

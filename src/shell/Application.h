@@ -87,7 +87,6 @@ public:
     TrayState trayState() const;
 
     QMainWindow* window() const;
-    QWidget* mainView() const { return m_mainView; } // the MainView
     SaveWarningBar* saveWarning() const { return m_saveWarning; }
     // The notice that the data file could not be read and was set aside (null when none).
     QMessageBox* setAsideNotice() const { return m_setAsideNotice; }
@@ -121,7 +120,6 @@ private:
     ApplicationServices* m_services;
     std::unique_ptr<ApplicationServices> m_ownedServices;
     QPointer<ApplicationWindow> m_window;
-    QPointer<QWidget> m_mainView;
     QPointer<SaveWarningBar> m_saveWarning;
     QPointer<QMessageBox> m_setAsideNotice;
     bool m_stopping = false; // a final write is under way: the stop paths do not run twice

@@ -40,7 +40,6 @@ public:
     void addPillar();
     static void deletePillar(KestStore& store, const QString& pillarID);
 
-    bool isAdjusting() const { return m_adjusting; }
     void setAdjusting(bool adjusting);
     bool isGenerating() const { return m_generating; }
     QString loadingPillar() const { return m_loadingPillar; }

@@ -32,7 +32,6 @@ public:
     static constexpr int height = 230;
     QRect cardRect() const { return rect().adjusted(margin, margin, -margin, -margin); }
     void setHover(bool hover);
-    bool isHovered() const { return m_hover; }
     // Whether the face has been drawn yet (cards are drawn when they first come into view).
     bool isRendered() const { return !m_face.isNull(); }
 

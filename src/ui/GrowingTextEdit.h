@@ -13,7 +13,6 @@ public:
     explicit GrowingTextEdit(int minLines = 1, int maxLines = 5, QWidget* parent = nullptr);
 
     void setSubmitOnReturn(bool on) { m_submitOnReturn = on; }
-    bool submitOnReturn() const { return m_submitOnReturn; }
     // The number of lines the text takes at the current width (at least 1).
     int visualLines() const;
 

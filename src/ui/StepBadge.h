@@ -13,7 +13,6 @@ public:
     explicit StepBadge(int number, QWidget* parent = nullptr, int diameter = 18, qreal fontPx = 11,
                        bool highlighted = false);
     void setHighlighted(bool on);
-    bool isHighlighted() const { return m_highlighted; }
     QSize sizeHint() const override { return {m_diameter, m_diameter}; }
 
 protected:

@@ -274,9 +274,14 @@ void LoopbackServer::sendPart(QTcpSocket* socket, const Reply& reply, int index)
     const bool chunked = reply.framing == Reply::Framing::chunked || reply.failure == Reply::Failure::closeInsideBody
         || reply.failure == Reply::Failure::hangAfterHeaders;
     if (reply.endless && index >= reply.parts.size() && !reply.parts.isEmpty()) {
-        // Round again on a later turn, so the client gets to read; wait while much is unsent.
-        QTimer::singleShot(socket->bytesToWrite() > (1 << 20) ? 5 : 0, socket,
-                           [this, socket, reply] { sendPart(socket, reply, 0); });
+        // Round again on a later turn, so the client gets to read.
+        QTimer::singleShot(0, socket, [this, socket, reply] { sendPart(socket, reply, 0); });
+        return;
+    }
+    if (reply.endless && socket->bytesToWrite() > (1 << 20)) {
+        // A client that stopped reading holds the server here, as a real one's full socket
+        // would: the unsent bytes stay bounded however long the test waits.
+        QTimer::singleShot(5, socket, [this, socket, reply, index] { sendPart(socket, reply, index); });
         return;
     }
     if (index < reply.parts.size()) {
