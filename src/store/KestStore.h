@@ -139,6 +139,11 @@ public:
     QList<Post> scheduledPosts() const;
     QList<Post> firstPosts(PostStatus status, qsizetype n) const; // posts(status).mid(0, n)
     qsizetype count(PostStatus status) const; // posts(status).size(), without the list
+    // The ids of posts(status) in list order, without copying a post: a long list reads only
+    // the rows it shows, through find().
+    QList<QUuid> listIds(PostStatus status) const;
+    // The post with this id, or null; valid until the next change of the posts.
+    const Post* find(const QUuid& id) const;
     // The order of every post list: true when a stands before b in the list of `status`.
     static bool listsBefore(PostStatus status, const Post& a, const Post& b);
     QList<Post> postsOn(const QString& day) const; // published that day, earliest first
@@ -228,6 +233,7 @@ private:
         mutable std::optional<DateInterval> week; // the week publishesInWeek was counted for
         mutable qint64 publishesInWeek = 0;
         mutable std::array<std::optional<QList<Post>>, 3> lists; // by status, in list order
+        mutable std::array<std::optional<QList<QUuid>>, 3> ids; // the same order, by id
         mutable std::optional<QList<Post>> readyDrafts;
     };
     const Derived& derived() const;

@@ -55,6 +55,26 @@ bool replaceInOrder(QList<Post>& list, const Post& post, Before&& before)
     return true;
 }
 
+// The same for a list of ids: postOf reads the post of an id in the list.
+template <typename PostOf, typename Before>
+bool moveInOrder(QList<QUuid>& ids, const Post& post, PostOf&& postOf, Before&& before)
+{
+    const qsizetype j = ids.indexOf(post.id);
+    if (j < 0)
+        return false;
+    const qsizetype last = ids.size() - 1;
+    if ((j == 0 || before(postOf(ids.at(j - 1)), post)) && (j == last || before(post, postOf(ids.at(j + 1)))))
+        return true;
+    ids.removeAt(j);
+    const auto at = std::lower_bound(ids.cbegin(), ids.cend(), post,
+                                     [&](const QUuid& id, const Post& p) { return before(postOf(id), p); });
+    const qsizetype k = at - ids.cbegin();
+    if ((k < ids.size() && !before(post, postOf(ids.at(k)))) || (k > 0 && !before(postOf(ids.at(k - 1)), post)))
+        return false;
+    ids.insert(k, post.id);
+    return true;
+}
+
 } // namespace
 
 template <typename Change>
@@ -74,6 +94,11 @@ void KestStore::editText(qsizetype i, Change&& change)
     auto& list = d.lists[size_t(edited.status)];
     if (list && !replaceInOrder(*list, edited, before))
         list.reset();
+    auto& ids = d.ids[size_t(edited.status)];
+    if (ids && !moveInOrder(*ids, edited, [this](const QUuid& id) -> const Post& {
+            return m_data.posts.at(m_derived.indexOf.value(id));
+        }, before))
+        ids.reset();
     if (d.readyDrafts && edited.status == PostStatus::draft && edited.isReady()
         && !replaceInOrder(*d.readyDrafts, edited, before))
         d.readyDrafts.reset();

@@ -40,6 +40,33 @@ QList<Post> KestStore::posts(PostStatus status) const
     return *cached;
 }
 
+QList<QUuid> KestStore::listIds(PostStatus status) const
+{
+    std::optional<QList<QUuid>>& cached = derived().ids[size_t(status)];
+    if (!cached) {
+        QList<QUuid> out;
+        if (const auto& lists = derived().lists[size_t(status)]) {
+            out.reserve(lists->size());
+            for (const Post& p : *lists)
+                out.append(p.id);
+        } else {
+            const std::vector<const Post*> order = listOrder(status);
+            out.reserve(qsizetype(order.size()));
+            for (const Post* p : order)
+                out.append(p->id);
+        }
+        cached = std::move(out);
+    }
+    return *cached;
+}
+
+const Post* KestStore::find(const QUuid& id) const
+{
+    if (const auto i = index(id))
+        return &m_data.posts.at(*i);
+    return nullptr;
+}
+
 // Sorted by pointer and copied once: a post is a large value to move around.
 std::vector<const Post*> KestStore::listOrder(PostStatus status) const
 {

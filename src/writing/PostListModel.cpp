@@ -12,24 +12,27 @@ PostListModel::PostListModel(PostStatus status, Clock now, QObject* parent)
 {
 }
 
-void PostListModel::setPosts(const QList<Post>& posts)
+void PostListModel::read(const KestStore& store)
 {
-    bool sameOrder = posts.size() == m_posts.size();
-    for (qsizetype i = 0; sameOrder && i < posts.size(); ++i)
-        sameOrder = posts[i].id == m_posts[i].id;
-    if (!sameOrder) {
+    m_store = &store;
+    QList<QUuid> ids = store.listIds(m_status);
+    if (ids != m_ids) {
         beginResetModel();
-        m_posts = posts;
+        m_ids = std::move(ids);
         endResetModel();
         return;
     }
-    for (qsizetype i = 0; i < posts.size(); ++i) {
-        if (posts[i] == m_posts[i])
-            continue;
-        m_posts[i] = posts[i];
-        const QModelIndex at = index(int(i));
-        Q_EMIT dataChanged(at, at);
-    }
+    // Same rows in the same order: the view reads again what it shows.
+    if (!m_ids.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_ids.size()) - 1));
+}
+
+const Post* PostListModel::postAt(qsizetype row) const
+{
+    if (!m_store || row < 0 || row >= m_ids.size())
+        return nullptr;
+    const Post* p = m_store->find(m_ids.at(row));
+    return p && p->status == m_status ? p : nullptr;
 }
 
 bool PostListModel::updatePost(const Post& post)
@@ -37,45 +40,42 @@ bool PostListModel::updatePost(const Post& post)
     const int row = rowOf(post.id);
     if (row < 0)
         return false;
-    auto before = [this](const Post& a, const Post& b) { return KestStore::listsBefore(m_status, a, b); };
+    auto before = [this](const Post* a, const Post& b) { return a && KestStore::listsBefore(m_status, *a, b); };
+    auto after = [this](const Post& a, const Post* b) { return b && KestStore::listsBefore(m_status, a, *b); };
     // Strictly between its neighbours; a tie is decided by the store's order of the posts.
-    if ((row > 0 && !before(m_posts.at(row - 1), post))
-        || (row + 1 < m_posts.size() && !before(post, m_posts.at(row + 1))))
+    if ((row > 0 && !before(postAt(row - 1), post)) || (row + 1 < m_ids.size() && !after(post, postAt(row + 1))))
         return false;
-    m_posts[row] = post;
     const QModelIndex at = index(row);
     Q_EMIT dataChanged(at, at);
     return true;
 }
 
-int PostListModel::rowOf(const QUuid& id) const
-{
-    for (qsizetype i = 0; i < m_posts.size(); ++i)
-        if (m_posts[i].id == id)
-            return int(i);
-    return -1;
-}
+int PostListModel::rowOf(const QUuid& id) const { return int(m_ids.indexOf(id)); }
 
 void PostListModel::refreshDates()
 {
-    if (!m_posts.isEmpty())
-        Q_EMIT dataChanged(index(0), index(int(m_posts.size()) - 1), {SubtitleRole});
+    if (!m_ids.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_ids.size()) - 1), {SubtitleRole});
 }
 
 int PostListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_posts.size());
+    return parent.isValid() ? 0 : int(m_ids.size());
 }
 
 QVariant PostListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= m_posts.size())
+    if (!index.isValid())
         return {};
-    const Post& post = m_posts[index.row()];
+    if (role == IdRole)
+        return index.row() < m_ids.size() ? QVariant(m_ids.at(index.row())) : QVariant();
+    const Post* p = postAt(index.row());
+    if (!p)
+        return {};
+    const Post& post = *p;
     switch (role) {
     case Qt::DisplayRole: return post.title();
     case Qt::AccessibleTextRole: return QString(post.title() + QStringLiteral(", ") + subtitle(post, m_status, m_now()));
-    case IdRole: return post.id;
     case SubtitleRole: return subtitle(post, m_status, m_now());
     case ReadyRole: return showsReady(post);
     default: return {};

@@ -1,12 +1,16 @@
 #pragma once
 // The rows of a post list. Updates keep rows in place while the order of posts is unchanged
 // (typing in the editor changes one row), so the selection and scroll position survive.
+// The model holds the list's order as ids and reads a row's post from the store when the view
+// asks for it, so a list of years of posts costs only the rows on screen.
 #include "store/Clock.h"
 #include "store/Post.h"
 
 #include <QAbstractListModel>
 
 namespace kest {
+
+class KestStore;
 
 class PostListModel : public QAbstractListModel {
     Q_OBJECT
@@ -16,11 +20,13 @@ public:
     // The list of one status; `now` dates the rows.
     PostListModel(PostStatus status, Clock now, QObject* parent = nullptr);
 
-    void setPosts(const QList<Post>& posts);
+    // Reads the list's order from the store again; rows keep their place when the order is
+    // unchanged (their content is read again), else the list is reset.
+    void read(const KestStore& store);
     // One post's row takes its new content; false when the post has no row or no longer
-    // stands where the list's order wants it (the list is then to be set again).
+    // stands where the list's order wants it (the list is then to be read again).
     bool updatePost(const Post& post);
-    const QList<Post>& posts() const { return m_posts; }
+    const QList<QUuid>& ids() const { return m_ids; }
     int rowOf(const QUuid& id) const; // -1 when absent
     // The clock moved on: every relative date is written again.
     void refreshDates();
@@ -36,9 +42,11 @@ public:
     static bool showsReady(const Post& post);
 
 private:
+    const Post* postAt(qsizetype row) const; // null when the store no longer has it
     PostStatus m_status;
     Clock m_now;
-    QList<Post> m_posts;
+    const KestStore* m_store = nullptr; // outlives the lists that show its posts
+    QList<QUuid> m_ids;
 };
 
 } // namespace kest

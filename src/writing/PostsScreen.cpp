@@ -222,16 +222,17 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
 
 std::optional<Post> PostsScreen::currentPost() const
 {
-    const QList<Post> posts = m_ctx.store->posts(m_status);
+    // The chosen post while it is on this list, else the list's first: looked up by id, so a
+    // long list is not copied to find one post.
     if (m_ctx.nav) {
         if (const auto chosen = m_ctx.nav->selected(m_route)) {
-            for (const Post& p : posts)
-                if (p.id == *chosen)
-                    return p;
+            if (const Post* p = m_ctx.store->find(*chosen); p && p->status == m_status)
+                return *p;
         }
     }
-    if (!posts.isEmpty())
-        return posts.first();
+    const QList<QUuid> ids = m_ctx.store->listIds(m_status); // shared with the store's cache
+    if (!ids.isEmpty())
+        return m_ctx.store->post(ids.first());
     return std::nullopt;
 }
 
@@ -254,7 +255,7 @@ void PostsScreen::deletePost(const QUuid& id) { m_ctx.store->deletePost(id); }
 
 void PostsScreen::refresh()
 {
-    m_model->setPosts(m_ctx.store->posts(m_status));
+    m_model->read(*m_ctx.store);
     const auto current = currentPost();
     const std::optional<QUuid> id = current ? std::optional<QUuid>(current->id) : std::nullopt;
 

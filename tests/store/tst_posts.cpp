@@ -153,8 +153,10 @@ private Q_SLOTS:
         const QUuid id = names.value(target);
         QVERIFY(s.post(id));
         // Every cache filled, as the screens fill them.
-        for (PostStatus st : {PostStatus::idea, PostStatus::draft, PostStatus::published})
+        for (PostStatus st : {PostStatus::idea, PostStatus::draft, PostStatus::published}) {
             s.posts(st);
+            s.listIds(st);
+        }
         s.readyDrafts();
         QCOMPARE(s.voiceSampleCount(), 1);
         const quint64 gathered = s.gatherings();
@@ -181,6 +183,10 @@ private Q_SLOTS:
             return out;
         };
         for (PostStatus st : {PostStatus::idea, PostStatus::draft, PostStatus::published}) {
+            QList<QUuid> ids;
+            for (const Post& p : expected(st, false))
+                ids << p.id;
+            QCOMPARE(s.listIds(st), ids);
             QCOMPARE(s.posts(st), expected(st, false));
             QCOMPARE(s.count(st), expected(st, false).size());
         }

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void typingUpdatesRowsInPlace();
     void aKeystrokeTouchesOneRow_data();
     void aKeystrokeTouchesOneRow();
+    void rowsFollowTheStore_data();
+    void rowsFollowTheStore();
     void firstPostIsCurrentWithoutWritingTheSelection();
     void choosingARowIsRemembered();
     void eachRouteKeepsItsSelection();
@@ -168,7 +170,7 @@ void TestLists::orderAndFilter()
     f.store->addIdea(QStringLiteral("an idea"));
     f.published(QStringLiteral("a post"), f.now, false);
     PostListModel model(PostStatus::draft, [&] { return f.now; });
-    model.setPosts(f.store->posts(PostStatus::draft));
+    model.read(*f.store);
     QCOMPARE(model.rowCount(), 3);
     // The store's display order: ready drafts first, then the newest.
     QCOMPARE(model.index(0).data(PostListModel::IdRole).toUuid(), ready.id);
@@ -185,21 +187,23 @@ void TestLists::typingUpdatesRowsInPlace()
     f.now = f.now.addSecs(60);
     const Post b = f.draft(QStringLiteral("second"));
     PostListModel model(PostStatus::draft, [&] { return f.now; });
-    model.setPosts(f.store->posts(PostStatus::draft));
+    model.read(*f.store);
     QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
     // A keystroke in the second row's post: its text and date change, the order does not.
     f.store->updateText(a.id, QStringLiteral("first, edited"));
-    QList<Post> posts = f.store->posts(PostStatus::draft);
-    if (posts.first().id == model.posts().first().id) {
-        model.setPosts(posts);
+    if (f.store->listIds(PostStatus::draft) == model.ids()) {
+        model.read(*f.store);
         QCOMPARE(resets.size(), 0);
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(changes.first().at(0).toModelIndex().row(), model.rowOf(a.id));
+        const int row = model.rowOf(a.id);
+        QVERIFY(changes.first().at(0).toModelIndex().row() <= row);
+        QVERIFY(changes.first().at(1).toModelIndex().row() >= row);
+        QCOMPARE(model.index(row).data().toString(), QStringLiteral("first, edited"));
     }
     // A new post changes the order: one reset.
     f.store->newDraft(QStringLiteral("third"));
-    model.setPosts(f.store->posts(PostStatus::draft));
+    model.read(*f.store);
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 3);
     Q_UNUSED(b);
@@ -268,7 +272,74 @@ void TestLists::aKeystrokeTouchesOneRow()
     QCOMPARE(model->index(0).data().toString(), QStringLiteral("Older!"));
     QCOMPARE(selectedRow(*s), std::optional<QUuid>(older.id));
     QCOMPARE(s->detail(), editor);
-    QCOMPARE(model->posts(), f.store->posts(PostStatus::draft));
+    QList<QUuid> listed;
+    for (const Post& p : f.store->posts(PostStatus::draft))
+        listed.append(p.id);
+    QCOMPARE(model->ids(), listed);
+}
+
+void TestLists::rowsFollowTheStore_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("scrolled to the end") << QStringLiteral("scroll");
+    QTest::newRow("a new draft") << QStringLiteral("add");
+    QTest::newRow("a draft deleted") << QStringLiteral("delete");
+    QTest::newRow("a draft published") << QStringLiteral("publish");
+    QTest::newRow("a keystroke moves the oldest draft up") << QStringLiteral("type oldest");
+    QTest::newRow("a keystroke in the newest draft") << QStringLiteral("type newest");
+    QTest::newRow("a draft marked ready") << QStringLiteral("ready");
+}
+
+// The list reads a row's post from the store only when the row is shown: after each change,
+// every row and the rows on screen are the store's list, in its order, with its text.
+void TestLists::rowsFollowTheStore()
+{
+    QFETCH(QString, change);
+    StoreFixture f;
+    for (int i = 0; i < 120; ++i) {
+        f.later();
+        f.draft(QStringLiteral("post %1").arg(i));
+    }
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    QListView* view = s->listView();
+    PostListModel* model = s->model();
+    // Deep in the list, so the rows on screen are not the first ones.
+    view->scrollTo(model->index(60), QAbstractItemView::PositionAtTop);
+    settle();
+    const QList<Post> before = f.store->posts(PostStatus::draft);
+    f.later();
+    if (change == QLatin1String("scroll")) {
+        view->scrollToBottom();
+    } else if (change == QLatin1String("add")) {
+        f.store->newDraft(QStringLiteral("brand new"));
+    } else if (change == QLatin1String("delete")) {
+        f.store->deletePost(before.at(61).id);
+    } else if (change == QLatin1String("publish")) {
+        f.store->publish(before.at(62).id, std::nullopt, f.now, false);
+    } else if (change == QLatin1String("type oldest")) {
+        f.store->updateText(before.last().id, QStringLiteral("post 0, again"));
+    } else if (change == QLatin1String("type newest")) {
+        f.store->updateText(before.first().id, QStringLiteral("post 119, again"));
+    } else if (change == QLatin1String("ready")) {
+        f.store->setReady(before.at(63).id, true);
+    }
+    settle();
+
+    const QList<Post> want = f.store->posts(PostStatus::draft);
+    QCOMPARE(model->rowCount(), int(want.size()));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex at = model->index(row);
+        QCOMPARE(at.data(PostListModel::IdRole).toUuid(), want.at(row).id);
+        QCOMPARE(at.data().toString(), want.at(row).title());
+        QCOMPARE(at.data(PostListModel::ReadyRole).toBool(), want.at(row).isReady());
+    }
+    for (const int y : {4, view->viewport()->height() / 2, view->viewport()->height() - 4}) {
+        const QModelIndex shown = view->indexAt(QPoint(8, y));
+        QVERIFY(shown.isValid());
+        QCOMPARE(shown.data().toString(), want.at(shown.row()).title());
+    }
+    if (change == QLatin1String("scroll"))
+        QVERIFY(view->indexAt(QPoint(8, view->viewport()->height() - 4)).row() >= model->rowCount() - 2);
 }
 
 void TestLists::firstPostIsCurrentWithoutWritingTheSelection()
