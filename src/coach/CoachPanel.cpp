@@ -190,26 +190,8 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     // 4. The saved review, and whether the draft changed since.
     buildSavedLine(v);
 
-    // 5. Scoring, then the score card.
-    m_scoringRow = waitingRow(&m_scoringText, m_main);
-    m_scoringRow->setObjectName(QStringLiteral("scoringRow"));
-    v->addWidget(m_scoringRow);
-    m_scoreSlot = new QVBoxLayout;
-    m_scoreSlot->setContentsMargins(0, 0, 0, 0);
-    v->addLayout(m_scoreSlot);
-
-    // 6. The messages.
-    m_messages = new QWidget(m_main);
-    m_messageList = new QVBoxLayout(m_messages);
-    m_messageList->setContentsMargins(0, 0, 0, 0);
-    m_messageList->setSpacing(14);
-    v->addWidget(m_messages);
-
-    // 7. The last failure.
-    m_error = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::callout), m_main);
-    m_error->setObjectName(QStringLiteral("errorRow"));
-    m_error->setColor(Brand::flame());
-    v->addWidget(m_error);
+    // 5.-7. Scoring, the score card, the messages and the last failure.
+    buildConversation(v);
 
     // 8. The reply area.
     buildReplyArea(v);
@@ -304,6 +286,30 @@ void CoachPanel::buildSavedLine(QVBoxLayout* v)
     saved->addWidget(m_changed, 1);
     saved->addStretch(0);
     v->addWidget(m_saved);
+}
+
+void CoachPanel::buildConversation(QVBoxLayout* v)
+{
+    // 5. Scoring, then the score card.
+    m_scoringRow = waitingRow(&m_scoringText, m_main);
+    m_scoringRow->setObjectName(QStringLiteral("scoringRow"));
+    v->addWidget(m_scoringRow);
+    m_scoreSlot = new QVBoxLayout;
+    m_scoreSlot->setContentsMargins(0, 0, 0, 0);
+    v->addLayout(m_scoreSlot);
+
+    // 6. The messages.
+    m_messages = new QWidget(m_main);
+    m_messageList = new QVBoxLayout(m_messages);
+    m_messageList->setContentsMargins(0, 0, 0, 0);
+    m_messageList->setSpacing(14);
+    v->addWidget(m_messages);
+
+    // 7. The last failure.
+    m_error = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::callout), m_main);
+    m_error->setObjectName(QStringLiteral("errorRow"));
+    m_error->setColor(Brand::flame());
+    v->addWidget(m_error);
 }
 
 // The suggested questions, the reply field with Send, and what the coach won't do.

@@ -60,6 +60,7 @@ private:
     void followConversation();
     void buildReviewButtons(QVBoxLayout* v);
     void buildSavedLine(QVBoxLayout* v);
+    void buildConversation(QVBoxLayout* v);
     void buildReplyArea(QVBoxLayout* v);
     void connectSources();
     struct Row;
