@@ -43,7 +43,34 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
     v->setContentsMargins(24, 24, 24, 24);
     v->setSpacing(14);
 
-    // Header.
+    buildHeader(v, request.topic);
+    buildQuestionsView(v);
+    buildDraftView(v);
+    m_error = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::caption), this);
+    m_error->setObjectName(QStringLiteral("sheetError"));
+    m_error->setColor(Brand::flame());
+    v->addWidget(m_error);
+
+    buildFooter(v);
+
+    connect(m_opinion, &QPushButton::clicked, m_controller, &DraftController::write);
+    connect(m_write, &QPushButton::clicked, m_controller, &DraftController::write);
+    connect(m_tryAgain, &QPushButton::clicked, m_controller, &DraftController::write);
+    connect(m_editAnswers, &QPushButton::clicked, m_controller, &DraftController::editAnswers);
+    connect(m_open, &QPushButton::clicked, this, &DraftSheet::openInCompose);
+    connect(m_language, &QComboBox::activated, this, [this](int index) {
+        if (const std::optional<Lang> l = langFromRaw(m_language->itemData(index).toString()))
+            m_controller->chooseLanguage(*l);
+    });
+    connect(m_controller, &DraftController::changed, this, &DraftSheet::render);
+    if (AI* ai = AI::shared())
+        connect(ai, &AI::changed, this, &DraftSheet::render);
+    render();
+}
+
+// The brain, the title with the topic under it, and the language picker.
+void DraftSheet::buildHeader(QVBoxLayout* v, const QString& topicText)
+{
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
     auto* brain = new QLabel(QStringLiteral("🧠"), this);
@@ -56,7 +83,7 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
     titles->addWidget(m_title);
     auto* topic = new ToneLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, this);
     PlainText::label(topic);
-    topic->setText(request.topic);
+    topic->setText(topicText);
     topic->setWordWrap(true);
     topic->setMaximumHeight(QFontMetrics(topic->font()).lineSpacing() * 2 + 2);
     titles->addWidget(topic);
@@ -70,8 +97,11 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
         m_language->addItem(languageFlag(l) + QLatin1Char(' ') + nativeName(l), rawValue(l));
     header->addWidget(m_language, 0, Qt::AlignVCenter);
     v->addLayout(header);
+}
 
-    // The questions.
+// The questions, with a spinner row while they are being thought of.
+void DraftSheet::buildQuestionsView(QVBoxLayout* v)
+{
     m_questionsView = new QWidget(this);
     m_questionsView->setMinimumHeight(300);
     auto* q = new QVBoxLayout(m_questionsView);
@@ -97,8 +127,11 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
     q->addLayout(m_questionsSlot);
     q->addStretch(1);
     v->addWidget(m_questionsView);
+}
 
-    // The draft.
+// The draft with what the check found or fixed and the hints under it.
+void DraftSheet::buildDraftView(QVBoxLayout* v)
+{
     m_draftView = new QWidget(this);
     auto* d = new QVBoxLayout(m_draftView);
     d->setContentsMargins(0, 0, 0, 0);
@@ -156,13 +189,11 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
                                   Fonts::style(TextStyle::caption), m_draftView);
     d->addWidget(m_localHint);
     v->addWidget(m_draftView);
+}
 
-    m_error = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::caption), this);
-    m_error->setObjectName(QStringLiteral("sheetError"));
-    m_error->setColor(Brand::flame());
-    v->addWidget(m_error);
-
-    // Footer.
+// Cancel, and the buttons for each step (render() shows the ones that fit).
+void DraftSheet::buildFooter(QVBoxLayout* v)
+{
     auto* footer = new QHBoxLayout;
     auto* cancel = new QPushButton(L(QStringLiteral("Cancel")), this);
     cancel->setObjectName(QStringLiteral("cancelButton"));
@@ -182,19 +213,6 @@ DraftSheet::DraftSheet(const DraftRequest& request, const AppContext& ctx, std::
     v->addLayout(footer);
 
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_opinion, &QPushButton::clicked, m_controller, &DraftController::write);
-    connect(m_write, &QPushButton::clicked, m_controller, &DraftController::write);
-    connect(m_tryAgain, &QPushButton::clicked, m_controller, &DraftController::write);
-    connect(m_editAnswers, &QPushButton::clicked, m_controller, &DraftController::editAnswers);
-    connect(m_open, &QPushButton::clicked, this, &DraftSheet::openInCompose);
-    connect(m_language, &QComboBox::activated, this, [this](int index) {
-        if (const std::optional<Lang> l = langFromRaw(m_language->itemData(index).toString()))
-            m_controller->chooseLanguage(*l);
-    });
-    connect(m_controller, &DraftController::changed, this, &DraftSheet::render);
-    if (AI* ai = AI::shared())
-        connect(ai, &AI::changed, this, &DraftSheet::render);
-    render();
 }
 
 DraftSheet::~DraftSheet() { m_controller->cancel(); }

@@ -40,6 +40,10 @@ protected:
     void done(int result) override;
 
 private:
+    void buildHeader(QVBoxLayout* v, const QString& topicText);
+    void buildQuestionsView(QVBoxLayout* v);
+    void buildDraftView(QVBoxLayout* v);
+    void buildFooter(QVBoxLayout* v);
     void render();
     void rebuildQuestions();
     void submitDefault();

@@ -287,134 +287,11 @@ void CloudKeyForm::build()
     v->setSpacing(10);
 
     const QFont caption = Fonts::style(TextStyle::caption);
-    const QFont stepFont = Fonts::ui(12.5);
 
-    // Connected row.
-    m_connectedRow = new QWidget(this);
-    {
-        auto* row = new QHBoxLayout(m_connectedRow);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(10);
-        const QFont f = Fonts::ui(13, QFont::DemiBold);
-        auto* seal = new QLabel(m_connectedRow);
-        seal->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.seal.fill"), 15, Brand::mint()));
-        auto* connected = new QLabel(L(QStringLiteral("Connected")), m_connectedRow);
-        connected->setFont(f);
-        auto* label = new QHBoxLayout;
-        label->setSpacing(5);
-        label->addWidget(seal);
-        label->addWidget(connected);
-        row->addLayout(label);
-        row->addStretch(1);
-        auto* model = new QLabel(L(QStringLiteral("Model")), m_connectedRow);
-        model->setFont(caption);
-        QPalette pal = model->palette();
-        pal.setColor(QPalette::WindowText, Colors::secondary(this));
-        model->setPalette(pal);
-        row->addWidget(model);
-        m_modelMenu = new QComboBox(m_connectedRow);
-        m_modelMenu->setObjectName(QStringLiteral("modelMenu"));
-        m_modelMenu->setMaximumWidth(260);
-        m_modelMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-        QObject::connect(m_modelMenu, &QComboBox::activated, this, [this](int index) {
-            const QString id = m_modelMenu->itemText(index);
-            if (!id.isEmpty())
-                KeyConnector::setModel(m_ai, m_provider, id);
-        });
-        row->addWidget(m_modelMenu);
-        m_connectedBusy = busyIndicator(m_connectedRow);
-        row->addWidget(m_connectedBusy);
-        m_removeButton = new QPushButton(L(QStringLiteral("Remove key")), m_connectedRow);
-        m_removeButton->setObjectName(QStringLiteral("removeKey"));
-        m_removeButton->setStyleSheet(QStringLiteral("QPushButton { color: #E0382E; }"));
-        QObject::connect(m_removeButton, &QPushButton::clicked, this, &CloudKeyForm::removeKey);
-        row->addWidget(m_removeButton);
-    }
+    buildConnectedRow();
     v->addWidget(m_connectedRow);
 
-    // The steps.
-    m_steps = new QWidget(this);
-    {
-        auto* steps = new QVBoxLayout(m_steps);
-        steps->setContentsMargins(0, 0, 0, 0);
-        steps->setSpacing(9);
-
-        auto* link = new QPushButton(ProviderInfo::keyPageText(m_provider), m_steps);
-        link->setObjectName(QStringLiteral("keyPageLink"));
-        link->setIcon(QIcon(Symbols::pixmap(QStringLiteral("arrow.up.right.square"), 14, Brand::blue())));
-        link->setFlat(true);
-        link->setCursor(Qt::PointingHandCursor);
-        link->setFont(stepFont);
-        link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; text-align: left; }"
-                                           "QPushButton:pressed { color: %2; }")
-                                .arg(Brand::blue().name(), Brand::blue().darker(130).name()));
-        QObject::connect(link, &QPushButton::clicked, this, &CloudKeyForm::openKeyPage);
-        auto* signIn = new QLabel(L(QStringLiteral("and sign in")), m_steps);
-        signIn->setFont(stepFont);
-        auto* c1 = new QHBoxLayout;
-        c1->setSpacing(4);
-        c1->addWidget(link);
-        c1->addWidget(signIn);
-        c1->addStretch(1);
-        steps->addLayout(stepRow(new StepBadge(1, m_steps), c1));
-
-        auto* create = new QLabel(L(QStringLiteral("Create a key and copy it")), m_steps);
-        create->setFont(stepFont);
-        create->setWordWrap(true);
-        auto* c2 = new QHBoxLayout;
-        c2->addWidget(create, 1);
-        steps->addLayout(stepRow(new StepBadge(2, m_steps), c2));
-
-        auto* c3 = new QVBoxLayout;
-        c3->setSpacing(6);
-        m_step3Text = new QLabel(m_steps);
-        m_step3Text->setObjectName(QStringLiteral("pasteHint"));
-        m_step3Text->setWordWrap(true);
-        c3->addWidget(m_step3Text);
-        auto* entry = new QHBoxLayout;
-        entry->setSpacing(8);
-        // Qt's own word for the action, so it reads like every other Paste on the desktop.
-        QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
-        paste.remove(u'&');
-        m_pasteButton = new QPushButton(paste, m_steps);
-        m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
-        m_pasteButton->setIcon(QIcon(Symbols::pixmap(QStringLiteral("doc.on.clipboard"), 14,
-                                                                Colors::label(this))));
-        QObject::connect(m_pasteButton, &QPushButton::clicked, this, &CloudKeyForm::pasteFromClipboard);
-        entry->addWidget(m_pasteButton);
-        m_field = new QLineEdit(m_steps);
-        m_field->setObjectName(QStringLiteral("keyField"));
-        m_field->setEchoMode(QLineEdit::Password);
-        m_field->setPlaceholderText(ProviderInfo::keyPrefix(m_provider) + QStringLiteral("\u2026"));
-        m_field->setClearButtonEnabled(false);
-        m_field->setMinimumWidth(120);
-        QObject::connect(m_field, &QLineEdit::textEdited, this, &CloudKeyForm::onFieldEdited);
-        QObject::connect(m_field, &QLineEdit::returnPressed, this, &CloudKeyForm::connect);
-        entry->addWidget(m_field, 1);
-        m_connectButton = new QPushButton(L(QStringLiteral("Connect")), m_steps);
-        m_connectButton->setObjectName(QStringLiteral("connectButton"));
-        QColor dim = Brand::blue();
-        dim.setAlphaF(0.4f);
-        m_connectButton->setStyleSheet(
-            QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
-                           " padding: 4px 12px; font-weight: 600; }"
-                           "QPushButton:disabled { background: %2; color: rgba(255,255,255,0.75); }")
-                .arg(Brand::blue().name(), dim.name(QColor::HexArgb)));
-        QObject::connect(m_connectButton, &QPushButton::clicked, this, &CloudKeyForm::connect);
-        entry->addWidget(m_connectButton);
-        m_stepsBusy = busyIndicator(m_steps);
-        entry->addWidget(m_stepsBusy, 0, Qt::AlignVCenter);
-        c3->addLayout(entry);
-        m_step3Badge = new StepBadge(3, m_steps);
-        steps->addLayout(stepRow(m_step3Badge, c3));
-
-        steps->addSpacing(2);
-        steps->addWidget(new SymbolLabel(
-            QStringLiteral("creditcard"),
-            L(QStringLiteral("You pay the provider per use, usually a few cents per post. A Claude or ChatGPT "
-                             "subscription doesn't include this: add a few dollars of API credit once.")),
-            caption, m_steps));
-    }
+    buildSteps();
     v->addWidget(m_steps);
 
     m_errorLabel = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), QString(), caption, this);
@@ -425,6 +302,143 @@ void CloudKeyForm::build()
     auto* privacy = new SymbolLabel(QStringLiteral("lock.shield"), ProviderInfo::privacyLine(m_provider), caption, this);
     privacy->setObjectName(QStringLiteral("privacyLine"));
     v->addWidget(privacy);
+}
+
+// "Connected", the model menu and Remove key: the face once a key is stored.
+void CloudKeyForm::buildConnectedRow()
+{
+    m_connectedRow = new QWidget(this);
+    const QFont caption = Fonts::style(TextStyle::caption);
+    auto* row = new QHBoxLayout(m_connectedRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    const QFont f = Fonts::ui(13, QFont::DemiBold);
+    auto* seal = new QLabel(m_connectedRow);
+    seal->setPixmap(Symbols::pixmap(QStringLiteral("checkmark.seal.fill"), 15, Brand::mint()));
+    auto* connected = new QLabel(L(QStringLiteral("Connected")), m_connectedRow);
+    connected->setFont(f);
+    auto* label = new QHBoxLayout;
+    label->setSpacing(5);
+    label->addWidget(seal);
+    label->addWidget(connected);
+    row->addLayout(label);
+    row->addStretch(1);
+    auto* model = new QLabel(L(QStringLiteral("Model")), m_connectedRow);
+    model->setFont(caption);
+    QPalette pal = model->palette();
+    pal.setColor(QPalette::WindowText, Colors::secondary(this));
+    model->setPalette(pal);
+    row->addWidget(model);
+    m_modelMenu = new QComboBox(m_connectedRow);
+    m_modelMenu->setObjectName(QStringLiteral("modelMenu"));
+    m_modelMenu->setMaximumWidth(260);
+    m_modelMenu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QObject::connect(m_modelMenu, &QComboBox::activated, this, [this](int index) {
+        const QString id = m_modelMenu->itemText(index);
+        if (!id.isEmpty())
+            KeyConnector::setModel(m_ai, m_provider, id);
+    });
+    row->addWidget(m_modelMenu);
+    m_connectedBusy = busyIndicator(m_connectedRow);
+    row->addWidget(m_connectedBusy);
+    m_removeButton = new QPushButton(L(QStringLiteral("Remove key")), m_connectedRow);
+    m_removeButton->setObjectName(QStringLiteral("removeKey"));
+    m_removeButton->setStyleSheet(QStringLiteral("QPushButton { color: #E0382E; }"));
+    QObject::connect(m_removeButton, &QPushButton::clicked, this, &CloudKeyForm::removeKey);
+    row->addWidget(m_removeButton);
+}
+
+// The three steps to a key and what using one costs.
+void CloudKeyForm::buildSteps()
+{
+    m_steps = new QWidget(this);
+    const QFont caption = Fonts::style(TextStyle::caption);
+    const QFont stepFont = Fonts::ui(12.5);
+    auto* steps = new QVBoxLayout(m_steps);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->setSpacing(9);
+
+    auto* link = new QPushButton(ProviderInfo::keyPageText(m_provider), m_steps);
+    link->setObjectName(QStringLiteral("keyPageLink"));
+    link->setIcon(QIcon(Symbols::pixmap(QStringLiteral("arrow.up.right.square"), 14, Brand::blue())));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setFont(stepFont);
+    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; padding: 0; text-align: left; }"
+                                       "QPushButton:pressed { color: %2; }")
+                            .arg(Brand::blue().name(), Brand::blue().darker(130).name()));
+    QObject::connect(link, &QPushButton::clicked, this, &CloudKeyForm::openKeyPage);
+    auto* signIn = new QLabel(L(QStringLiteral("and sign in")), m_steps);
+    signIn->setFont(stepFont);
+    auto* c1 = new QHBoxLayout;
+    c1->setSpacing(4);
+    c1->addWidget(link);
+    c1->addWidget(signIn);
+    c1->addStretch(1);
+    steps->addLayout(stepRow(new StepBadge(1, m_steps), c1));
+
+    auto* create = new QLabel(L(QStringLiteral("Create a key and copy it")), m_steps);
+    create->setFont(stepFont);
+    create->setWordWrap(true);
+    auto* c2 = new QHBoxLayout;
+    c2->addWidget(create, 1);
+    steps->addLayout(stepRow(new StepBadge(2, m_steps), c2));
+
+    auto* c3 = buildKeyEntry();
+    m_step3Badge = new StepBadge(3, m_steps);
+    steps->addLayout(stepRow(m_step3Badge, c3));
+
+    steps->addSpacing(2);
+    steps->addWidget(new SymbolLabel(
+        QStringLiteral("creditcard"),
+        L(QStringLiteral("You pay the provider per use, usually a few cents per post. A Claude or ChatGPT "
+                         "subscription doesn't include this: add a few dollars of API credit once.")),
+        caption, m_steps));
+}
+
+// Step 3: the hint, Paste, the key field and Connect.
+QVBoxLayout* CloudKeyForm::buildKeyEntry()
+{
+    auto* c3 = new QVBoxLayout;
+    c3->setSpacing(6);
+    m_step3Text = new QLabel(m_steps);
+    m_step3Text->setObjectName(QStringLiteral("pasteHint"));
+    m_step3Text->setWordWrap(true);
+    c3->addWidget(m_step3Text);
+    auto* entry = new QHBoxLayout;
+    entry->setSpacing(8);
+    // Qt's own word for the action, so it reads like every other Paste on the desktop.
+    QString paste = QCoreApplication::translate("QLineEdit", "&Paste");
+    paste.remove(u'&');
+    m_pasteButton = new QPushButton(paste, m_steps);
+    m_pasteButton->setObjectName(QStringLiteral("pasteButton"));
+    m_pasteButton->setIcon(QIcon(Symbols::pixmap(QStringLiteral("doc.on.clipboard"), 14, Colors::label(this))));
+    QObject::connect(m_pasteButton, &QPushButton::clicked, this, &CloudKeyForm::pasteFromClipboard);
+    entry->addWidget(m_pasteButton);
+    m_field = new QLineEdit(m_steps);
+    m_field->setObjectName(QStringLiteral("keyField"));
+    m_field->setEchoMode(QLineEdit::Password);
+    m_field->setPlaceholderText(ProviderInfo::keyPrefix(m_provider) + QStringLiteral("\u2026"));
+    m_field->setClearButtonEnabled(false);
+    m_field->setMinimumWidth(120);
+    QObject::connect(m_field, &QLineEdit::textEdited, this, &CloudKeyForm::onFieldEdited);
+    QObject::connect(m_field, &QLineEdit::returnPressed, this, &CloudKeyForm::connect);
+    entry->addWidget(m_field, 1);
+    m_connectButton = new QPushButton(L(QStringLiteral("Connect")), m_steps);
+    m_connectButton->setObjectName(QStringLiteral("connectButton"));
+    QColor dim = Brand::blue();
+    dim.setAlphaF(0.4f);
+    m_connectButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px;"
+                       " padding: 4px 12px; font-weight: 600; }"
+                       "QPushButton:disabled { background: %2; color: rgba(255,255,255,0.75); }")
+            .arg(Brand::blue().name(), dim.name(QColor::HexArgb)));
+    QObject::connect(m_connectButton, &QPushButton::clicked, this, &CloudKeyForm::connect);
+    entry->addWidget(m_connectButton);
+    m_stepsBusy = busyIndicator(m_steps);
+    entry->addWidget(m_stepsBusy, 0, Qt::AlignVCenter);
+    c3->addLayout(entry);
+    return c3;
 }
 
 void CloudKeyForm::refresh()

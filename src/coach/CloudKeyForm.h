@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kest {
 
@@ -62,6 +63,9 @@ protected:
 
 private:
     void build();
+    void buildConnectedRow();
+    void buildSteps();
+    QVBoxLayout* buildKeyEntry();
     void refresh();
     void load(const QString& key, AIProvider provider, bool save);
     void loadFinished(const KeyCheckResult& result);

@@ -59,30 +59,7 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(10);
-
-    // Header.
-    auto* head = new QHBoxLayout;
-    head->setSpacing(12);
-    head->addWidget(new MascotView(Mascot::writing, compact ? 70 : 90, false, this), 0, Qt::AlignTop);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(4);
-    auto* title = textLabel(L(QStringLiteral("Get feedback before you post")), Fonts::ui(15, QFont::Bold),
-                            ToneLabel::Tone::primary, this);
-    texts->addWidget(title);
-    texts->addWidget(textLabel(L(QStringLiteral("A free AI coach that reviews your drafts. It runs privately on your "
-                                                "computer, so your writing never leaves it.")),
-                               Fonts::ui(12.5), ToneLabel::Tone::secondary, this));
-    if (!compact) {
-        auto* strategy = new SymbolLabel(QStringLiteral("scope"),
-                                         L(QStringLiteral("It also builds your LinkedIn strategy: content pillars and "
-                                                          "post ideas for your goal.")),
-                                         Fonts::ui(12), this);
-        strategy->setColor(Brand::blue());
-        texts->addWidget(strategy);
-    }
-    texts->addStretch(1);
-    head->addLayout(texts, 1);
-    v->addLayout(head);
+    v->addLayout(buildHeader());
 
     // One row per state; refresh() shows the one that fits.
     m_spinner = new Spinner(16, this);
@@ -94,14 +71,61 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     m_failed = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"), {}, Fonts::style(TextStyle::callout), this);
     m_failed->setColor(Brand::flame());
     v->addWidget(m_failed);
+    buildActivateRow();
+    v->addWidget(m_activate);
+    buildDownloadRow();
+    v->addWidget(m_download);
 
+    m_ready = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), L(QStringLiteral("Your coach is ready")),
+                              Fonts::style(TextStyle::body), this);
+    m_ready->setColor(Brand::mint());
+    v->addWidget(m_ready);
+
+    buildCloudLink();
+    v->addWidget(m_cloud);
+
+    if (m_engine)
+        connect(m_engine, &CoachEngine::changed, this, &CoachActivateCard::refresh);
+    refresh();
+}
+
+// The mascot beside the title, the promise and, in the full card, the strategy line.
+QBoxLayout* CoachActivateCard::buildHeader()
+{
+    auto* head = new QHBoxLayout;
+    head->setSpacing(12);
+    head->addWidget(new MascotView(Mascot::writing, m_compact ? 70 : 90, false, this), 0, Qt::AlignTop);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    auto* title = textLabel(L(QStringLiteral("Get feedback before you post")), Fonts::ui(15, QFont::Bold),
+                            ToneLabel::Tone::primary, this);
+    texts->addWidget(title);
+    texts->addWidget(textLabel(L(QStringLiteral("A free AI coach that reviews your drafts. It runs privately on your "
+                                                "computer, so your writing never leaves it.")),
+                               Fonts::ui(12.5), ToneLabel::Tone::secondary, this));
+    if (!m_compact) {
+        auto* strategy = new SymbolLabel(QStringLiteral("scope"),
+                                         L(QStringLiteral("It also builds your LinkedIn strategy: content pillars and "
+                                                          "post ideas for your goal.")),
+                                         Fonts::ui(12), this);
+        strategy->setColor(Brand::blue());
+        texts->addWidget(strategy);
+    }
+    texts->addStretch(1);
+    head->addLayout(texts, 1);
+    return head;
+}
+
+// The download button with its caption.
+void CoachActivateCard::buildActivateRow()
+{
     m_activate = new QWidget(this);
     // Compact: the caption under the button. Full: beside it while there is room, under it in
     // a narrow panel.
-    QLayout* group = compact ? static_cast<QLayout*>(new QVBoxLayout(m_activate))
-                             : static_cast<QLayout*>(new FlowLayout(10, 6, m_activate));
+    QLayout* group = m_compact ? static_cast<QLayout*>(new QVBoxLayout(m_activate))
+                               : static_cast<QLayout*>(new FlowLayout(10, 6, m_activate));
     group->setContentsMargins(0, 0, 0, 0);
-    if (compact)
+    if (m_compact)
         group->setSpacing(6);
     m_activateButton = new ProminentButton(format(L(QStringLiteral("Activate AI coach (%@)")), downloadSize(*m_engine)),
                                            QStringLiteral("arrow.down.circle.fill"), ProminentButton::Kind::prominent,
@@ -111,7 +135,7 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     auto* caption = textLabel(L(QStringLiteral("One-time download · free")), Fonts::style(TextStyle::caption),
                               ToneLabel::Tone::secondary, m_activate);
     caption->setWordWrap(false);
-    if (compact) {
+    if (m_compact) {
         static_cast<QVBoxLayout*>(group)->addWidget(m_activateButton, 0, Qt::AlignLeft);
         static_cast<QVBoxLayout*>(group)->addWidget(caption, 0, Qt::AlignLeft);
     } else {
@@ -121,12 +145,15 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
         group->addWidget(m_activateButton);
         group->addWidget(caption);
     }
-    v->addWidget(m_activate);
     connect(m_activateButton, &QPushButton::clicked, this, [this] {
         if (m_engine)
             m_engine->install();
     });
+}
 
+// The progress bar with its text and Cancel.
+void CoachActivateCard::buildDownloadRow()
+{
     m_download = new QWidget(this);
     auto* dl = new QVBoxLayout(m_download);
     dl->setContentsMargins(0, 0, 0, 0);
@@ -155,13 +182,10 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
     });
     line->addWidget(cancel);
     dl->addLayout(line);
-    v->addWidget(m_download);
+}
 
-    m_ready = new SymbolLabel(QStringLiteral("checkmark.circle.fill"), L(QStringLiteral("Your coach is ready")),
-                              Fonts::style(TextStyle::body), this);
-    m_ready->setColor(Brand::mint());
-    v->addWidget(m_ready);
-
+void CoachActivateCard::buildCloudLink()
+{
     // Wraps: in the editor's narrow side panel it is wider than the room in most languages.
     m_cloud = new WrapLink(L(QStringLiteral("Prefer Claude or ChatGPT? Use your own API key")), QStringLiteral("key.fill"),
                            Fonts::style(TextStyle::caption), Brand::blue(), this);
@@ -179,11 +203,6 @@ CoachActivateCard::CoachActivateCard(bool compact, QWidget* parent)
         CoachScreen::askForProviderChoice();
         openCoachScreen()();
     });
-    v->addWidget(m_cloud);
-
-    if (m_engine)
-        connect(m_engine, &CoachEngine::changed, this, &CoachActivateCard::refresh);
-    refresh();
 }
 
 void CoachActivateCard::showEvent(QShowEvent* e)

@@ -40,6 +40,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    QBoxLayout* buildHeader();
+    void buildActivateRow();
+    void buildDownloadRow();
+    void buildCloudLink();
     void refresh();
     bool m_compact;
     QPointer<CoachEngine> m_engine;

@@ -156,34 +156,8 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     m_renderTimer->setSingleShot(true);
     m_renderTimer->setInterval(50);
     connect(m_renderTimer, &QTimer::timeout, this, &CoachPanel::renderGrown);
-    if (m_scroll) {
-        // Rows reach their final height some turns of the event loop after they change: while
-        // the view follows the conversation, it goes along with each new range. Any scrolling
-        // of the user's own (wheel, keys, the bar) lets go.
-        QScrollBar* bar = m_scroll->verticalScrollBar();
-        // The range moves before the content is laid out at its new size: measure once that
-        // has happened, on the next turn.
-        connect(bar, &QScrollBar::rangeChanged, this, [this] {
-            if (!m_following || m_followQueued)
-                return;
-            m_followQueued = true;
-            QTimer::singleShot(0, this, [this] {
-                m_followQueued = false;
-                followBottom(false);
-            });
-        });
-        connect(bar, &QScrollBar::actionTriggered, this, [this] {
-            m_following = false;
-            if (m_glide)
-                m_glide->stop();
-        });
-        // So does a move made by anything else (a focused field brought into view).
-        connect(bar, &QScrollBar::valueChanged, this, [this] {
-            const bool gliding = m_glide && m_glide->state() == QAbstractAnimation::Running;
-            if (!m_movingView && !gliding)
-                m_following = false;
-        });
-    }
+    if (m_scroll)
+        followConversation();
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(18, 18, 18, 18);
@@ -206,6 +180,64 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     m_voiceSlot->addWidget(m_voice, 0, Qt::AlignLeft);
 
     // 2. Review and Stop.
+    buildReviewButtons(v);
+
+    // 3. The introduction.
+    m_intro = plainLabel({}, Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, m_main);
+    m_intro->setObjectName(QStringLiteral("intro"));
+    v->addWidget(m_intro);
+
+    // 4. The saved review, and whether the draft changed since.
+    buildSavedLine(v);
+
+    // 5.-7. Scoring, the score card, the messages and the last failure.
+    buildConversation(v);
+
+    // 8. The reply area.
+    buildReplyArea(v);
+
+    // 9. Which model answers; the bottom the panel scrolls to.
+    m_model = plainLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::tertiary, this);
+    m_model->setObjectName(QStringLiteral("coachBottom"));
+    outer->addWidget(m_model);
+    outer->addStretch(1);
+
+    connectSources();
+    refresh();
+}
+
+void CoachPanel::followConversation()
+{
+    // Rows reach their final height some turns of the event loop after they change: while
+    // the view follows the conversation, it goes along with each new range. Any scrolling
+    // of the user's own (wheel, keys, the bar) lets go.
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    // The range moves before the content is laid out at its new size: measure once that
+    // has happened, on the next turn.
+    connect(bar, &QScrollBar::rangeChanged, this, [this] {
+        if (!m_following || m_followQueued)
+            return;
+        m_followQueued = true;
+        QTimer::singleShot(0, this, [this] {
+            m_followQueued = false;
+            followBottom(false);
+        });
+    });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] {
+        m_following = false;
+        if (m_glide)
+            m_glide->stop();
+    });
+    // So does a move made by anything else (a focused field brought into view).
+    connect(bar, &QScrollBar::valueChanged, this, [this] {
+        const bool gliding = m_glide && m_glide->state() == QAbstractAnimation::Running;
+        if (!m_movingView && !gliding)
+            m_following = false;
+    });
+}
+
+void CoachPanel::buildReviewButtons(QVBoxLayout* v)
+{
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     m_review = new ProminentButton(L(QStringLiteral("Review my draft")), QStringLiteral("sparkles"),
@@ -226,13 +258,10 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     buttons->addWidget(m_stop);
     buttons->addStretch(1);
     v->addLayout(buttons);
+}
 
-    // 3. The introduction.
-    m_intro = plainLabel({}, Fonts::style(TextStyle::callout), ToneLabel::Tone::secondary, m_main);
-    m_intro->setObjectName(QStringLiteral("intro"));
-    v->addWidget(m_intro);
-
-    // 4. The saved review, and whether the draft changed since.
+void CoachPanel::buildSavedLine(QVBoxLayout* v)
+{
     m_saved = new QWidget(m_main);
     m_saved->setObjectName(QStringLiteral("savedLine"));
     auto* saved = new QHBoxLayout(m_saved);
@@ -257,7 +286,10 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     saved->addWidget(m_changed, 1);
     saved->addStretch(0);
     v->addWidget(m_saved);
+}
 
+void CoachPanel::buildConversation(QVBoxLayout* v)
+{
     // 5. Scoring, then the score card.
     m_scoringRow = waitingRow(&m_scoringText, m_main);
     m_scoringRow->setObjectName(QStringLiteral("scoringRow"));
@@ -278,8 +310,11 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     m_error->setObjectName(QStringLiteral("errorRow"));
     m_error->setColor(Brand::flame());
     v->addWidget(m_error);
+}
 
-    // 8. The reply area.
+// The suggested questions, the reply field with Send, and what the coach won't do.
+void CoachPanel::buildReplyArea(QVBoxLayout* v)
+{
     m_reply = new QWidget(m_main);
     m_reply->setObjectName(QStringLiteral("replyArea"));
     auto* reply = new QVBoxLayout(m_reply);
@@ -318,13 +353,11 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
     connect(m_send, &QToolButton::clicked, this, &CoachPanel::sendReply);
     connect(m_field, &GrowingTextEdit::submitted, this, &CoachPanel::sendReply);
     connect(m_field, &QPlainTextEdit::textChanged, this, &CoachPanel::refresh);
+}
 
-    // 9. Which model answers; the bottom the panel scrolls to.
-    m_model = plainLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::tertiary, this);
-    m_model->setObjectName(QStringLiteral("coachBottom"));
-    outer->addWidget(m_model);
-    outer->addStretch(1);
-
+// What the panel follows: the coach's threads, the provider, the local engine and the posts.
+void CoachPanel::connectSources()
+{
     connect(&m_coach, &CoachStore::changed, this, &CoachPanel::refresh);
     connect(&m_coach, &CoachStore::threadChanged, this, [this](const QUuid& id) {
         if (id == m_postID)
@@ -341,9 +374,8 @@ CoachPanel::CoachPanel(const AppContext& ctx, const QUuid& postID, QScrollArea* 
         connect(m_ai, &AI::changed, this, &CoachPanel::refresh);
     if (m_engine)
         connect(m_engine, &CoachEngine::changed, this, &CoachPanel::refresh);
-    if (ctx.store)
-        connect(ctx.store, &KestStore::changed, this, &CoachPanel::refresh);
-    refresh();
+    if (m_ctx.store)
+        connect(m_ctx.store, &KestStore::changed, this, &CoachPanel::refresh);
 }
 
 CoachPanel::~CoachPanel() { qDeleteAll(m_rows); }

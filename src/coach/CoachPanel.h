@@ -57,6 +57,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void followConversation();
+    void buildReviewButtons(QVBoxLayout* v);
+    void buildSavedLine(QVBoxLayout* v);
+    void buildConversation(QVBoxLayout* v);
+    void buildReplyArea(QVBoxLayout* v);
+    void connectSources();
     struct Row;
     std::optional<Post> post() const;
     void refresh();

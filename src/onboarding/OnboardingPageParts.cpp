@@ -5,10 +5,10 @@
 #include "ui/Fonts.h"
 #include "ui/MarkdownBlock.h"
 #include "ui/Symbols.h"
+#include "ui/TimeOfDayEdit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTimeEdit>
 
 // The elements the wizard's pages are made of.
 
@@ -64,18 +64,11 @@ QWidget* OnboardingView::timeRow(const QString& label, std::function<int()> get,
     auto* name = new QLabel(label, row);
     name->setTextFormat(Qt::PlainText);
     name->setFont(Fonts::ui(13));
-    auto* edit = new QTimeEdit(row);
     const QLocale locale = localeFor(m_settings.language());
-    edit->setLocale(locale);
-    edit->setDisplayFormat(locale.timeFormat(QLocale::ShortFormat));
     const QDateTime now = m_services.now ? m_services.now() : QDateTime::currentDateTime();
-    edit->setTime(asTimeToday(get(), now).time());
+    auto* edit = timeOfDayEdit(get(), now, locale.timeFormat(QLocale::ShortFormat), std::move(set), row);
+    edit->setLocale(locale);
     name->setBuddy(edit);
-    connect(edit, &QTimeEdit::timeChanged, edit, [set, now](const QTime& t) {
-        // A time that today's clock change skips still means that time of day.
-        const QDateTime moment(now.date(), t);
-        set(moment.isValid() && moment.time() == t ? minutesFrom(moment) : t.hour() * 60 + t.minute());
-    });
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);

@@ -217,7 +217,34 @@ void EditorScreen::build()
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
 
-    // Toolbar
+    v->addWidget(buildToolbar());
+    v->addWidget(line(Qt::Horizontal, m_body));
+
+    // The translation tabs, while the post has a translation.
+    m_tabs = new DraftTabs(m_ctx, m_postID, m_body);
+    connect(m_tabs, &DraftTabs::showTranslationRequested, this, &EditorScreen::setShowTranslation);
+    v->addWidget(m_tabs);
+
+    buildPromptBanner();
+    v->addWidget(m_banner);
+
+    m_split = new QSplitter(Qt::Horizontal, m_body);
+    m_split->setObjectName(QStringLiteral("editorSplit"));
+    m_split->setChildrenCollapsible(false);
+    v->addWidget(m_split, 1);
+    rebuildTextView();
+    updateSidePanel();
+
+    v->addWidget(line(Qt::Horizontal, m_body));
+    buildBottomBar();
+    v->addWidget(m_barHolder);
+
+    installScreenShortcuts();
+}
+
+// The pills, the text tools, the preview switch and the More menu.
+QWidget* EditorScreen::buildToolbar()
+{
     auto* toolbar = new QWidget(m_body);
     toolbar->setObjectName(QStringLiteral("editorToolbar"));
     auto* t = new QHBoxLayout(toolbar);
@@ -228,6 +255,48 @@ void EditorScreen::build()
     m_pills->row()->setSpacing(4);
     t->addWidget(m_pills, 1);
 
+    addFormatButtons(toolbar, t);
+
+    // The divider sets the preview switch apart from the text tools; it goes with the switch.
+    auto* divider = new QWidget(toolbar);
+    divider->setObjectName(QStringLiteral("previewDivider"));
+    auto* dv = new QHBoxLayout(divider);
+    dv->setContentsMargins(6, 0, 6, 0);
+    auto* rule = line(Qt::Vertical, divider);
+    rule->setFixedHeight(18);
+    dv->addWidget(rule);
+    t->addWidget(divider);
+
+    m_previewToggle = new QToolButton(toolbar);
+    m_previewToggle->setObjectName(QStringLiteral("previewToggle"));
+    m_previewToggle->setAutoRaise(true);
+    m_previewToggle->setCheckable(true);
+    m_previewToggle->setChecked(showPreview());
+    const QColor ink = Colors::label(this);
+    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), ink, 16));
+    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
+    m_previewToggle->setFixedSize(30, 26);
+    connect(m_previewToggle, &QToolButton::toggled, this, &EditorScreen::setShowPreview);
+    t->addWidget(m_previewToggle);
+
+    m_more = new QToolButton(toolbar);
+    m_more->setObjectName(QStringLiteral("moreButton"));
+    m_more->setAutoRaise(true);
+    m_more->setFixedSize(30, 26);
+    m_more->setIcon(Symbols::icon(QStringLiteral("ellipsis.circle"), ink, 16));
+    m_more->setPopupMode(QToolButton::InstantPopup);
+    m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0px;}"));
+    m_menu = new QMenu(m_more);
+    m_menu->setObjectName(QStringLiteral("moreMenu"));
+    connect(m_menu, &QMenu::aboutToShow, this, &EditorScreen::populateMenu);
+    m_more->setMenu(m_menu);
+    t->addWidget(m_more);
+    return toolbar;
+}
+
+// Bold, italic, bullets, arrow and emoji.
+void EditorScreen::addFormatButtons(QWidget* toolbar, QHBoxLayout* t)
+{
     const QColor ink = Colors::label(this);
     auto formatButton = [&](const QString& name, const QString& tip, const QString& symbol) {
         auto* b = new QToolButton(toolbar);
@@ -260,49 +329,11 @@ void EditorScreen::build()
     connect(arrow, &QToolButton::clicked, m_controller, [this] { m_controller->insert(QStringLiteral("→ ")); });
     auto* emoji = formatButton(QStringLiteral("emojiButton"), L(QStringLiteral("Emoji (Ctrl+;)")), QStringLiteral("face.smiling"));
     connect(emoji, &QToolButton::clicked, m_controller, &EditorController::showEmojiPalette);
+}
 
-    // The divider sets the preview switch apart from the text tools; it goes with the switch.
-    auto* divider = new QWidget(toolbar);
-    divider->setObjectName(QStringLiteral("previewDivider"));
-    auto* dv = new QHBoxLayout(divider);
-    dv->setContentsMargins(6, 0, 6, 0);
-    auto* rule = line(Qt::Vertical, divider);
-    rule->setFixedHeight(18);
-    dv->addWidget(rule);
-    t->addWidget(divider);
-
-    m_previewToggle = new QToolButton(toolbar);
-    m_previewToggle->setObjectName(QStringLiteral("previewToggle"));
-    m_previewToggle->setAutoRaise(true);
-    m_previewToggle->setCheckable(true);
-    m_previewToggle->setChecked(showPreview());
-    m_previewToggle->setIcon(Symbols::icon(QStringLiteral("rectangle.righthalf.inset.filled"), ink, 16));
-    m_previewToggle->setToolTip(L(QStringLiteral("Show preview")));
-    m_previewToggle->setFixedSize(30, 26);
-    connect(m_previewToggle, &QToolButton::toggled, this, &EditorScreen::setShowPreview);
-    t->addWidget(m_previewToggle);
-
-    m_more = new QToolButton(toolbar);
-    m_more->setObjectName(QStringLiteral("moreButton"));
-    m_more->setAutoRaise(true);
-    m_more->setFixedSize(30, 26);
-    m_more->setIcon(Symbols::icon(QStringLiteral("ellipsis.circle"), ink, 16));
-    m_more->setPopupMode(QToolButton::InstantPopup);
-    m_more->setStyleSheet(QStringLiteral("QToolButton::menu-indicator{image:none;width:0px;}"));
-    m_menu = new QMenu(m_more);
-    m_menu->setObjectName(QStringLiteral("moreMenu"));
-    connect(m_menu, &QMenu::aboutToShow, this, &EditorScreen::populateMenu);
-    m_more->setMenu(m_menu);
-    t->addWidget(m_more);
-    v->addWidget(toolbar);
-    v->addWidget(line(Qt::Horizontal, m_body));
-
-    // The translation tabs, while the post has a translation.
-    m_tabs = new DraftTabs(m_ctx, m_postID, m_body);
-    connect(m_tabs, &DraftTabs::showTranslationRequested, this, &EditorScreen::setShowTranslation);
-    v->addWidget(m_tabs);
-
-    // The prompt the post started from
+// The prompt the post started from.
+void EditorScreen::buildPromptBanner()
+{
     m_banner = new QFrame(m_body);
     m_banner->setObjectName(QStringLiteral("promptBanner"));
     m_banner->setStyleSheet(QStringLiteral("QFrame#promptBanner{background:%1;}").arg(rgba(Brand::sky(), 0.15)));
@@ -320,20 +351,14 @@ void EditorScreen::build()
     m_bannerText->setPalette(pal);
     bh->addWidget(m_bannerText, 1);
     m_banner->hide();
-    v->addWidget(m_banner);
+}
 
-    m_split = new QSplitter(Qt::Horizontal, m_body);
-    m_split->setObjectName(QStringLiteral("editorSplit"));
-    m_split->setChildrenCollapsible(false);
-    v->addWidget(m_split, 1);
-    rebuildTextView();
-    updateSidePanel();
-
-    v->addWidget(line(Qt::Horizontal, m_body));
+// The bottom bar, full or compact as the width allows.
+void EditorScreen::buildBottomBar()
+{
     m_bar = new BottomBar(*m_ctx.store, false);
     m_barCompact = new BottomBar(*m_ctx.store, true);
     m_barHolder = new FirstFit(m_bar, m_barCompact, m_body);
-    v->addWidget(m_barHolder);
     for (BottomBar* bar : {m_bar, m_barCompact}) {
         connect(bar, &BottomBar::turnIntoDraft, this, [this] {
             m_ctx.store->promote(m_postID);
@@ -349,7 +374,10 @@ void EditorScreen::build()
                 openLink(LinkedIn::webLink(post->url.value_or(QString())), this);
         });
     }
+}
 
+void EditorScreen::installScreenShortcuts()
+{
     // Shortcuts work anywhere inside the screen while its window is active.
     m_controller->installShortcuts(this);
     auto* publish = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);

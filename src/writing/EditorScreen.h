@@ -14,6 +14,7 @@
 
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QMenu;
 class QSplitter;
@@ -75,6 +76,11 @@ Q_SIGNALS:
 
 private:
     void build();
+    QWidget* buildToolbar();
+    void addFormatButtons(QWidget* toolbar, QHBoxLayout* t);
+    void buildPromptBanner();
+    void buildBottomBar();
+    void installScreenShortcuts();
     void buildPills(const Post& post);
     void updateSidePanel();
     void rebuildTextView();

@@ -87,6 +87,16 @@ void PublishConfirmSheet::build()
     v->setSpacing(16);
     v->setSizeConstraint(QLayout::SetFixedSize);
 
+    buildHeader(v);
+    buildWhenPicker(v);
+    buildDateRow(v);
+    buildNotes(v);
+    buildButtons(v);
+}
+
+// The mascot, the title and, for a new post, what happened and what to do.
+void PublishConfirmSheet::buildHeader(QVBoxLayout* v)
+{
     auto* mascot = new MascotView(Mascot::nudge, m_editing ? 110 : 150, true, this);
     mascot->setObjectName(QStringLiteral("sheetMascot"));
     v->addWidget(mascot, 0, Qt::AlignHCenter);
@@ -104,7 +114,10 @@ void PublishConfirmSheet::build()
         text->setFixedWidth(440 - 56);
         v->addWidget(text);
     }
+}
 
+void PublishConfirmSheet::buildWhenPicker(QVBoxLayout* v)
+{
     // The segmented picker: three checkable buttons drawn as one control.
     auto* segments = new QFrame(this);
     segments->setObjectName(QStringLiteral("whenPicker"));
@@ -138,7 +151,11 @@ void PublishConfirmSheet::build()
     // The sheet is 440 wide in both modes; the picker spans it inside the margins.
     segments->setFixedWidth(440 - 56);
     v->addWidget(segments);
+}
 
+// The caption and the date and time it went live or goes live.
+void PublishConfirmSheet::buildDateRow(QVBoxLayout* v)
+{
     m_dateRow = new QWidget(this);
     auto* dh = new QHBoxLayout(m_dateRow);
     dh->setContentsMargins(0, 0, 0, 0);
@@ -161,7 +178,11 @@ void PublishConfirmSheet::build()
     connect(m_dateEdit, &QDateTimeEdit::dateTimeChanged, this, [this](const QDateTime& d) { m_date = d; });
     dh->addWidget(m_dateEdit);
     v->addWidget(m_dateRow);
+}
 
+// The note for a scheduled post and the link field with why it asks.
+void PublishConfirmSheet::buildNotes(QVBoxLayout* v)
+{
     m_scheduledNote = new QWidget(this);
     m_scheduledNote->setObjectName(QStringLiteral("scheduledNote"));
     auto* nh = new QHBoxLayout(m_scheduledNote);
@@ -190,7 +211,10 @@ void PublishConfirmSheet::build()
                                                   "post from Kestrin later.")),
                                  11, m_linkBlock));
     v->addWidget(m_linkBlock);
+}
 
+void PublishConfirmSheet::buildButtons(QVBoxLayout* v)
+{
     auto* buttons = new QHBoxLayout;
     m_cancel = new ProminentButton(m_editing ? L(QStringLiteral("Cancel")) : L(QStringLiteral("Not yet")), QString(),
                                    ProminentButton::Kind::bordered, QColor(), this);

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace kest {
@@ -58,6 +59,11 @@ public:
 
 private:
     void build();
+    void buildHeader(QVBoxLayout* v);
+    void buildWhenPicker(QVBoxLayout* v);
+    void buildDateRow(QVBoxLayout* v);
+    void buildNotes(QVBoxLayout* v);
+    void buildButtons(QVBoxLayout* v);
     void load();
     void refresh();
 
