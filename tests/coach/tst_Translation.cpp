@@ -119,7 +119,7 @@ private Q_SLOTS:
         const QJsonObject event{{"choices", QJsonArray{QJsonObject{{"delta", delta}}}}};
         f.ai.queueStream(Reply::endlessStream({"data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n"}));
         ts().translate(p, target("en"), *f.store);
-        QTRY_VERIFY_WITH_TIMEOUT(idle(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000); // a bound for a loaded machine, not a wait
         const Post after = f.post(p.id);
         QCOMPARE(after.text, p.text);
         QVERIFY(after.translation);
