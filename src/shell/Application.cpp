@@ -115,6 +115,10 @@ Application::~Application()
         onboarding.settings = nullptr;
         onboarding.onFinish = [] {};
     }
+    // The window's own destruction sends it events (children removed, hidden); this filter
+    // must not see them once the window is only a QWidget on its way out.
+    if (m_window)
+        m_window->removeEventFilter(this);
     delete m_window.data();
 }
 
@@ -368,7 +372,7 @@ bool Application::eventFilter(QObject* watched, QEvent* event)
     // Closing or minimising the main window takes the focus from it, though the window system
     // may not report that (an unmapped window's focus is dropped without a word): the bubble
     // looks again as after any other change of focus.
-    if (watched == m_window && (event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange))
+    if ((event->type() == QEvent::Hide || event->type() == QEvent::WindowStateChange) && watched == m_window)
         m_resignedKey.start();
     return QObject::eventFilter(watched, event);
 }
