@@ -46,6 +46,13 @@ QString eveningBody(const AppSettings& settings)
     return format(L(QStringLiteral("Write %d words to keep your streak going.")), settings.wordGoal());
 }
 
+// The store the schedule was last made from: a waiting reminder asks it whether it still applies.
+QPointer<KestStore>& remindersStore()
+{
+    static QPointer<KestStore> store;
+    return store;
+}
+
 } // namespace
 
 QList<ScheduledNotification> schedule(const KestStore& store, const AppSettings& settings)
@@ -78,14 +85,22 @@ QList<ScheduledNotification> schedule(const KestStore& store, const AppSettings&
     return out;
 }
 
+bool stillDue(const KestStore& store, const ScheduledNotification& reminder)
+{
+    const QString day = reminder.identifier.section(u'-', 1);
+    return day != store.today() || !store.status().goalMet();
+}
+
 NotificationScheduler& scheduler()
 {
     static NotificationScheduler* s = [] {
         auto* sched = new NotificationScheduler;
         sched->setDeliver([](const ScheduledNotification& r) {
-            // A reminder that cannot be shown now is still worth showing later the same day.
+            // A reminder that cannot be shown now is still worth showing later the same day,
+            // unless the day's goal is met by then.
             const QDateTime dayEnd(r.due.date().addDays(1), QTime(0, 0), r.due.timeZone());
-            notifier().notify({r.title, r.body, L(QStringLiteral("Open Kestrin")), dayEnd});
+            notifier().notify({r.title, r.body, L(QStringLiteral("Open Kestrin")), dayEnd,
+                               [r, store = remindersStore()] { return !store || stillDue(*store, r); }});
         });
         return sched;
     }();
@@ -100,6 +115,7 @@ DesktopNotifier& notifier()
 
 void reschedule(KestStore& store, AppSettings& settings)
 {
+    remindersStore() = &store;
     NotificationScheduler& s = scheduler();
     s.setClock([p = QPointer<KestStore>(&store)] { return p ? p->now() : QDateTime::currentDateTime(); });
     s.replaceAll(schedule(store, settings));

@@ -21,6 +21,9 @@ namespace Reminders {
 // no time of day (below 0 or past 23:59) schedules nothing.
 QList<ScheduledNotification> schedule(const KestStore& store, const AppSettings& settings);
 
+// Whether a reminder that came due still applies: not once its day's goal is met.
+bool stillDue(const KestStore& store, const ScheduledNotification& reminder);
+
 // Replaces the whole schedule. Safe to call as often as wanted.
 void reschedule(KestStore& store, AppSettings& settings);
 // Fires what came due while the timer could not see it (suspend, a changed clock).

@@ -16,6 +16,7 @@ const QString kAppName = QStringLiteral("Kestrin");
 const QString kAppId = QStringLiteral("kestrin"); // the icon and the desktop entry's name
 constexpr int kMaxWaiting = 32;
 Q_LOGGING_CATEGORY(lcNotify, "kestrin.notifications")
+bool wanted(const DesktopNotification& n) { return !n.stillWanted || n.stillWanted(); }
 } // namespace
 
 DesktopNotifier::DesktopNotifier(QDBusConnection bus, QObject* parent)
@@ -136,7 +137,7 @@ void DesktopNotifier::notShown(const QList<DesktopNotification>& notes, const QS
     const QDateTime now = m_clock();
     int kept = 0;
     for (const DesktopNotification& n : notes) {
-        if (n.until.isValid() && n.until > now && m_retry.size() < kMaxWaiting) {
+        if (n.until.isValid() && n.until > now && wanted(n) && m_retry.size() < kMaxWaiting) {
             m_retry.append(n);
             ++kept;
         }
@@ -154,15 +155,17 @@ void DesktopNotifier::retryNow()
     m_retryTimer->stop();
     const QDateTime now = m_clock();
     const QList<DesktopNotification> due = std::exchange(m_retry, {});
-    int dropped = 0;
+    int late = 0;
     for (const DesktopNotification& n : due) {
+        if (!wanted(n))
+            continue;
         if (n.until.isValid() && n.until > now)
             notify(n);
         else
-            ++dropped;
+            ++late;
     }
-    if (dropped)
-        qCWarning(lcNotify, "%d notification(s) were never shown: their time has passed", dropped);
+    if (late)
+        qCWarning(lcNotify, "%d notification(s) were never shown: their time has passed", late);
 }
 
 void DesktopNotifier::setFailing(bool failing)

@@ -2,7 +2,8 @@
 // Desktop notifications through the freedesktop notification server
 // (org.freedesktop.Notifications on the session bus). Every call is asynchronous: a slow,
 // hung or missing server never holds up the interface. A notification that cannot be shown
-// (no server, or the bus could not start one) is logged and tried again while its time lasts;
+// (no server, or the bus could not start one) is logged and tried again while its time lasts
+// and it still applies;
 // until one goes through again, the notifier says that delivery is failing.
 #include <QDBusConnection>
 #include <QDateTime>
@@ -23,6 +24,9 @@ struct DesktopNotification {
     QString body;               // plain text; escaped here when the server reads markup
     QString defaultActionLabel; // what a server that labels its default action shows
     QDateTime until;            // still worth showing until then; invalid: now or never
+    // Asked before each new try: a notification that no longer applies (its reason went away
+    // while no server could show it) is dropped. Unset: it applies while its time lasts.
+    std::function<bool()> stillWanted = {};
 };
 
 class DesktopNotifier : public QObject {

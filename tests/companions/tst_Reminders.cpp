@@ -249,6 +249,29 @@ private Q_SLOTS:
         QCOMPARE(find(later, QStringLiteral("morning-2026-03-29"))->due, at(29, 3, 0));
     }
 
+    // A reminder that waits for a notification server asks again before each try: once the
+    // day's goal is met, that day's reminders no longer apply; other days' still do.
+    void stillDueUntilTheGoalIsMet_data()
+    {
+        QTest::addColumn<qint64>("wordsToday");
+        QTest::addColumn<QString>("identifier");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("today, goal open") << qint64(10) << "evening-2026-03-10" << true;
+        QTest::newRow("today, goal met") << qint64(80) << "evening-2026-03-10" << false;
+        QTest::newRow("today's morning, goal met") << qint64(80) << "morning-2026-03-10" << false;
+        QTest::newRow("tomorrow, goal met today") << qint64(80) << "evening-2026-03-11" << true;
+    }
+    void stillDueUntilTheGoalIsMet()
+    {
+        QFETCH(qint64, wordsToday);
+        QFETCH(QString, identifier);
+        QFETCH(bool, due);
+        Fixture f;
+        f.settings.setWordGoal(50);
+        KestStore& s = f.open(0, wordsToday);
+        QCOMPARE(Reminders::stillDue(s, {identifier, f.clock, QString(), QString()}), due);
+    }
+
     void rescheduleReplacesTheSet()
     {
         Fixture f;

@@ -296,8 +296,14 @@ private Q_SLOTS:
         DesktopNotifier n(bus.bus);
         n.setRetryDelays(60 * 60 * 1000, 60 * 60 * 1000); // the server's arrival, not the timer, brings it
         n.notify(note(QStringLiteral("Still today"), QDateTime::currentDateTime().addSecs(3600)));
+        // One whose reason goes away while it waits is not shown when the server comes.
+        bool goalOpen = true;
+        DesktopNotification moot = note(QStringLiteral("Goal open"), QDateTime::currentDateTime().addSecs(3600));
+        moot.stillWanted = [&goalOpen] { return goalOpen; };
+        n.notify(moot);
         QTRY_VERIFY(n.failing());
-        QCOMPARE(n.retrying(), 1);
+        QTRY_COMPARE(n.retrying(), 2);
+        goalOpen = false;
 
         ServerConnection server(bus.address, QStringLiteral("server-later"));
         QSignalSpy shown(&n, &DesktopNotifier::shown);
@@ -311,6 +317,7 @@ private Q_SLOTS:
         n.checkAvailable([&](bool a) { available = a; });
         QTRY_VERIFY(available.has_value());
         QVERIFY(*available);
+        QCOMPARE(server.server.calls.size(), 1); // after a round trip: the moot one never went
     }
 };
 
