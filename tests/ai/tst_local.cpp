@@ -303,9 +303,11 @@ private Q_SLOTS:
         const int limit = AIJob::answerTimeLimitMs();
         auto restore = qScopeGuard([limit] { AIJob::setAnswerTimeLimitMs(limit); });
         AIJob::setAnswerTimeLimitMs(trickle ? 400 : 10 * 60 * 1000);
+        // The endless stream is paced (64 KB a millisecond): unpaced on loopback, Qt's HTTP
+        // thread reads gigabytes ahead of a main thread starved by a busy machine.
         m_server->route("POST", "/api/chat",
                         trickle ? Reply::trickle(line("a"), 2, "application/x-ndjson")
-                                : Reply::endlessStream({line(QString(512 * 1024, 'x'))}, 0, "application/x-ndjson"));
+                                : Reply::endlessStream({line(QString(64 * 1024, 'x'))}, 1, "application/x-ndjson"));
         const int closed = m_server->disconnects();
         QObject* job = json ? static_cast<QObject*>(LocalBackend::json(*m_engine, "s", "u", schema, 0, this))
                             : LocalBackend::stream(*m_engine, conversation, 0.7, this);
