@@ -382,7 +382,8 @@ private Q_SLOTS:
             return "data: " + QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n\n";
         };
         const QByteArray path = anthropic ? "/v1/messages" : "/v1/chat/completions";
-        server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(512 * 1024, 'x'))}));
+        // Paced: unpaced on loopback, Qt's HTTP thread reads gigabytes ahead of a starved main thread.
+        server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(64 * 1024, 'x'))}, 1));
         const Outcome o = run(ai->stream({ChatMessage::user("hi")}, 0), 120 * 1000);
         QVERIFY(o.ended());
         QVERIFY(!o.finished);

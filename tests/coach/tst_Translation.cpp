@@ -115,9 +115,9 @@ private Q_SLOTS:
     {
         CoachFixture f;
         Post p = f.draft(QStringLiteral("Hola a todos, un borrador."));
-        const QJsonObject delta{{"content", QString(512 * 1024, u'x')}};
+        const QJsonObject delta{{"content", QString(64 * 1024, u'x')}};
         const QJsonObject event{{"choices", QJsonArray{QJsonObject{{"delta", delta}}}}};
-        f.ai.queueStream(Reply::endlessStream({"data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n"}));
+        f.ai.queueStream(Reply::endlessStream({"data: " + QJsonDocument(event).toJson(QJsonDocument::Compact) + "\n\n"}, 1));
         ts().translate(p, target("en"), *f.store);
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000); // a bound for a loaded machine, not a wait
         const Post after = f.post(p.id);
