@@ -184,9 +184,7 @@ void FocusComposer::build()
     // The same side panel as the editor's, under focus mode's own preference; it keeps room
     // above its tabs for the top bar.
     m_side = new SidePanel(m_ctx, m_postID, 52, m_content);
-    m_side->setMinimumWidth(280);
-    m_side->setMaximumWidth(540);
-    m_side->setFixedWidth(400);
+    m_side->setFixedWidth(440);
     row->addWidget(m_side);
     m_side->setVisible(Prefs::shared().get(PrefKeys::focusShowPreview));
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {

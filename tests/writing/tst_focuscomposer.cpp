@@ -139,6 +139,7 @@ private Q_SLOTS:
         auto* side = c->findChild<SidePanel*>();
         QVERIFY(side);
         QTRY_VERIFY(side->isVisible());
+        QCOMPARE(side->width(), 440);
         QVERIFY(c->findChild<DraftTabs*>());
         QVERIFY(c->topBar()->findChild<QWidget*>(QStringLiteral("coachButton")));
         QVERIFY(c->topBar()->findChild<QWidget*>(QStringLiteral("translateButton")));
