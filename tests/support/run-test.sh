@@ -52,7 +52,20 @@ cat >"$tmp/bin/xdg-open" <<'EOF'
 echo "xdg-open (test stand-in, nothing opened): $*" >&2
 EOF
 chmod +x "$tmp/bin/xdg-open"
-export PATH="$tmp/bin:$PATH"
+# A local model server installed on the machine (its installer puts it in /usr/local/bin)
+# would change what the coach offers: its folder leaves the search path, unless that folder
+# is the system's own.
+path=
+old_ifs=$IFS
+IFS=:
+for dir in $PATH; do
+  if [ -x "$dir/ollama" ]; then
+    case $dir in /usr/bin | /bin) ;; *) continue ;; esac
+  fi
+  path=${path:+$path:}$dir
+done
+IFS=$old_ifs
+export PATH="$tmp/bin:$path"
 # Addresses where no bus listens: a program looking for the user's bus finds none, and
 # never starts one of its own (libdbus autolaunches a full session bus when none is named).
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/no-session-bus"
