@@ -8,6 +8,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/SymbolLabel.h"
 
 #include <QHBoxLayout>
@@ -138,8 +139,8 @@ CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent) : QWi
         outer->addWidget(card);
         v = card->content();
         host = card;
-        v->addWidget(look::wrapped(L(QStringLiteral("Download the free AI coach to get your own strategy")),
-                                   Fonts::ui(15, QFont::Bold), host));
+        v->addWidget(PlainText::newLabel(L(QStringLiteral("Download the free AI coach to get your own strategy")),
+            Fonts::ui(15, QFont::Bold), {.wrap = true}, host));
     }
     v->setSpacing(12);
     QLabel* text = look::secondary(
