@@ -6,6 +6,7 @@
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/OnScreen.h"
@@ -414,22 +415,22 @@ private:
 };
 
 // A rounded block tinted with a colour, optionally with an accent bar at its left edge.
-class Block : public QWidget {
+class Block : public Card {
 public:
-    Block(QColor tint, bool accent, QWidget* parent) : QWidget(parent), m_tint(tint), m_accent(accent) {}
+    Block(QColor tint, bool accent, QWidget* parent)
+        : Card(Card::tint(12, Colors::withAlpha(tint, 0.08)), parent), m_tint(tint), m_accent(accent)
+    {
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
+        Card::paintEvent(e);
+        if (!m_accent)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 12, 12);
-        QColor fill = m_tint;
-        fill.setAlphaF(0.08);
-        p.fillPath(path, fill);
-        if (m_accent)
-            p.fillRect(QRectF(0, 8, 3, height() - 16), m_tint);
+        p.fillRect(QRectF(0, 8, 3, height() - 16), m_tint);
     }
 
 private:

@@ -268,7 +268,7 @@ void SignaturePill::leaveEvent(QEvent* e)
 // --- SignatureRow -------------------------------------------------------------------------
 
 SignatureRow::SignatureRow(SignatureStore& store, const QUuid& id, QWidget* parent)
-    : QWidget(parent), m_store(store), m_id(id)
+    : Card(Card::wash(12, 0.04), parent), m_store(store), m_id(id)
 {
     setObjectName(QStringLiteral("signatureRow"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -349,6 +349,7 @@ void SignatureRow::sync()
     m_count->setText(QString::number(Graphemes::count(s->text)));
     if (m_enabled != s->enabled || !graphicsEffect()) {
         m_enabled = s->enabled;
+        setFill(Paint::role(QPalette::Text, m_enabled ? 0.04 : 0.02));
         // Dimmed while switched off; no effect at all while on, so typing renders directly.
         if (m_enabled) {
             setGraphicsEffect(nullptr);
@@ -372,15 +373,6 @@ void SignatureRow::write()
     s->name = m_name->text();
     s->text = m_text->toPlainText();
     m_store.update(m_id, *s);
-}
-
-void SignatureRow::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(path, Colors::primaryAt(this, m_enabled ? 0.04 : 0.02));
 }
 
 // --- SignatureEditor ----------------------------------------------------------------------

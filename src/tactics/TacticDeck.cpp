@@ -3,6 +3,7 @@
 #include "store/Loc.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/FitRow.h"
 #include "ui/Fonts.h"
 #include "ui/PillButton.h"
@@ -473,7 +474,7 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
     v->addLayout(when);
 
     // Steps
-    auto* box = new TacticPaint::TintBox(withAlpha(color, 0.08), 14, m_card);
+    auto* box = new Card(Card::tint(14, withAlpha(color, 0.08)), m_card);
     auto* steps = new QVBoxLayout(box);
     steps->setContentsMargins(14, 14, 14, 14);
     steps->setSpacing(10);

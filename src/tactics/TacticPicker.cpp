@@ -6,6 +6,7 @@
 #include "tactics/TacticDeck.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/PillButton.h"
 #include "ui/PlainText.h"
@@ -312,7 +313,7 @@ void TacticPanel::rebuild(const std::optional<Tactic>& tactic)
         v->addWidget(row);
     }
 
-    auto* box = new TacticPaint::TintBox(withAlpha(color, 0.08), 10, m_content);
+    auto* box = new Card(Card::tint(10, withAlpha(color, 0.08)), m_content);
     auto* bv = new QVBoxLayout(box);
     bv->setContentsMargins(10, 10, 10, 10);
     bv->setSpacing(3);

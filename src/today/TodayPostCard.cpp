@@ -267,23 +267,16 @@ TodayPostCard::TodayPostCard(const AppContext& ctx, std::function<qint64()> offs
 {
     setObjectName(QStringLiteral("todayPostCard"));
     content()->setSpacing(0);
+    // Today's one card stands out with a blue outline.
+    Look look;
+    look.border = withAlpha(Brand::blue(), 0.18);
+    look.borderWidth = 1.5;
+    setLook(look);
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
         if (PrefKeys::strategyCardDismissed.is(key))
             refresh();
     });
     refresh();
-}
-
-void TodayPostCard::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    QPainterPath path;
-    path.addRoundedRect(r, 16, 16);
-    p.fillPath(path, Colors::controlBackground(this));
-    p.setPen(QPen(withAlpha(Brand::blue(), 0.18), 1.5));
-    p.drawPath(path);
 }
 
 void TodayPostCard::refresh()
