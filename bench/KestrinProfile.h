@@ -2,6 +2,7 @@
 // What the benchmarks that run the real kestrin executable share: a private profile (XDG
 // folders) holding N generated posts, the child's environment, and the CPU time of its threads
 // from the scheduler.
+#include "bench_data.h"
 #include "companions/MotivationNote.h"
 #include "store/DataCodec.h"
 #include "store/DataFile.h"
@@ -15,50 +16,19 @@
 #include <QProcessEnvironment>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace kest::bench {
 
-inline QString filler(int chars, int seed)
+// The data set the profiles hold: the plain words, no strategy or second brain, opened the same
+// day it was last used, as on most starts (no rollover to catch up on).
+inline benchdata::Shape profileShape()
 {
-    static const QString words[] = {QStringLiteral("hook"), QStringLiteral("clarity"), QStringLiteral("the"),
-                                    QStringLiteral("reader"), QStringLiteral("story"), QStringLiteral("📈"),
-                                    QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
-    QString s;
-    for (int i = 0; s.size() < chars; ++i)
-        s += words[(i * 7 + seed) % 9] + u' ';
-    return s;
-}
-
-// The shape of the data-file benchmark: a third published, a third drafts, a third ideas, and
-// a saved review of about 6 KB on every published post.
-inline KestData generate(int count)
-{
-    KestData d;
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
-    for (int i = 0; i < count; ++i) {
-        Post p;
-        p.id = QUuid::createUuid();
-        p.text = filler(900, i);
-        p.status = i % 3 == 0 ? PostStatus::published : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
-        p.created = base.addSecs(qint64(i) * 3600);
-        p.updated = p.created.addSecs(600);
-        if (p.status == PostStatus::published) {
-            p.published = p.updated.addSecs(60);
-            SavedCoach c;
-            c.system = filler(1500, i + 1);
-            c.firstUser = filler(1500, i + 2);
-            c.draftSent = filler(1200, i + 5);
-            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
-            c.date = p.updated;
-            p.coach = c;
-        }
-        d.posts.append(p);
-        d.dailyWords[Day::key(p.created.date())] += 40;
-    }
-    d.xp = 123456;
-    // Opened the same day it was last used, as on most starts: no rollover to catch up on.
-    d.lastProcessedDay = Day::key(QDate::currentDate());
-    return d;
+    benchdata::Shape shape;
+    shape.words = benchdata::Words::plain;
+    shape.rich = false;
+    shape.lastProcessed = QDate::currentDate();
+    return shape;
 }
 
 struct Folders {
@@ -67,8 +37,17 @@ struct Folders {
     QString data() const { return root.filePath(QStringLiteral("share/Kestrin")); }
 };
 
+// What a benchmark sets beyond the common profile.
+struct ProfileOptions {
+    // Set: the editor's side panel on its preview tab, the feed preview shown or not.
+    std::optional<bool> showPreview;
+    // Set: the daily word goal.
+    std::optional<int> wordGoal;
+    benchdata::Shape data = profileShape();
+};
+
 // defaultProfile: as a new user has it (the bubble on, the notes unread), the bubble due at once.
-inline void prepare(Folders& f, int posts, bool defaultProfile = false)
+inline void prepare(Folders& f, int posts, bool defaultProfile = false, const ProfileOptions& options = {})
 {
     QDir().mkpath(f.root.filePath(QStringLiteral("config/Kestrin")));
     QSettings conf(f.root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
@@ -82,6 +61,12 @@ inline void prepare(Folders& f, int posts, bool defaultProfile = false)
     // The floating bubble comes out whenever the main window is away: it has a benchmark of
     // its own (bench_bubble_idle), and here the states measured are the main window's.
     conf.setValue(QStringLiteral("bubbleEnabled"), false);
+    if (options.showPreview) {
+        conf.setValue(QStringLiteral("showPreview"), *options.showPreview);
+        conf.setValue(QStringLiteral("sideTab"), QStringLiteral("preview"));
+    }
+    if (options.wordGoal)
+        conf.setValue(QStringLiteral("wordGoal"), *options.wordGoal);
     if (defaultProfile) {
         // As a new user has it, but with the bubble's time come whatever the clock says.
         conf.remove(QStringLiteral("readNotes"));
@@ -92,7 +77,7 @@ inline void prepare(Folders& f, int posts, bool defaultProfile = false)
     QDir().mkpath(f.data());
     if (posts > 0) {
         DataFile file(f.data(), QStringLiteral("bench"));
-        file.writeBytes(encodeData(generate(posts)), 1);
+        file.writeBytes(encodeData(benchdata::generate(posts, options.data)), 1);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The realistic data set the data-file benchmarks share: posts of about 900 characters, a third
-// of them published, and a third carrying a saved review of about 6 KB, plus a strategy and a
-// second brain.
+// The data sets of the benchmarks, one generator: the data-file benchmarks' realistic set (posts
+// of about 900 characters, a third of them published with a saved review of about 6 KB, plus a
+// strategy and a second brain) and, through Shape, the plainer sets the benchmarks that start
+// the real application write into their profiles.
 #include "store/Day.h"
 #include "store/KestData.h"
 
@@ -11,22 +12,47 @@
 
 namespace kest::benchdata {
 
-inline QString filler(int chars, int seed)
+// The words the texts are made of. The full set has quotes, an accented word and line breaks
+// in it; the plain set is what the benchmarks that start the real application have always used.
+enum class Words { full, plain };
+
+inline QString filler(int chars, int seed, Words words = Words::full)
 {
-    static const QString words[] = {
+    static const QString full[] = {
         QStringLiteral("hook"),    QStringLiteral("clarity"), QStringLiteral("the"),
         QStringLiteral("reader"),  QStringLiteral("story"),   QStringLiteral("📈"),
         QStringLiteral("because"), QStringLiteral("\"you\""), QStringLiteral("línea\n"),
         QStringLiteral("results"), QStringLiteral("and"),     QStringLiteral("CTA")};
+    static const QString plain[] = {
+        QStringLiteral("hook"),    QStringLiteral("clarity"), QStringLiteral("the"),
+        QStringLiteral("reader"),  QStringLiteral("story"),   QStringLiteral("📈"),
+        QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
+    const QString* set = words == Words::full ? full : plain;
+    const int size = words == Words::full ? 12 : 9;
     QString s;
     s.reserve(chars + 16);
     for (int i = 0; s.size() < chars; ++i)
-        s += words[(i * 7 + seed) % 12] + u' ';
+        s += set[(i * 7 + seed) % size] + u' ';
     return s;
 }
 
-inline KestData generate(int count)
+// Where the benchmarks' data sets differ; the defaults are the data-file benchmarks' set.
+struct Shape {
+    Words words = Words::full;
+    // Prompts, links and kinds on the posts, a reply and scores in the reviews, the completed
+    // days, a strategy and a second brain.
+    bool rich = true;
+    // Each review keeps the draft it was asked about.
+    bool draftSent = true;
+    // The last day the habit rules processed; none: the day an hour after the last post.
+    QDate lastProcessed;
+};
+
+// A post an hour from 2024-01-01 08:00 UTC: a third published, each with a saved review of about
+// 6 KB, a third drafts, a third ideas, texts of about 900 characters.
+inline KestData generate(int count, const Shape& shape = {})
 {
+    const auto filler = [&shape](int chars, int seed) { return benchdata::filler(chars, seed, shape.words); };
     KestData d;
     const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
     for (int i = 0; i < count; ++i) {
@@ -37,30 +63,39 @@ inline KestData generate(int count)
                               : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
         p.created = base.addSecs(qint64(i) * 3600);
         p.updated = p.created.addSecs(600);
-        p.prompt = QStringLiteral("What did you learn this week?");
+        if (shape.rich)
+            p.prompt = QStringLiteral("What did you learn this week?");
         if (p.status == PostStatus::published) {
             p.published = p.updated.addSecs(60);
-            p.url = QStringLiteral("https://www.linkedin.com/feed/update/urn:li:activity:%1").arg(i);
-            p.kind = allPostKinds().at(i % 5);
-        }
-        if (i % 3 == 0) { // a third carry a saved review of about 6 KB
+            if (shape.rich) {
+                p.url = QStringLiteral("https://www.linkedin.com/feed/update/urn:li:activity:%1").arg(i);
+                p.kind = allPostKinds().at(i % 5);
+            }
             SavedCoach c;
             c.system = filler(1500, i + 1);
             c.firstUser = filler(1500, i + 2);
-            c.draftSent = filler(1200, i + 5);
-            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt},
-                          {QStringLiteral("user"), filler(300, i + 4), QStringLiteral("v2")}};
-            c.scores = CoachScores{7, 8, 6, 9, 5, QStringLiteral("value")};
+            if (shape.draftSent)
+                c.draftSent = filler(1200, i + 5);
+            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
+            if (shape.rich) {
+                c.messages.push_back(
+                    decltype(c.messages)::value_type{QStringLiteral("user"), filler(300, i + 4), QStringLiteral("v2")});
+                c.scores = CoachScores{7, 8, 6, 9, 5, QStringLiteral("value")};
+            }
             c.date = p.updated;
             p.coach = c;
         }
         d.posts.append(p);
         const QString day = Day::key(p.created.date());
         d.dailyWords[day] += 40;
-        d.completedDays.insert(day);
+        if (shape.rich)
+            d.completedDays.insert(day);
     }
     d.xp = 123456;
-    d.lastProcessedDay = Day::key(base.addSecs(qint64(count) * 3600).date());
+    d.lastProcessedDay
+        = Day::key(shape.lastProcessed.isValid() ? shape.lastProcessed : base.addSecs(qint64(count) * 3600).date());
+    if (!shape.rich)
+        return d;
     Strategy s(BrandGoal::clients, QStringLiteral("Founders"), QStringLiteral("Coaching"),
                QStringLiteral("Hiring"), base);
     for (int i = 0; i < 4; ++i)

@@ -7,10 +7,7 @@
 // load touches every case alike. Prints the range over the rounds.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window build/bin/kestrin [rounds] [sizes...]
 // (sizes default to 0 10000 50000; rounds to 3)
-#include "companions/MotivationNote.h"
-#include "store/DataCodec.h"
-#include "store/DataFile.h"
-#include "store/Day.h"
+#include "KestrinProfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,77 +29,24 @@ namespace {
 
 constexpr int keystrokes = 500;
 
-QString filler(int chars, int seed)
-{
-    static const QString words[] = {QStringLiteral("hook"), QStringLiteral("clarity"), QStringLiteral("the"),
-                                    QStringLiteral("reader"), QStringLiteral("story"), QStringLiteral("📈"),
-                                    QStringLiteral("because"), QStringLiteral("results"), QStringLiteral("CTA")};
-    QString s;
-    for (int i = 0; s.size() < chars; ++i)
-        s += words[(i * 7 + seed) % 9] + u' ';
-    return s;
-}
+// The sentences typed come from the plain words too.
+QString filler(int chars, int seed) { return benchdata::filler(chars, seed, benchdata::Words::plain); }
 
-// Years of use: a third published (with a saved review), a third drafts, a third ideas, one
-// every hour, and the words of every day they were written.
-KestData generate(int count)
-{
-    KestData d;
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
-    for (int i = 0; i < count; ++i) {
-        Post p;
-        p.id = QUuid::createUuid();
-        p.text = filler(900, i);
-        p.status = i % 3 == 0 ? PostStatus::published : (i % 3 == 1 ? PostStatus::draft : PostStatus::idea);
-        p.created = base.addSecs(qint64(i) * 3600);
-        p.updated = p.created.addSecs(600);
-        if (p.status == PostStatus::published) {
-            p.published = p.updated.addSecs(60);
-            SavedCoach c;
-            c.system = filler(1500, i + 1);
-            c.firstUser = filler(1500, i + 2);
-            c.messages = {{QStringLiteral("assistant"), filler(1500, i + 3), std::nullopt}};
-            c.date = p.updated;
-            p.coach = c;
-        }
-        d.posts.append(p);
-        d.dailyWords[Day::key(p.created.date())] += 40;
-    }
-    d.xp = 123456;
-    d.lastProcessedDay = Day::key(QDate::currentDate().addDays(-1));
-    return d;
-}
+using Profile = bench::Folders;
 
-struct Profile {
-    QTemporaryDir temp;
-    QDir root = QDir(temp.path());
-};
-
+// Nothing else on screen: no floating bubble, the side panel on its preview tab (or closed). A
+// goal the typing does not reach: the celebration of a completed day would play its animation in
+// the middle of the measure. The data as the other profiles', but last processed the day before
+// and with reviews that keep no draft.
 std::unique_ptr<Profile> makeProfile(int posts, bool preview)
 {
     auto f = std::make_unique<Profile>();
-    QDir().mkpath(f->root.filePath(QStringLiteral("config/Kestrin")));
-    QSettings conf(f->root.filePath(QStringLiteral("config/Kestrin/Kestrin.conf")), QSettings::IniFormat);
-    conf.setValue(QStringLiteral("onboardingDone"), true);
-    // Nothing else on screen: no floating bubble, the side panel on its preview tab (or closed).
-    conf.setValue(QStringLiteral("bubbleEnabled"), false);
-    conf.setValue(QStringLiteral("showPreview"), preview);
-    conf.setValue(QStringLiteral("sideTab"), QStringLiteral("preview"));
-    // A goal the typing does not reach: the celebration of a completed day would play its
-    // animation in the middle of the measure. And every motivation note read, as after the first
-    // weeks of use, so no envelope is animated either.
-    conf.setValue(QStringLiteral("wordGoal"), 100000);
-    QStringList read;
-    for (const MotivationNote& n : MotivationNote::all())
-        read << n.id;
-    conf.setValue(QStringLiteral("readNotes"), read);
-    conf.sync();
-    const QString data = f->root.filePath(QStringLiteral("share/Kestrin"));
-    QDir().mkpath(data);
-    if (posts > 0) {
-        DataFile file(data, QStringLiteral("bench"));
-        file.writeBytes(encodeData(generate(posts)), 1);
-    }
+    bench::ProfileOptions options;
+    options.showPreview = preview;
+    options.wordGoal = 100000;
+    options.data.draftSent = false;
+    options.data.lastProcessed = QDate::currentDate().addDays(-1);
+    bench::prepare(*f, posts, false, options);
     return f;
 }
 

@@ -94,7 +94,7 @@ QProgressBar* busyIndicator(QWidget* parent)
 } // namespace
 
 CloudKeyForm::CloudKeyForm(AI& ai, AIProvider provider, QWidget* parent)
-    : QWidget(parent), m_ai(ai), m_provider(provider)
+    : Card(Card::wash(12, 0.03), parent), m_ai(ai), m_provider(provider)
 {
     clipboardChangeCount();
     build();
@@ -264,19 +264,10 @@ void CloudKeyForm::setError(const std::optional<QString>& error) { m_error = err
 
 void CloudKeyForm::showEvent(QShowEvent* e)
 {
-    QWidget::showEvent(e);
+    Card::showEvent(e);
     // Fills the model menu and re-checks a stored key each time the form appears.
     if (keyStored() && m_models.isEmpty() && !m_busy)
         load(KeyConnector::storedKey(m_ai, m_provider), m_provider, false);
-}
-
-void CloudKeyForm::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(path, Colors::primaryAt(this, 0.03));
 }
 
 void CloudKeyForm::build()

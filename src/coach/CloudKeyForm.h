@@ -3,11 +3,11 @@
 // is stored, the connected row with the model menu. One form per provider shown; the picker
 // replaces it (with fresh state) whenever the active provider changes.
 #include "ai/AIProvider.h"
+#include "ui/Card.h"
 
 #include <QByteArray>
 #include <QPointer>
 #include <QStringList>
-#include <QWidget>
 #include <optional>
 
 class QComboBox;
@@ -24,7 +24,7 @@ struct KeyCheckResult;
 class StepBadge;
 class SymbolLabel;
 
-class CloudKeyForm final : public QWidget {
+class CloudKeyForm final : public Card {
     Q_OBJECT
 public:
     CloudKeyForm(AI& ai, AIProvider provider, QWidget* parent = nullptr);
@@ -59,7 +59,6 @@ public Q_SLOTS:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void build();

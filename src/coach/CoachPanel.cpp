@@ -13,6 +13,7 @@
 #include "store/Loc.h"
 #include "store/Post.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/FlowChips.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
@@ -92,22 +93,6 @@ protected:
             p.fillPath(path, fill);
         }
         QLabel::paintEvent(e);
-    }
-};
-
-// The reply field's rounded wash.
-class ReplyFieldWash : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 14, 14);
-        p.fillPath(path, Colors::primaryAt(this, 0.06));
     }
 };
 
@@ -330,7 +315,7 @@ void CoachPanel::buildReplyArea(QVBoxLayout* v)
     reply->addWidget(m_chips);
     auto* line = new QHBoxLayout;
     line->setSpacing(8);
-    auto* frame = new ReplyFieldWash(m_reply);
+    auto* frame = new Card(Card::wash(14, 0.06), m_reply); // the reply field's rounded wash
     auto* fl = new QVBoxLayout(frame);
     fl->setContentsMargins(12, 8, 12, 8);
     m_field = new GrowingTextEdit(1, 5, frame);

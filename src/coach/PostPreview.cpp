@@ -4,6 +4,7 @@
 #include "store/Graphemes.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/ElidedLabel.h"
 #include "ui/Fonts.h"
 #include "ui/InitialsAvatar.h"
@@ -188,29 +189,15 @@ private:
 };
 
 // The white card with its hairline and soft shadow, the same in light and dark.
-class FeedCard : public QWidget {
-public:
-    explicit FeedCard(QWidget* parent) : QWidget(parent) { setContentsMargins(0, 0, 0, 4); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF card = QRectF(rect()).adjusted(0, 0, 0, -4);
-        // A soft shadow 3 px down: a few widening rounded rectangles, each faint.
-        for (int i = 4; i >= 1; --i) {
-            QPainterPath s;
-            s.addRoundedRect(card.translated(0, 3).adjusted(-i, -i + 1, i, i), 10 + i, 10 + i);
-            p.fillPath(s, QColor(0, 0, 0, 3));
-        }
-        QPainterPath path;
-        path.addRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-        p.fillPath(path, Qt::white);
-        p.setPen(QPen(QColor(0, 0, 0, 20), 1));
-        p.drawPath(path);
-    }
-};
+Card::Look feedCardLook()
+{
+    Card::Look look;
+    look.radius = 10;
+    look.fill = Qt::white;
+    look.border = QColor(0, 0, 0, 20);
+    look.shadow = true;
+    return look;
+}
 
 void setColor(QWidget* w, const QColor& c)
 {
@@ -339,7 +326,7 @@ PostPreview::PostPreview(const QString& text, const QString& name, const QString
     header->addWidget(m_expand);
     v->addLayout(header);
 
-    auto* card = new FeedCard(this);
+    auto* card = new Card(feedCardLook(), this);
     card->setObjectName(QStringLiteral("feedCard"));
     auto* c = new QVBoxLayout(card);
     c->setContentsMargins(16, 16, 16, 20); // 16 inside the card, 4 under it for the shadow

@@ -8,6 +8,7 @@
 #include "store/Levels.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/ProminentButton.h"
@@ -41,10 +42,20 @@ QColor tintColor(CelebrationWindow::Row::Tint t)
     return Brand::blue();
 }
 
-// The card's own column; it paints the rounded card, its border and its shadow.
-class Card : public QWidget {
+// The window-coloured card with a faint outline, and its column; the panel behind paints its shadow.
+kest::Card::Look rewardCardLook()
+{
+    kest::Card::Look look;
+    look.radius = kRadius;
+    look.fill = kest::Card::Paint::role(QPalette::Window);
+    look.border = kest::Card::Paint::role(QPalette::WindowText, 0.08);
+    return look;
+}
+
+class RewardCard : public kest::Card {
 public:
-    Card(const Reward& reward, std::function<void()> onClose, QWidget* parent) : QWidget(parent)
+    RewardCard(const Reward& reward, std::function<void()> onClose, QWidget* parent)
+        : kest::Card(rewardCardLook(), parent)
     {
         setObjectName(QStringLiteral("CelebrationCard"));
         setFixedWidth(kCardWidth);
@@ -103,20 +114,6 @@ public:
         col->addWidget(keep, 0, Qt::AlignHCenter);
         connect(keep, &QPushButton::clicked, this, [onClose = std::move(onClose)] { onClose(); });
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath card;
-        card.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
-        p.fillPath(card, palette().color(QPalette::Window));
-        QColor line = palette().color(QPalette::WindowText);
-        line.setAlphaF(0.08);
-        p.setPen(QPen(line, 1));
-        p.drawPath(card);
-    }
 };
 
 class CelebrationPanel : public KeyPanel {
@@ -127,7 +124,7 @@ public:
         setObjectName(QStringLiteral("CelebrationPanel"));
         setFixedSize(kWidth, kHeight);
         setWindowTitle(CelebrationWindow::title(reward));
-        m_card = new Card(reward, std::move(onClose), this);
+        m_card = new RewardCard(reward, std::move(onClose), this);
         m_card->adjustSize();
         m_card->move((kWidth - m_card->width()) / 2, (kHeight - m_card->height()) / 2);
         m_confetti = new Confetti(std::move(pieces), this);
@@ -176,7 +173,7 @@ protected:
     }
 
 private:
-    Card* m_card = nullptr;
+    RewardCard* m_card = nullptr;
     Confetti* m_confetti = nullptr;
 };
 

@@ -6,9 +6,11 @@
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/OnScreen.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/SpringEasing.h"
 #include "ui/Symbols.h"
@@ -413,38 +415,28 @@ private:
 };
 
 // A rounded block tinted with a colour, optionally with an accent bar at its left edge.
-class Block : public QWidget {
+class Block : public Card {
 public:
-    Block(QColor tint, bool accent, QWidget* parent) : QWidget(parent), m_tint(tint), m_accent(accent) {}
+    Block(QColor tint, bool accent, QWidget* parent)
+        : Card(Card::tint(12, Colors::withAlpha(tint, 0.08)), parent), m_tint(tint), m_accent(accent)
+    {
+    }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void paintEvent(QPaintEvent* e) override
     {
+        Card::paintEvent(e);
+        if (!m_accent)
+            return;
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 12, 12);
-        QColor fill = m_tint;
-        fill.setAlphaF(0.08);
-        p.fillPath(path, fill);
-        if (m_accent)
-            p.fillRect(QRectF(0, 8, 3, height() - 16), m_tint);
+        p.fillRect(QRectF(0, 8, 3, height() - 16), m_tint);
     }
 
 private:
     QColor m_tint;
     bool m_accent;
 };
-
-QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    l->setFont(font);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
 
 class NoteReader : public QDialog {
 public:
@@ -473,11 +465,13 @@ public:
         text->setContentsMargins(30, 22, 30, 22);
         text->setSpacing(14);
 
-        auto* title = wrapped(L(note.title), Fonts::ui(24, QFont::Black), body);
+        auto* title = PlainText::newLabel(
+            L(note.title), Fonts::ui(24, QFont::Black), {.wrap = true, .interaction = Qt::TextSelectableByMouse}, body);
         title->setObjectName(QStringLiteral("NoteTitle"));
         text->addWidget(title);
         for (const QString& para : note.paragraphs) {
-            auto* l = wrapped(L(para), Fonts::ui(14), body);
+            auto* l = PlainText::newLabel(
+                L(para), Fonts::ui(14), {.wrap = true, .interaction = Qt::TextSelectableByMouse}, body);
             l->setObjectName(QStringLiteral("NoteParagraph"));
             text->addWidget(l);
         }
@@ -488,11 +482,13 @@ public:
         qcol->setSpacing(6);
         QFont serif = Fonts::serif(15, QFont::Medium);
         serif.setItalic(true);
-        auto* quoteText = wrapped(QStringLiteral("“") + L(note.quote) + QStringLiteral("”"), serif, quote);
+        auto* quoteText = PlainText::newLabel(QStringLiteral("“") + L(note.quote) + QStringLiteral("”"), serif,
+            {.wrap = true, .interaction = Qt::TextSelectableByMouse}, quote);
         quoteText->setObjectName(QStringLiteral("NoteQuote"));
         qcol->addWidget(quoteText);
         if (!note.quoteAuthor.isEmpty()) {
-            auto* author = wrapped(QStringLiteral("— ") + note.quoteAuthor, Fonts::ui(12, QFont::Bold), quote);
+            auto* author = PlainText::newLabel(QStringLiteral("— ") + note.quoteAuthor, Fonts::ui(12, QFont::Bold),
+                {.wrap = true, .interaction = Qt::TextSelectableByMouse}, quote);
             author->setObjectName(QStringLiteral("NoteAuthor"));
             author->setForegroundRole(QPalette::PlaceholderText);
             qcol->addWidget(author);
@@ -516,14 +512,16 @@ public:
         head->addWidget(headText);
         head->addStretch();
         ccol->addLayout(head);
-        auto* challengeText = wrapped(L(note.challenge), Fonts::ui(14), challenge);
+        auto* challengeText = PlainText::newLabel(
+            L(note.challenge), Fonts::ui(14), {.wrap = true, .interaction = Qt::TextSelectableByMouse}, challenge);
         challengeText->setObjectName(QStringLiteral("NoteChallenge"));
         ccol->addWidget(challengeText);
         text->addWidget(challenge);
 
         if (!note.quoteAuthor.isEmpty()) {
-            auto* credit = wrapped(format(L(QStringLiteral("Inspired by %@. Written in our own words.")), note.quoteAuthor),
-                                   Fonts::ui(11), body);
+            auto* credit = PlainText::newLabel(
+                format(L(QStringLiteral("Inspired by %@. Written in our own words.")), note.quoteAuthor), Fonts::ui(11),
+                {.wrap = true, .interaction = Qt::TextSelectableByMouse}, body);
             credit->setObjectName(QStringLiteral("NoteCredit"));
             QPalette cp = credit->palette();
             cp.setColor(QPalette::WindowText, Colors::tertiary(credit));

@@ -5,6 +5,7 @@
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
 
@@ -95,24 +96,6 @@ private:
     QString m_caption;
 };
 
-// The greeting's mint rounded rectangle.
-class MintRow : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath bg;
-        bg.addRoundedRect(QRectF(rect()), 12, 12);
-        QColor fill = Brand::mint();
-        fill.setAlphaF(0.12f);
-        p.fillPath(bg, fill);
-    }
-};
-
 } // namespace
 
 UpdateBanner::UpdateBanner(UpdateCenter& updates, QWidget* parent) : QWidget(parent), m_updates(updates)
@@ -127,7 +110,7 @@ UpdateBanner::UpdateBanner(UpdateCenter& updates, QWidget* parent) : QWidget(par
     connect(m_offer, &QAbstractButton::clicked, this, [this] { m_updates.checkForUpdates(this); });
     col->addWidget(m_offer);
 
-    m_updatedRow = new MintRow(this);
+    m_updatedRow = new Card(Card::tint(12, Colors::withAlpha(Brand::mint(), 0.12)), this); // the greeting's mint
     m_updatedRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(m_updatedRow);
     row->setContentsMargins(kPadX, kPadY, kPadX - 4, kPadY);

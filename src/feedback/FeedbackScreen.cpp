@@ -16,6 +16,7 @@
 #include "ui/MakerPhoto.h"
 #include "ui/OpenLink.h"
 #include "ui/MascotView.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/StepBadge.h"
 #include "ui/Symbols.h"
@@ -56,16 +57,6 @@ QString inlineBold(const QString& text)
     }
     out += text.mid(at).toHtmlEscaped();
     return out;
-}
-
-QLabel* richLabel(const QString& markdownish, const QFont& font, QWidget* parent)
-{
-    auto* l = new QLabel(inlineBold(markdownish), parent);
-    l->setTextFormat(Qt::RichText);
-    l->setTextInteractionFlags(Qt::NoTextInteraction);
-    l->setWordWrap(true);
-    l->setFont(font);
-    return l;
 }
 
 // A kind chip: the style sheet draws its capsule, and its text is drawn here so that the emoji
@@ -262,13 +253,17 @@ QWidget* FeedbackScreen::makeSteps()
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
         row->addWidget(new StepBadge(i + 1, card, 22, 12, true), 0, Qt::AlignTop);
-        row->addWidget(richLabel(steps[i], Fonts::ui(13.5), card), 1);
+        row->addWidget(PlainText::newLabel(inlineBold(steps[i]), Fonts::ui(13.5),
+                           {.wrap = true, .interaction = Qt::NoTextInteraction, .richText = true}, card),
+            1);
         card->content()->addLayout(row);
     }
     if (reachable) {
-        auto* note = richLabel(
-            L(QStringLiteral("Don't see a Message button? Click **Connect**, add a note and paste your message there.")),
-            Fonts::style(TextStyle::caption), card);
+        auto* note = PlainText::newLabel(
+            inlineBold(L(QStringLiteral(
+                "Don't see a Message button? Click **Connect**, add a note and paste your message there."))),
+            Fonts::style(TextStyle::caption), {.wrap = true, .interaction = Qt::NoTextInteraction, .richText = true},
+            card);
         Colors::setText(note, Colors::secondary(this));
         card->content()->addWidget(note);
     }

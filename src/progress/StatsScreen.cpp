@@ -27,13 +27,6 @@ namespace kest {
 
 namespace {
 
-QLabel* secondary(const QString& s, const QFont& font, QWidget* parent = nullptr)
-{
-    auto* l = PlainText::newLabel(s, font, parent);
-    Colors::setText(l, Colors::secondary(l));
-    return l;
-}
-
 // A symbol and a title in the tile's tint.
 QWidget* symbolTitle(const QString& symbol, const QString& title, const QColor& tint, const QFont& font)
 {
@@ -67,7 +60,7 @@ QWidget* tile(const QString& title, const QString& symbol, const QColor& tint, q
     auto* number = PlainText::newLabel(QString::number(value), big);
     number->setObjectName(QStringLiteral("value"));
     v->addWidget(number);
-    auto* cap = secondary(caption, Fonts::style(TextStyle::caption));
+    auto* cap = PlainText::newLabel(caption, Fonts::style(TextStyle::caption), {.color = Colors::secondary(nullptr)});
     cap->setObjectName(QStringLiteral("caption"));
     v->addWidget(cap);
     return card;
@@ -127,7 +120,7 @@ QWidget* legendEntry(const QColor& color, const QString& label)
     }
     swatch->setPixmap(px);
     h->addWidget(swatch);
-    h->addWidget(secondary(label, Fonts::style(TextStyle::caption)));
+    h->addWidget(PlainText::newLabel(label, Fonts::style(TextStyle::caption), {.color = Colors::secondary(nullptr)}));
     return w;
 }
 
@@ -234,7 +227,8 @@ QWidget* StatsScreen::buildMix()
     head->addWidget(symbolTitle(QStringLiteral("scope"), L(QStringLiteral("Your content mix")), Colors::label(card),
                                 Fonts::style(TextStyle::headline)));
     head->addStretch(1);
-    head->addWidget(secondary(L(QStringLiteral("Last 30 days")), Fonts::style(TextStyle::caption)));
+    head->addWidget(PlainText::newLabel(
+        L(QStringLiteral("Last 30 days")), Fonts::style(TextStyle::caption), {.color = Colors::secondary(nullptr)}));
     v->addLayout(head);
     v->addWidget(new MixChart(*store.data().strategy, store.mixActual(30)));
     return card;
@@ -267,9 +261,9 @@ QWidget* StatsScreen::buildLevel()
     title->setFont(tf);
     title->setObjectName(QStringLiteral("levelTitle"));
     col->addWidget(title);
-    auto* xp = secondary(format(L(QStringLiteral("%d XP total · %d XP to level %d")), store.data().xp,
-                                info.needed - info.into, info.level + 1),
-                         Fonts::style(TextStyle::body));
+    auto* xp = PlainText::newLabel(format(L(QStringLiteral("%d XP total · %d XP to level %d")), store.data().xp,
+                                       info.needed - info.into, info.level + 1),
+        Fonts::style(TextStyle::body), {.color = Colors::secondary(nullptr)});
     xp->setObjectName(QStringLiteral("levelXP"));
     col->addWidget(xp);
     auto* bar = new XPBar(info, 10);
@@ -298,18 +292,19 @@ QWidget* StatsScreen::buildLevel()
         auto* name = PlainText::newLabel(L(rank.name), Fonts::ui(11, QFont::DemiBold));
         name->setAlignment(Qt::AlignHCenter);
         iv->addWidget(name);
-        auto* lv = secondary(format(L(QStringLiteral("Lv %d")), rank.minLevel), Fonts::ui(10));
+        auto* lv = PlainText::newLabel(
+            format(L(QStringLiteral("Lv %d")), rank.minLevel), Fonts::ui(10), {.color = Colors::secondary(nullptr)});
         lv->setAlignment(Qt::AlignHCenter);
         iv->addWidget(lv);
         ladder->addWidget(item, 1);
     }
     v->addLayout(ladder);
 
-    auto* rules = secondary(L(QStringLiteral(
-                                "How you earn XP: +1 per 10 words written (up to 60 a day) · +5 per idea · +10 when an "
-                                "idea becomes a draft · +25 for completing your daily goal · +100 for publishing, plus "
-                                "10 per streak day (up to +100).")),
-                            Fonts::style(TextStyle::caption));
+    auto* rules = PlainText::newLabel(
+        L(QStringLiteral("How you earn XP: +1 per 10 words written (up to 60 a day) · +5 per idea · +10 when an "
+                         "idea becomes a draft · +25 for completing your daily goal · +100 for publishing, plus "
+                         "10 per streak day (up to +100).")),
+        Fonts::style(TextStyle::caption), {.color = Colors::secondary(nullptr)});
     rules->setWordWrap(true);
     v->addWidget(rules);
     return card;

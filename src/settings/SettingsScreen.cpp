@@ -153,6 +153,19 @@ QWidget* SettingsScreen::section(const QString& header, QWidget* body, const QSt
     return box;
 }
 
+ToggleSwitch* SettingsScreen::switchRow(
+    QBoxLayout* into, const QString& label, const QString& name, std::function<void(bool)> set)
+{
+    auto* toggle = new ToggleSwitch;
+    toggle->setObjectName(name);
+    connect(toggle, &ToggleSwitch::toggled, this, [this, set = std::move(set)](bool on) {
+        if (!m_refreshing) // the page showing the settings is no change by the user
+            set(on);
+    });
+    into->addWidget(row(label, toggle));
+    return toggle;
+}
+
 QWidget* SettingsScreen::timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name)
 {
     auto* edit = timeOfDayEdit(minutes, QDateTime::currentDateTime(),
@@ -302,22 +315,12 @@ QWidget* SettingsScreen::bubbleSection(AppSettings& s)
     auto* bubble = new QWidget;
     auto* bv = new QVBoxLayout(bubble);
     bv->setContentsMargins(0, 0, 0, 0);
-    m_bubbleOn = new ToggleSwitch;
-    m_bubbleOn->setObjectName(QStringLiteral("bubbleEnabled"));
-    connect(m_bubbleOn, &ToggleSwitch::toggled, this, [this](bool on) {
-        if (!m_refreshing)
-            m_ctx.settings->setBubbleEnabled(on);
-    });
-    bv->addWidget(row(L(QStringLiteral("Show the bubble until I hit my goal")), m_bubbleOn));
+    m_bubbleOn = switchRow(bv, L(QStringLiteral("Show the bubble until I hit my goal")),
+        QStringLiteral("bubbleEnabled"), [this](bool on) { m_ctx.settings->setBubbleEnabled(on); });
     bv->addWidget(timeRow(L(QStringLiteral("Bubble appears after")), s.bubbleMinutes(),
                           [&s](int m) { s.setBubbleMinutes(m); }, QStringLiteral("bubbleTime")));
-    m_hideShare = new ToggleSwitch;
-    m_hideShare->setObjectName(QStringLiteral("hideFromScreenShare"));
-    connect(m_hideShare, &ToggleSwitch::toggled, this, [this](bool on) {
-        if (!m_refreshing)
-            m_ctx.settings->setHideFromScreenShare(on);
-    });
-    bv->addWidget(row(L(QStringLiteral("Hide the bubble when sharing my screen")), m_hideShare));
+    m_hideShare = switchRow(bv, L(QStringLiteral("Hide the bubble when sharing my screen")),
+        QStringLiteral("hideFromScreenShare"), [this](bool on) { m_ctx.settings->setHideFromScreenShare(on); });
     // The setting is kept for the data file's sake, but nothing here can act on it.
     m_hideShare->setEnabled(false);
     auto* shareNote = PlainText::newLabel(L(QStringLiteral("Linux offers no way to hide a window from screen sharing.")),

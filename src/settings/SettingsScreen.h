@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <functional>
 
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -55,6 +56,8 @@ private:
     void refresh();
     QWidget* section(const QString& header, QWidget* body, const QString& footer = {});
     QWidget* timeRow(const QString& label, int minutes, std::function<void(int)> set, const QString& name);
+    // A labelled switch added to `into`; its changes go to `set`, except while refresh() shows the settings.
+    ToggleSwitch* switchRow(QBoxLayout* into, const QString& label, const QString& name, std::function<void(bool)> set);
     QWidget* notificationsRow();
     void showNotificationState(bool on);
 

@@ -17,7 +17,8 @@
 
 namespace kest {
 
-SidebarHeader::SidebarHeader(KestStore* store, QWidget* parent) : QWidget(parent), m_store(store)
+SidebarHeader::SidebarHeader(KestStore* store, QWidget* parent)
+    : Card(Card::wash(14, 0.045), parent), m_store(store)
 {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(14, 14, 14, 14);
@@ -72,18 +73,9 @@ int SidebarHeader::streak() const { return m_streak->streak(); }
 
 void SidebarHeader::changeEvent(QEvent* e)
 {
-    QWidget::changeEvent(e);
+    Card::changeEvent(e);
     if (e->type() == QEvent::PaletteChange && m_caption)
         refresh(); // the secondary texts take their colour from the palette
-}
-
-void SidebarHeader::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 14, 14);
-    p.fillPath(path, Colors::primaryAt(this, 0.045));
 }
 
 } // namespace kest

@@ -1,6 +1,7 @@
 #pragma once
-// The top of the sidebar: mascot, rank and level, the streak, the XP bar and its caption.
-#include <QWidget>
+// The top of the sidebar: mascot, rank and level, the streak, the XP bar and its caption, on a
+// faint rounded wash.
+#include "ui/Card.h"
 
 namespace kest {
 
@@ -10,7 +11,7 @@ class MascotView;
 class StreakChip;
 class XPBar;
 
-class SidebarHeader : public QWidget {
+class SidebarHeader : public Card {
     Q_OBJECT
 public:
     explicit SidebarHeader(KestStore* store, QWidget* parent = nullptr);
@@ -22,7 +23,6 @@ public:
     int streak() const;
 
 protected:
-    void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
 
 private:

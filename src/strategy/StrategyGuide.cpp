@@ -8,6 +8,7 @@
 #include "ui/Brand.h"
 #include "ui/Card.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 #include "ui/SymbolLabel.h"
 
 #include <QHBoxLayout>
@@ -41,22 +42,6 @@ QWidget* step(int number, const QString& emoji, const QString& title, const QStr
     return w;
 }
 
-// The kinds box: a faint rounded panel.
-class KindsBox : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()), 12, 12);
-        p.fillPath(path, Colors::primaryAt(this, 0.035));
-    }
-};
-
 } // namespace
 
 StrategyGuide::StrategyGuide(QWidget* parent) : QWidget(parent)
@@ -85,7 +70,7 @@ StrategyGuide::StrategyGuide(QWidget* parent) : QWidget(parent)
                                        "shows which kind of post you need next, with an idea to start from.")),
                       this));
 
-    auto* box = new KindsBox(this);
+    auto* box = new Card(Card::wash(12, 0.035), this); // the kinds box: a faint rounded panel
     box->setObjectName(QStringLiteral("kindsBox"));
     auto* kv = new QVBoxLayout(box);
     kv->setContentsMargins(12, 12, 12, 12);
@@ -138,8 +123,8 @@ CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent) : QWi
         outer->addWidget(card);
         v = card->content();
         host = card;
-        v->addWidget(look::wrapped(L(QStringLiteral("Download the free AI coach to get your own strategy")),
-                                   Fonts::ui(15, QFont::Bold), host));
+        v->addWidget(PlainText::newLabel(L(QStringLiteral("Download the free AI coach to get your own strategy")),
+            Fonts::ui(15, QFont::Bold), {.wrap = true}, host));
     }
     v->setSpacing(12);
     QLabel* text = look::secondary(

@@ -14,13 +14,6 @@
 
 namespace kest::look {
 
-QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent)
-{
-    QLabel* l = PlainText::newLabel(text, font, parent);
-    l->setWordWrap(true);
-    return l;
-}
-
 void setTextColor(QWidget* w, const QColor& c)
 {
     QPalette pal = w->palette();

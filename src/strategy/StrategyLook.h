@@ -16,8 +16,6 @@ namespace kest::look {
 
 using Colors::withAlpha;
 
-// A plain-text label (never rich text: it may show stored or AI text), wrapping.
-QLabel* wrapped(const QString& text, const QFont& font, QWidget* parent = nullptr);
 void setTextColor(QWidget* w, const QColor& c);
 
 // Plain-text labels in the palette's secondary and tertiary tones, on one line.

@@ -18,6 +18,7 @@
 #include "ui/GradientPanel.h"
 #include "ui/Navigator.h"
 #include "ui/LongText.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
@@ -159,9 +160,10 @@ void StrategyResult::rebuildHeader()
     h->addWidget(PlainText::newLabel(emoji(m_strategy.goal), Fonts::ui(40), panel), 0, Qt::AlignTop);
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
-    v->addWidget(look::wrapped(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), panel));
+    v->addWidget(PlainText::newLabel(title(m_strategy.goal), Fonts::ui(22, QFont::Bold), {.wrap = true}, panel));
     if (!m_strategy.positioning.isEmpty()) {
-        QLabel* pos = look::wrapped(LongText::shown(m_strategy.positioning), Fonts::serif(16, QFont::Medium), panel);
+        QLabel* pos = PlainText::newLabel(
+            LongText::shown(m_strategy.positioning), Fonts::serif(16, QFont::Medium), {.wrap = true}, panel);
         pos->setObjectName(QStringLiteral("positioning"));
         v->addWidget(pos);
     }
@@ -349,7 +351,7 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    QLabel* name = look::wrapped(LongText::shown(pillar.name), Fonts::ui(15, QFont::Bold), card);
+    QLabel* name = PlainText::newLabel(LongText::shown(pillar.name), Fonts::ui(15, QFont::Bold), {.wrap = true}, card);
     name->setObjectName(QStringLiteral("pillarName"));
     names->addWidget(name);
     if (!pillar.why.isEmpty()) {

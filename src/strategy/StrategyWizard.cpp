@@ -13,6 +13,7 @@
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
 #include "ui/MascotView.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/Spinner.h"
 #include "ui/Symbols.h"
@@ -51,7 +52,7 @@ public:
         h->addWidget(e, 0, Qt::AlignTop);
         auto* v = new QVBoxLayout;
         v->setSpacing(3);
-        QLabel* t = look::wrapped(title(goal), Fonts::ui(14, QFont::DemiBold), this);
+        QLabel* t = PlainText::newLabel(title(goal), Fonts::ui(14, QFont::DemiBold), {.wrap = true}, this);
         v->addWidget(t);
         QLabel* s = look::secondary(subtitle(goal), Fonts::ui(12), this);
         s->setWordWrap(true);
@@ -209,7 +210,7 @@ QWidget* StrategyWizard::makeHeader()
     v->setSpacing(6);
     v->addStretch(1);
     QFont titleFont = Fonts::ui(26, QFont::Bold);
-    v->addWidget(look::wrapped(L(QStringLiteral("Your LinkedIn strategy")), titleFont, w));
+    v->addWidget(PlainText::newLabel(L(QStringLiteral("Your LinkedIn strategy")), titleFont, {.wrap = true}, w));
     QLabel* intro = look::secondary(
         L(QStringLiteral("Selling software isn't the same as growing a coaching practice. Tell Kestrin where you want your "
                          "personal brand to take you, and your coach builds a plan: what to talk about, and how often to "

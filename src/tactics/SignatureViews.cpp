@@ -7,6 +7,7 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/PillButton.h"
+#include "ui/PlainText.h"
 #include "ui/Symbols.h"
 #include "ui/ToggleSwitch.h"
 
@@ -61,8 +62,10 @@ public:
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(10, 10, 10, 10);
         v->setSpacing(3);
-        auto* name = TacticPaint::label(example.name, Fonts::ui(12.5, QFont::DemiBold), Colors::label(this), true, this);
-        auto* text = TacticPaint::label(example.text, Fonts::ui(12), Colors::secondary(this), true, this);
+        auto* name = PlainText::newLabel(example.name, Fonts::ui(12.5, QFont::DemiBold),
+            {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this);
+        auto* text = PlainText::newLabel(example.text, Fonts::ui(12),
+            {.color = Colors::secondary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         text->setAttribute(Qt::WA_TransparentForMouseEvents);
         v->addWidget(name);
@@ -265,7 +268,7 @@ void SignaturePill::leaveEvent(QEvent* e)
 // --- SignatureRow -------------------------------------------------------------------------
 
 SignatureRow::SignatureRow(SignatureStore& store, const QUuid& id, QWidget* parent)
-    : QWidget(parent), m_store(store), m_id(id)
+    : Card(Card::wash(12, 0.04), parent), m_store(store), m_id(id)
 {
     setObjectName(QStringLiteral("signatureRow"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -346,6 +349,7 @@ void SignatureRow::sync()
     m_count->setText(QString::number(Graphemes::count(s->text)));
     if (m_enabled != s->enabled || !graphicsEffect()) {
         m_enabled = s->enabled;
+        setFill(Paint::role(QPalette::Text, m_enabled ? 0.04 : 0.02));
         // Dimmed while switched off; no effect at all while on, so typing renders directly.
         if (m_enabled) {
             setGraphicsEffect(nullptr);
@@ -371,15 +375,6 @@ void SignatureRow::write()
     m_store.update(m_id, *s);
 }
 
-void SignatureRow::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), 12, 12);
-    p.fillPath(path, Colors::primaryAt(this, m_enabled ? 0.04 : 0.02));
-}
-
 // --- SignatureEditor ----------------------------------------------------------------------
 
 SignatureEditor::SignatureEditor(SignatureStore& store, bool inSheet, QWidget* parent)
@@ -397,13 +392,14 @@ SignatureEditor::SignatureEditor(SignatureStore& store, bool inSheet, QWidget* p
     header->addWidget(icon, 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(3);
-    titles->addWidget(TacticPaint::label(L(QStringLiteral("Signatures")), Fonts::ui(17, QFont::Bold), Colors::label(this),
-                                         false, this));
-    titles->addWidget(TacticPaint::label(
+    titles->addWidget(PlainText::newLabel(L(QStringLiteral("Signatures")), Fonts::ui(17, QFont::Bold),
+        {.color = Colors::label(this), .alignment = Qt::AlignLeft | Qt::AlignTop}, this));
+    titles->addWidget(PlainText::newLabel(
         L(QStringLiteral("A call to action added to the end of your post when you publish: your newsletter, a free "
                          "download, a follow. Your draft stays exactly as you wrote it. With two or more, Kestrin "
                          "picks one at random for each post.")),
-        Fonts::style(TextStyle::callout), Colors::secondary(this), true, this));
+        Fonts::style(TextStyle::callout),
+        {.color = Colors::secondary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this));
     header->addLayout(titles, 1);
     v->addLayout(header);
 
@@ -445,7 +441,8 @@ SignatureEditor::SignatureEditor(SignatureStore& store, bool inSheet, QWidget* p
     connect(m_new, &QPushButton::clicked, this, [this] { m_store.add(); });
     footer->addWidget(m_new);
     footer->addStretch(1);
-    m_active = TacticPaint::label({}, Fonts::style(TextStyle::caption), Colors::secondary(this), false, this);
+    m_active = PlainText::newLabel({}, Fonts::style(TextStyle::caption),
+        {.color = Colors::secondary(this), .alignment = Qt::AlignLeft | Qt::AlignTop}, this);
     m_active->setObjectName(QStringLiteral("activeCount"));
     footer->addWidget(m_active);
     v->addLayout(footer);
@@ -525,8 +522,8 @@ void SignatureEditor::rebuildList()
         ev->setSpacing(8);
         QFont captionBold = Fonts::style(TextStyle::caption);
         captionBold.setBold(true);
-        ev->addWidget(TacticPaint::label(L(QStringLiteral("Start from an example")), captionBold,
-                                         Colors::secondary(this), false, m_exampleBlock));
+        ev->addWidget(PlainText::newLabel(L(QStringLiteral("Start from an example")), captionBold,
+            {.color = Colors::secondary(this), .alignment = Qt::AlignLeft | Qt::AlignTop}, m_exampleBlock));
         for (const SignatureStore::Example& ex : SignatureStore::examples()) {
             auto* card = new ExampleCard(ex, m_exampleBlock);
             connect(card, &QAbstractButton::clicked, this, [this, ex] {

@@ -2,6 +2,7 @@
 // The signatures in the user's hands: the per-post pill, the list editor with its rows, and
 // the sheet the pill opens.
 #include "tactics/SignatureStore.h"
+#include "ui/Card.h"
 #include "ui/CompactAware.h"
 
 #include <QDialog>
@@ -61,8 +62,9 @@ private:
     QPointer<QDialog> m_sheet;
 };
 
-// One signature: its switch, name, character count, delete button and text.
-class SignatureRow : public QWidget {
+// One signature: its switch, name, character count, delete button and text, on a wash that
+// fades while the signature is off.
+class SignatureRow : public Card {
     Q_OBJECT
 public:
     SignatureRow(SignatureStore& store, const QUuid& id, QWidget* parent = nullptr);
@@ -74,9 +76,6 @@ public:
     QPlainTextEdit* textArea() const { return m_text; }
     QLabel* countLabel() const { return m_count; }
     QToolButton* deleteButton() const { return m_delete; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
 
 private:
     void write();

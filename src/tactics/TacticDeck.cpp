@@ -3,9 +3,11 @@
 #include "store/Loc.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/FitRow.h"
 #include "ui/Fonts.h"
 #include "ui/PillButton.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/SpringEasing.h"
 #include "ui/Symbols.h"
@@ -448,13 +450,15 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
     titles->setSpacing(3);
     QFont captionBold = Fonts::style(TextStyle::caption);
     captionBold.setBold(true);
-    titles->addWidget(TacticPaint::label(TacticCategories::emoji(tactic.category) + u' '
-                                             + L(TacticCategories::title(tactic.category)),
-                                         captionBold, color, false, m_card));
-    auto* name = TacticPaint::label(L(tactic.name), Fonts::ui(24, QFont::Black), Colors::label(this), true, m_card);
+    titles->addWidget(PlainText::newLabel(
+        TacticCategories::emoji(tactic.category) + u' ' + L(TacticCategories::title(tactic.category)), captionBold,
+        {.color = color, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card));
+    auto* name = PlainText::newLabel(L(tactic.name), Fonts::ui(24, QFont::Black),
+        {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card);
     name->setObjectName(QStringLiteral("detailName"));
     titles->addWidget(name);
-    titles->addWidget(TacticPaint::label(L(tactic.tagline), Fonts::style(TextStyle::body), secondary, true, m_card));
+    titles->addWidget(PlainText::newLabel(L(tactic.tagline), Fonts::style(TextStyle::body),
+        {.color = secondary, .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card));
     header->addLayout(titles, 1);
     v->addLayout(header);
 
@@ -464,11 +468,13 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
     auto* bulb = new QLabel(m_card);
     bulb->setPixmap(Symbols::pixmap(QStringLiteral("lightbulb.fill"), 14, secondary));
     when->addWidget(bulb, 0, Qt::AlignTop);
-    when->addWidget(TacticPaint::label(L(tactic.when), Fonts::style(TextStyle::callout), secondary, true, m_card), 1);
+    when->addWidget(PlainText::newLabel(L(tactic.when), Fonts::style(TextStyle::callout),
+                        {.color = secondary, .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card),
+        1);
     v->addLayout(when);
 
     // Steps
-    auto* box = new TacticPaint::TintBox(withAlpha(color, 0.08), 14, m_card);
+    auto* box = new Card(Card::tint(14, withAlpha(color, 0.08)), m_card);
     auto* steps = new QVBoxLayout(box);
     steps->setContentsMargins(14, 14, 14, 14);
     steps->setSpacing(10);
@@ -480,9 +486,10 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
         row->addWidget(circle, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(TacticPaint::label(L(tactic.steps[i].title), Fonts::ui(14, QFont::Bold), Colors::label(this),
-                                            true, box));
-        texts->addWidget(TacticPaint::label(L(tactic.steps[i].guide), Fonts::ui(13), secondary, true, box));
+        texts->addWidget(PlainText::newLabel(L(tactic.steps[i].title), Fonts::ui(14, QFont::Bold),
+            {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, box));
+        texts->addWidget(PlainText::newLabel(L(tactic.steps[i].guide), Fonts::ui(13),
+            {.color = secondary, .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, box));
         row->addLayout(texts, 1);
         steps->addLayout(row);
     }
@@ -491,10 +498,12 @@ TacticDetail::TacticDetail(const Tactic& tactic, const std::optional<QUuid>& pos
     // Example
     auto* example = new QVBoxLayout;
     example->setSpacing(4);
-    example->addWidget(TacticPaint::label(L(QStringLiteral("Example")), captionBold, secondary, false, m_card));
+    example->addWidget(PlainText::newLabel(L(QStringLiteral("Example")), captionBold,
+        {.color = secondary, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card));
     QFont serif = Fonts::serif(14);
     serif.setItalic(true);
-    example->addWidget(TacticPaint::label(L(tactic.example), serif, Colors::label(this), true, m_card));
+    example->addWidget(PlainText::newLabel(L(tactic.example), serif,
+        {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_card));
     v->addLayout(example);
 
     // Buttons

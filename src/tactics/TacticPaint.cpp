@@ -50,35 +50,4 @@ QPixmap symbolTile(const QString& symbol, const QColor& color, int side, int rad
     return pm;
 }
 
-QLabel* label(const QString& text, const QFont& font, const QColor& color, bool wrap, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    l->setFont(font);
-    l->setWordWrap(wrap);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, color);
-    l->setPalette(pal);
-    return l;
-}
-
-TintBox::TintBox(const QColor& fill, qreal radius, QWidget* parent) : QWidget(parent), m_fill(fill), m_radius(radius) {}
-
-void TintBox::setFill(const QColor& fill)
-{
-    m_fill = fill;
-    update();
-}
-
-void TintBox::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), m_radius, m_radius);
-    p.fillPath(path, m_fill);
-}
-
 } // namespace kest::TacticPaint

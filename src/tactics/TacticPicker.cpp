@@ -6,8 +6,10 @@
 #include "tactics/TacticDeck.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/PillButton.h"
+#include "ui/PlainText.h"
 #include "ui/SideTab.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
@@ -54,10 +56,12 @@ public:
         row->addWidget(m_icon, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        m_title = TacticPaint::label(L(step.title), Fonts::ui(13.5, QFont::Bold), Colors::label(this), true, this);
+        m_title = PlainText::newLabel(L(step.title), Fonts::ui(13.5, QFont::Bold),
+            {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this);
         m_title->setObjectName(QStringLiteral("stepTitle"));
         texts->addWidget(m_title);
-        texts->addWidget(TacticPaint::label(L(step.guide), Fonts::ui(12.5), Colors::secondary(this), true, this));
+        texts->addWidget(PlainText::newLabel(L(step.guide), Fonts::ui(12.5),
+            {.color = Colors::secondary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this));
         row->addLayout(texts, 1);
         for (QLabel* l : findChildren<QLabel*>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -110,8 +114,8 @@ TacticPicker::TacticPicker(const QUuid& postID, bool withHint, std::function<voi
     v->setContentsMargins(24, 24, 24, 24);
     v->setSpacing(12);
     auto* header = new QHBoxLayout;
-    header->addWidget(TacticPaint::label(L(QStringLiteral("Copywriting tactics")), Fonts::ui(22, QFont::Black),
-                                         Colors::label(this), false, this));
+    header->addWidget(PlainText::newLabel(L(QStringLiteral("Copywriting tactics")), Fonts::ui(22, QFont::Black),
+        {.color = Colors::label(this), .alignment = Qt::AlignLeft | Qt::AlignTop}, this));
     header->addStretch(1);
     m_done = new QPushButton(L(QStringLiteral("Done")), this);
     m_done->setObjectName(QStringLiteral("pickerDone"));
@@ -120,9 +124,11 @@ TacticPicker::TacticPicker(const QUuid& postID, bool withHint, std::function<voi
     header->addWidget(m_done);
     v->addLayout(header);
     if (withHint) {
-        auto* hint = TacticPaint::label(L(QStringLiteral("Pick a card to structure this post. Each tactic is a proven way "
-                                                         "to grab attention and keep people reading.")),
-                                        Fonts::style(TextStyle::body), Colors::secondary(this), true, this);
+        auto* hint
+            = PlainText::newLabel(L(QStringLiteral("Pick a card to structure this post. Each tactic is a proven way "
+                                                   "to grab attention and keep people reading.")),
+                Fonts::style(TextStyle::body),
+                {.color = Colors::secondary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, this);
         hint->setObjectName(QStringLiteral("pickerHint"));
         v->addWidget(hint);
     }
@@ -265,11 +271,13 @@ void TacticPanel::rebuild(const std::optional<Tactic>& tactic)
     if (!tactic) {
         auto* empty = new QVBoxLayout;
         empty->setSpacing(10);
-        empty->addWidget(TacticPaint::label(L(QStringLiteral("Write with a tactic")), Fonts::style(TextStyle::headline),
-                                            Colors::label(this), true, m_content));
-        empty->addWidget(TacticPaint::label(
-            L(QStringLiteral("Pick a copywriting framework and follow its steps while you write.")),
-            Fonts::style(TextStyle::callout), secondary, true, m_content));
+        empty->addWidget(
+            PlainText::newLabel(L(QStringLiteral("Write with a tactic")), Fonts::style(TextStyle::headline),
+                {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_content));
+        empty->addWidget(
+            PlainText::newLabel(L(QStringLiteral("Pick a copywriting framework and follow its steps while you write.")),
+                Fonts::style(TextStyle::callout),
+                {.color = secondary, .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_content));
         auto* browseButton = new ProminentButton(L(QStringLiteral("Browse tactics")), QStringLiteral("rectangle.stack.fill"),
                                                  ProminentButton::Kind::prominent, violet(), m_content);
         browseButton->setObjectName(QStringLiteral("browseTactics"));
@@ -289,10 +297,12 @@ void TacticPanel::rebuild(const std::optional<Tactic>& tactic)
     header->addWidget(tile, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(1);
-    auto* name = TacticPaint::label(L(t.name), Fonts::ui(16, QFont::Black), Colors::label(this), true, m_content);
+    auto* name = PlainText::newLabel(L(t.name), Fonts::ui(16, QFont::Black),
+        {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_content);
     name->setObjectName(QStringLiteral("panelTacticName"));
     titles->addWidget(name);
-    titles->addWidget(TacticPaint::label(L(t.tagline), Fonts::style(TextStyle::caption), secondary, true, m_content));
+    titles->addWidget(PlainText::newLabel(L(t.tagline), Fonts::style(TextStyle::caption),
+        {.color = secondary, .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, m_content));
     header->addLayout(titles, 1);
     v->addLayout(header);
 
@@ -303,16 +313,18 @@ void TacticPanel::rebuild(const std::optional<Tactic>& tactic)
         v->addWidget(row);
     }
 
-    auto* box = new TacticPaint::TintBox(withAlpha(color, 0.08), 10, m_content);
+    auto* box = new Card(Card::tint(10, withAlpha(color, 0.08)), m_content);
     auto* bv = new QVBoxLayout(box);
     bv->setContentsMargins(10, 10, 10, 10);
     bv->setSpacing(3);
     QFont captionBold = Fonts::style(TextStyle::caption);
     captionBold.setBold(true);
-    bv->addWidget(TacticPaint::label(L(QStringLiteral("Example")), captionBold, secondary, false, box));
+    bv->addWidget(PlainText::newLabel(L(QStringLiteral("Example")), captionBold,
+        {.color = secondary, .alignment = Qt::AlignLeft | Qt::AlignTop}, box));
     QFont serif = Fonts::serif(12.5);
     serif.setItalic(true);
-    bv->addWidget(TacticPaint::label(L(t.example), serif, Colors::label(this), true, box));
+    bv->addWidget(PlainText::newLabel(L(t.example), serif,
+        {.color = Colors::label(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, box));
     v->addWidget(box);
 
     auto* buttons = new QHBoxLayout;
@@ -337,9 +349,11 @@ void TacticPanel::rebuild(const std::optional<Tactic>& tactic)
     buttons->addWidget(remove);
     v->addLayout(buttons);
 
-    v->addWidget(TacticPaint::label(L(QStringLiteral("Your AI coach will also tell you how well your draft follows this "
-                                                     "tactic.")),
-                                    Fonts::ui(11), Colors::tertiary(this), true, m_content));
+    v->addWidget(
+        PlainText::newLabel(L(QStringLiteral("Your AI coach will also tell you how well your draft follows this "
+                                             "tactic.")),
+            Fonts::ui(11), {.color = Colors::tertiary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop},
+            m_content));
     v->addStretch(1);
 }
 

@@ -4,6 +4,7 @@
 #include "tactics/TacticDeck.h"
 #include "tactics/TacticPaint.h"
 #include "ui/Fonts.h"
+#include "ui/PlainText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,12 +34,13 @@ TacticsScreen::TacticsScreen(const AppContext&, QWidget* parent) : QScrollArea(p
     header->addWidget(emoji, 0, Qt::AlignVCenter);
     auto* titles = new QVBoxLayout;
     titles->setSpacing(4);
-    titles->addWidget(TacticPaint::label(L(QStringLiteral("Copywriting tactics")), Fonts::ui(26, QFont::Bold),
-                                         Colors::label(this), false, content));
-    titles->addWidget(TacticPaint::label(
+    titles->addWidget(PlainText::newLabel(L(QStringLiteral("Copywriting tactics")), Fonts::ui(26, QFont::Bold),
+        {.color = Colors::label(this), .alignment = Qt::AlignLeft | Qt::AlignTop}, content));
+    titles->addWidget(PlainText::newLabel(
         L(QStringLiteral("Proven frameworks to hook readers, structure your ideas and end strong. Open a card to "
                          "learn it, then use it from Compose.")),
-        Fonts::style(TextStyle::body), Colors::secondary(this), true, content));
+        Fonts::style(TextStyle::body),
+        {.color = Colors::secondary(this), .wrap = true, .alignment = Qt::AlignLeft | Qt::AlignTop}, content));
     header->addLayout(titles, 1);
     v->addLayout(header);
 

@@ -27,24 +27,6 @@
 namespace kest {
 namespace {
 
-// The banner's rounded plate: the control background with a faint outline.
-class Plate : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 14, 14);
-        p.fillPath(path, Colors::controlBackground(this));
-        p.setPen(QPen(Colors::primaryAt(this, 0.06), 1));
-        p.drawPath(path);
-    }
-};
-
 // The sparkles on a pale blue disc.
 class IconDisc : public QWidget {
 public:
@@ -152,7 +134,10 @@ void TodayCoachCard::refresh()
 QWidget* TodayCoachCard::banner(const QString& title, const QString& detail, const QString& action, const char* name,
                                 void (TodayCoachCard::*perform)(), void (TodayCoachCard::*dismiss)())
 {
-    auto* plate = new Plate(this);
+    // The banner's rounded plate: a card with smaller corners.
+    Card::Look plateLook;
+    plateLook.radius = 14;
+    auto* plate = new Card(plateLook, this);
     plate->setObjectName(QLatin1String(name));
     // As tall as its texts need at its width: a detail that wraps onto a second line must not
     // be cut to the height of one.

@@ -10,6 +10,7 @@
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "ui/LongText.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
 
@@ -203,29 +204,6 @@ namespace {
 
 using Colors::withAlpha;
 
-QLabel* label(const QString& text, const QFont& font, const QColor& color, const QString& name,
-              bool wrap = false)
-{
-    auto* l = new QLabel(text);
-    l->setObjectName(name);
-    l->setFont(font);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(wrap);
-    if (color.isValid()) {
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, color);
-        l->setPalette(pal);
-    }
-    if (wrap) {
-        // A new policy would drop the height-for-width that word wrap asked for, and the layout
-        // would then give the label fewer lines than it needs.
-        QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
-        sp.setHeightForWidth(true);
-        l->setSizePolicy(sp);
-    }
-    return l;
-}
-
 // A capsule behind a short text: the post kind of a draft.
 class PillLabel : public QLabel {
 public:
@@ -289,23 +267,16 @@ TodayPostCard::TodayPostCard(const AppContext& ctx, std::function<qint64()> offs
 {
     setObjectName(QStringLiteral("todayPostCard"));
     content()->setSpacing(0);
+    // Today's one card stands out with a blue outline.
+    Look look;
+    look.border = withAlpha(Brand::blue(), 0.18);
+    look.borderWidth = 1.5;
+    setLook(look);
     connect(&Prefs::shared(), &Prefs::changed, this, [this](const QString& key) {
         if (PrefKeys::strategyCardDismissed.is(key))
             refresh();
     });
     refresh();
-}
-
-void TodayPostCard::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-    QPainterPath path;
-    path.addRoundedRect(r, 16, 16);
-    p.fillPath(path, Colors::controlBackground(this));
-    p.setPen(QPen(withAlpha(Brand::blue(), 0.18), 1.5));
-    p.drawPath(path);
 }
 
 void TodayPostCard::refresh()
@@ -344,7 +315,7 @@ QWidget* TodayPostCard::header(const QString& title, const QString& icon, const 
     sym->setObjectName(QStringLiteral("cardHeadingIcon"));
     sym->setProperty("symbol", icon);
     h->addWidget(sym);
-    h->addWidget(label(title, font, tint, QStringLiteral("cardHeadingText")));
+    h->addWidget(PlainText::newLabel(title, font, {.color = tint, .name = QStringLiteral("cardHeadingText")}));
     h->addStretch(1);
     return w;
 }
@@ -425,8 +396,8 @@ QWidget* TodayPostCard::buildDraft(const Post& post, bool ready, const TodayStat
     snippet->setText(TodayLogic::snippet(post.text));
     v->addWidget(snippet);
 
-    v->addWidget(label(TodayLogic::wordCount(Post::words(post.text)), Fonts::style(TextStyle::caption),
-                       Colors::tertiary(this), QStringLiteral("wordCount")));
+    v->addWidget(PlainText::newLabel(TodayLogic::wordCount(Post::words(post.text)), Fonts::style(TextStyle::caption),
+        {.color = Colors::tertiary(this), .name = QStringLiteral("wordCount")}));
 
     v->addSpacing(4);
     auto* buttons = flowRow();
@@ -472,23 +443,25 @@ QWidget* TodayPostCard::buildIdea(const StrategyIdea& idea, const TodayStatus& s
     v->addLayout(head);
 
     auto* next = row(8);
-    auto* icon = label(emoji(idea.kind), Fonts::ui(20), {}, QStringLiteral("kindEmoji"));
+    auto* icon = PlainText::newLabel(emoji(idea.kind), Fonts::ui(20), {.name = QStringLiteral("kindEmoji")});
     next->addWidget(icon, 0, Qt::AlignVCenter);
     auto* lines = new QVBoxLayout;
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(1);
-    lines->addWidget(label(format(L(QStringLiteral("Next up: a %@ post.")), title(idea.kind)),
-                           Fonts::ui(13.5, QFont::DemiBold), {}, QStringLiteral("nextUp"), true));
-    lines->addWidget(label(TodayLogic::mixLine(idea.kind, mix, strategy), Fonts::style(TextStyle::caption),
-                           Colors::secondary(this), QStringLiteral("mixLine"), true));
+    lines->addWidget(PlainText::newLabel(format(L(QStringLiteral("Next up: a %@ post.")), title(idea.kind)),
+        Fonts::ui(13.5, QFont::DemiBold), {.wrap = true, .expand = true, .name = QStringLiteral("nextUp")}));
+    lines->addWidget(
+        PlainText::newLabel(TodayLogic::mixLine(idea.kind, mix, strategy), Fonts::style(TextStyle::caption),
+            {.color = Colors::secondary(this), .wrap = true, .expand = true, .name = QStringLiteral("mixLine")}));
     next->addLayout(lines, 1);
     v->addLayout(next);
 
-    v->addWidget(label(LongText::shown(idea.text), Fonts::serif(22, QFont::Medium), {}, QStringLiteral("ideaText"), true));
+    v->addWidget(PlainText::newLabel(LongText::shown(idea.text), Fonts::serif(22, QFont::Medium),
+        {.wrap = true, .expand = true, .name = QStringLiteral("ideaText")}));
 
     if (const auto pillar = TodayLogic::pillarLine(strategy, idea))
-        v->addWidget(label(*pillar, Fonts::style(TextStyle::caption), Colors::secondary(this),
-                           QStringLiteral("pillarLine"), true));
+        v->addWidget(PlainText::newLabel(*pillar, Fonts::style(TextStyle::caption),
+            {.color = Colors::secondary(this), .wrap = true, .expand = true, .name = QStringLiteral("pillarLine")}));
 
     v->addSpacing(4);
     auto* buttons = flowRow();
@@ -512,7 +485,8 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
     v->setSpacing(12);
 
     v->addWidget(header(TodayLogic::suggestionTitle(status.goalMet()), QStringLiteral("sparkles"), Brand::blue()));
-    v->addWidget(label(prompt, Fonts::serif(22, QFont::Medium), {}, QStringLiteral("promptText"), true));
+    v->addWidget(PlainText::newLabel(
+        prompt, Fonts::serif(22, QFont::Medium), {.wrap = true, .expand = true, .name = QStringLiteral("promptText")}));
 
     v->addSpacing(4);
     auto* buttons = flowRow();
@@ -548,14 +522,17 @@ QWidget* TodayPostCard::buildPrompt(const QString& prompt, bool showHint, const 
         hint->setObjectName(QStringLiteral("strategyHint"));
         auto* h = row(10);
         hint->setLayout(h);
-        h->addWidget(label(QStringLiteral("🎯"), Fonts::ui(18), {}, QStringLiteral("hintEmoji")), 0, Qt::AlignVCenter);
+        h->addWidget(PlainText::newLabel(QStringLiteral("🎯"), Fonts::ui(18), {.name = QStringLiteral("hintEmoji")}), 0,
+            Qt::AlignVCenter);
         auto* lines = new QVBoxLayout;
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(1);
-        lines->addWidget(label(L(QStringLiteral("Want ideas made for your goal?")), Fonts::ui(13, QFont::DemiBold), {},
-                               QStringLiteral("hintTitle"), true));
-        lines->addWidget(label(L(QStringLiteral("Build your LinkedIn strategy and Kestrin suggests what to post next.")),
-                               Fonts::style(TextStyle::caption), Colors::secondary(this), QStringLiteral("hintText"), true));
+        lines->addWidget(PlainText::newLabel(L(QStringLiteral("Want ideas made for your goal?")),
+            Fonts::ui(13, QFont::DemiBold), {.wrap = true, .expand = true, .name = QStringLiteral("hintTitle")}));
+        lines->addWidget(PlainText::newLabel(
+            L(QStringLiteral("Build your LinkedIn strategy and Kestrin suggests what to post next.")),
+            Fonts::style(TextStyle::caption),
+            {.color = Colors::secondary(this), .wrap = true, .expand = true, .name = QStringLiteral("hintText")}));
         h->addLayout(lines, 1);
         auto* build = new ProminentButton(L(QStringLiteral("Build my strategy")), QString(), ProminentButton::Kind::bordered);
         build->setObjectName(QStringLiteral("buildStrategy"));

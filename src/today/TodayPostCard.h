@@ -68,9 +68,6 @@ public:
     // The widget of the state shown (its children carry object names tests look for).
     QWidget* stateWidget() const { return m_state; }
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
 private:
     QWidget* buildDraft(const Post& post, bool ready, const TodayStatus& status);
     QWidget* buildIdea(const StrategyIdea& idea, const TodayStatus& status);

@@ -26,6 +26,33 @@ QLabel* newLabel(const QString& text, const QFont& font, QWidget* parent)
     return l;
 }
 
+QLabel* newLabel(const QString& text, const QFont& font, const Options& options, QWidget* parent)
+{
+    QLabel* l = newLabel(text, font, parent);
+    if (options.richText)
+        l->setTextFormat(Qt::RichText);
+    if (!options.name.isEmpty())
+        l->setObjectName(options.name);
+    if (options.color.isValid()) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, options.color);
+        l->setPalette(pal);
+    }
+    l->setWordWrap(options.wrap);
+    if (options.alignment)
+        l->setAlignment(options.alignment);
+    if (options.interaction)
+        l->setTextInteractionFlags(*options.interaction);
+    if (options.expand) {
+        // A new policy would drop the height-for-width that word wrap asked for, and the layout
+        // would then give the label fewer lines than it needs.
+        QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        sp.setHeightForWidth(options.wrap);
+        l->setSizePolicy(sp);
+    }
+    return l;
+}
+
 void set(QLabel* l, const QString& text)
 {
     l->setTextFormat(Qt::PlainText);

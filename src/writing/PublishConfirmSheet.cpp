@@ -8,6 +8,7 @@
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 #include "ui/Navigator.h"
+#include "ui/PlainText.h"
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
 
@@ -27,16 +28,6 @@ namespace {
 const QDateTime earliestPick(QDate(2000, 1, 1), QTime(0, 0));
 const QDateTime latestPick(QDate(2100, 12, 31), QTime(23, 59));
 
-QLabel* secondaryLabel(const QString& text, qreal px, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setFont(Fonts::ui(px));
-    l->setWordWrap(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, Colors::secondary(parent));
-    l->setPalette(pal);
-    return l;
-}
 } // namespace
 
 PublishConfirmSheet::PublishConfirmSheet(KestStore& store, Navigator* nav, AppSettings& settings,
@@ -108,7 +99,8 @@ void PublishConfirmSheet::buildHeader(QVBoxLayout* v)
     v->addWidget(title);
 
     if (!m_editing) {
-        auto* text = secondaryLabel(explanation(), 13, this);
+        auto* text
+            = PlainText::newLabel(explanation(), Fonts::ui(13), {.color = Colors::secondary(this), .wrap = true}, this);
         text->setObjectName(QStringLiteral("sheetExplanation"));
         text->setAlignment(Qt::AlignHCenter);
         text->setFixedWidth(440 - 56);
@@ -159,7 +151,8 @@ void PublishConfirmSheet::buildDateRow(QVBoxLayout* v)
     m_dateRow = new QWidget(this);
     auto* dh = new QHBoxLayout(m_dateRow);
     dh->setContentsMargins(0, 0, 0, 0);
-    m_dateCaption = secondaryLabel(QString(), 13, m_dateRow);
+    m_dateCaption = PlainText::newLabel(
+        QString(), Fonts::ui(13), {.color = Colors::secondary(m_dateRow), .wrap = true}, m_dateRow);
     m_dateCaption->setWordWrap(false);
     dh->addWidget(m_dateCaption);
     dh->addStretch(1);
@@ -192,10 +185,10 @@ void PublishConfirmSheet::buildNotes(QVBoxLayout* v)
     cal->setPixmap(Symbols::pixmap(QStringLiteral("calendar"), 12, Colors::secondary(this)));
     cal->setAlignment(Qt::AlignTop);
     nh->addWidget(cal);
-    nh->addWidget(secondaryLabel(L(QStringLiteral("Kestrin adds it to your calendar. It counts for your streak on "
-                                                  "the day it goes live.")),
-                                 11, m_scheduledNote),
-                  1);
+    nh->addWidget(PlainText::newLabel(L(QStringLiteral("Kestrin adds it to your calendar. It counts for your streak on "
+                                                       "the day it goes live.")),
+                      Fonts::ui(11), {.color = Colors::secondary(m_scheduledNote), .wrap = true}, m_scheduledNote),
+        1);
     v->addWidget(m_scheduledNote);
 
     m_linkBlock = new QWidget(this);
@@ -206,10 +199,11 @@ void PublishConfirmSheet::buildNotes(QVBoxLayout* v)
     m_link->setObjectName(QStringLiteral("linkField"));
     m_link->setPlaceholderText(L(QStringLiteral("Post link (optional)")));
     lv->addWidget(m_link);
-    lv->addWidget(secondaryLabel(L(QStringLiteral("LinkedIn doesn't share your posts with other apps, so Kestrin "
-                                                  "can't find the link by itself. Paste it if you want to open the "
-                                                  "post from Kestrin later.")),
-                                 11, m_linkBlock));
+    lv->addWidget(
+        PlainText::newLabel(L(QStringLiteral("LinkedIn doesn't share your posts with other apps, so Kestrin "
+                                             "can't find the link by itself. Paste it if you want to open the "
+                                             "post from Kestrin later.")),
+            Fonts::ui(11), {.color = Colors::secondary(m_linkBlock), .wrap = true}, m_linkBlock));
     v->addWidget(m_linkBlock);
 }
 

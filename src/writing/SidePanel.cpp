@@ -9,6 +9,7 @@
 #include "tactics/SignatureStore.h"
 #include "tactics/TacticPicker.h"
 #include "ui/Brand.h"
+#include "ui/Card.h"
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
 
@@ -75,22 +76,6 @@ private:
     QString m_symbol;
 };
 
-// The picker's track.
-class Track : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 7, 7);
-        p.fillPath(path, Colors::primaryAt(this, 0.06));
-    }
-};
-
 } // namespace
 
 SidePanel::SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding, QWidget* parent, CoachStore* coach)
@@ -103,7 +88,10 @@ SidePanel::SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding,
 
     auto* pickerBox = new QVBoxLayout;
     pickerBox->setContentsMargins(18, topPadding + 14, 18, 4);
-    auto* track = new Track(this);
+    // The picker's track: a wash inset half a pixel, as if it had a hairline.
+    Card::Look trackLook = Card::wash(7, 0.06);
+    trackLook.borderWidth = 1;
+    auto* track = new Card(trackLook, this);
     track->setObjectName(QStringLiteral("tabPicker"));
     auto* segments = new QHBoxLayout(track);
     segments->setContentsMargins(2, 2, 2, 2);

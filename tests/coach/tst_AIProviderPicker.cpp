@@ -584,55 +584,58 @@ private Q_SLOTS:
         QVERIFY(!form->copiedHint());
     }
 
-    void removingTheKeyReturnsToLocal()
+    void removingTheKey_data()
     {
+        QTest::addColumn<AIProvider>("provider");
+        QTest::addColumn<bool>("keyringFails");
+        QTest::newRow("returns to local") << AIProvider::anthropic << false;
+        QTest::newRow("keyring failure keeps the key") << AIProvider::openai << true;
+    }
+
+    void removingTheKey()
+    {
+        QFETCH(AIProvider, provider);
+        QFETCH(bool, keyringFails);
+        const QString key = provider == AIProvider::anthropic ? anthropicKey : openaiKey;
         World w;
-        w.keys.set(AI::account(AIProvider::anthropic), anthropicKey);
-        w.ai->setProvider(AIProvider::anthropic);
+        w.keys.set(AI::account(provider), key);
+        w.ai->setProvider(provider);
         AIProviderPicker picker(*w.ai);
         picker.resize(640, 400);
         picker.show();
         CloudKeyForm* form = picker.form();
         QTRY_VERIFY(showing(button(form, "removeKey")));
+
+        if (keyringFails) {
+            QTRY_VERIFY(!form->busy());
+            w.keys.setFailWrites(true);
+            QTest::mouseClick(button(form, "removeKey"), Qt::LeftButton);
+            QVERIFY(form->error());
+            QVERIFY(form->error()->contains(QStringLiteral("keyring")));
+            QCOMPARE(w.stored(provider), key);
+            QCOMPARE(w.ai->provider(), provider);
+            QCOMPARE(picker.form(), form);
+            QVERIFY(showing(button(form, "removeKey")));
+            return;
+        }
+
         QTRY_VERIFY(!form->models().isEmpty());
         const int writes = w.keys.writeCount();
         QCOMPARE(w.server.requestCount(), 1); // the refresh on appearing, without saving
         QCOMPARE(writes, 1);
 
         QTest::mouseClick(button(form, "removeKey"), Qt::LeftButton);
-        QCOMPARE(w.stored(AIProvider::anthropic), QString());
+        QCOMPARE(w.stored(provider), QString());
         QCOMPARE(w.ai->provider(), AIProvider::local);
         QCOMPARE(w.settings->value("aiProvider").toString(), QStringLiteral("local"));
         QVERIFY(!picker.form());
         QVERIFY(picker.card(AIProvider::local)->isSelected());
-        QCOMPARE(picker.card(AIProvider::anthropic)->badge(), QString());
+        QCOMPARE(picker.card(provider)->badge(), QString());
 
-        QTest::mouseClick(picker.card(AIProvider::anthropic), Qt::LeftButton);
+        QTest::mouseClick(picker.card(provider), Qt::LeftButton);
         QVERIFY(picker.form());
         QTRY_VERIFY(showing(field(picker.form())));
         QVERIFY(!showing(button(picker.form(), "removeKey")));
-    }
-
-    void keyringFailureOnRemove()
-    {
-        World w;
-        w.keys.set(AI::account(AIProvider::openai), openaiKey);
-        w.ai->setProvider(AIProvider::openai);
-        AIProviderPicker picker(*w.ai);
-        picker.resize(640, 400);
-        picker.show();
-        CloudKeyForm* form = picker.form();
-        QTRY_VERIFY(showing(button(form, "removeKey")));
-        QTRY_VERIFY(!form->busy());
-
-        w.keys.setFailWrites(true);
-        QTest::mouseClick(button(form, "removeKey"), Qt::LeftButton);
-        QVERIFY(form->error());
-        QVERIFY(form->error()->contains(QStringLiteral("keyring")));
-        QCOMPARE(w.stored(AIProvider::openai), openaiKey);
-        QCOMPARE(w.ai->provider(), AIProvider::openai);
-        QCOMPARE(picker.form(), form);
-        QVERIFY(showing(button(form, "removeKey")));
     }
 
     // A stored key that stopped working keeps the connected row and shows why.

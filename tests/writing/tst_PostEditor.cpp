@@ -14,6 +14,26 @@ namespace US = kest::UnicodeStyle;
 class TestPostEditor : public QObject {
     Q_OBJECT
 private:
+    // An editor in an active window with the editor's shortcuts installed.
+    struct ShortcutWindow {
+        QWidget window;
+        PostEditor* editor = new PostEditor;
+        EditorController ctl;
+        ShortcutWindow()
+        {
+            auto* col = new QVBoxLayout(&window);
+            col->addWidget(editor);
+            ctl.setTextView(editor);
+            ctl.installShortcuts(&window);
+        }
+        bool activate()
+        {
+            window.show();
+            QApplication::setActiveWindow(&window);
+            return QTest::qWaitForWindowActive(&window);
+        }
+    };
+
     static void select(PostEditor& e, int start, int end)
     {
         QTextCursor c = e.textCursor();
@@ -151,43 +171,37 @@ private Q_SLOTS:
         QCOMPARE(e.text(), QStringLiteral("keep"));
     }
 
+    void keyboardShortcuts_data()
+    {
+        // Each row types the keys in turn on "Hi", selected: the format shortcuts and the undo.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("bold") << QStringLiteral("B") << US::bold(QStringLiteral("Hi"));
+        QTest::newRow("italic over bold") << QStringLiteral("BI") << US::italic(QStringLiteral("Hi"));
+        QTest::newRow("list") << QStringLiteral("BIL") << QStringLiteral("\u2022 ") + US::italic(QStringLiteral("Hi"));
+        QTest::newRow("undo") << QStringLiteral("BILZ") << US::italic(QStringLiteral("Hi"));
+    }
+
     void keyboardShortcuts()
     {
-        QWidget window;
-        auto* col = new QVBoxLayout(&window);
-        auto* e = new PostEditor;
-        col->addWidget(e);
-        EditorController ctl;
-        ctl.setTextView(e);
-        ctl.installShortcuts(&window);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QFETCH(QString, keys);
+        QFETCH(QString, expected);
+        ShortcutWindow w;
+        QVERIFY(w.activate());
+        PostEditor* e = w.editor;
         e->setFocus();
         e->setText(QStringLiteral("Hi"));
         select(*e, 0, 2);
-        QTest::keyClick(e, Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(e->text(), US::bold(QStringLiteral("Hi")));
-        QTest::keyClick(e, Qt::Key_I, Qt::ControlModifier);
-        QCOMPARE(e->text(), US::italic(QStringLiteral("Hi")));
-        QTest::keyClick(e, Qt::Key_L, Qt::ControlModifier);
-        QCOMPARE(e->text(), QStringLiteral("\u2022 ") + US::italic(QStringLiteral("Hi")));
-        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(e->text(), US::italic(QStringLiteral("Hi")));
+        for (const QChar key : keys)
+            QTest::keyClick(e, Qt::Key(Qt::Key_A + key.toLatin1() - 'A'), Qt::ControlModifier);
+        QCOMPARE(e->text(), expected);
     }
 
     void emojiPaletteInsertsAtTheCaret()
     {
-        QWidget window;
-        auto* col = new QVBoxLayout(&window);
-        auto* e = new PostEditor;
-        col->addWidget(e);
-        EditorController ctl;
-        ctl.setTextView(e);
-        ctl.installShortcuts(&window);
-        window.show();
-        QApplication::setActiveWindow(&window);
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ShortcutWindow w;
+        QVERIFY(w.activate());
+        PostEditor* e = w.editor;
         e->setText(QStringLiteral("Launch day"));
         e->moveCursor(QTextCursor::End);
         e->setFocus();
