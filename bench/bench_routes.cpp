@@ -6,15 +6,24 @@
 // settled in the first round; bench_routes --compare <folder> <folder> then counts the pixels
 // that differ between two such sets (a change that must not alter how screens look).
 //
+// The click: the route's row is pressed by `xdotool click`, started without waiting for it;
+// the time counts from the first moment the application's main thread works after that (the
+// press has reached it), so xdotool's own start is not counted. (Waiting for xdotool instead
+// counted ~100 ms too many on every route: after releasing the button it sleeps its delay
+// between clicks, 100 ms, before it exits, and the main thread's work was seen only after that.)
+// The window's title is read through the bench's own X connection, not a process per look, so
+// the main thread is sampled every millisecond without gaps.
+//
 // Settled: the window's title names the clicked route (the navigator switched and the new
 // screen is in place) and then the application's main thread stays under a quarter busy for
 // 100 ms and is never waiting for a core (its CPU time and state are read from the scheduler
 // every millisecond); a screen with an animation keeps the thread a little busy, so "quiet"
-// cannot mean "no work at all". The time reported is from the click to the main thread's last
-// work before that quiet window, so it includes building, laying out and painting the screen
-// and releasing the old one. The second figure is the main thread's CPU time over the same span: what the switch
-// costs whatever the machine's load. Each route is clicked with Today on screen (Today itself
-// from Settings), after the pointer rested over it, so hover repaints are not counted.
+// cannot mean "no work at all". The time reported is from the press to the main thread's last
+// work before that quiet window (the quiet 100 ms themselves are not counted), so it includes
+// building, laying out and painting the screen and releasing the old one. The second figure is
+// the main thread's CPU time over the same span: what the switch costs whatever the machine's
+// load. Each route is clicked with Today on screen (Today itself from Settings), after the
+// pointer rested over it, so hover repaints are not counted.
 #include "KestrinProfile.h"
 
 #include <QGuiApplication>
@@ -28,7 +37,9 @@
 #include <QThread>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <xcb/xcb.h>
 
 using namespace kest;
 using namespace kest::bench;
@@ -70,7 +81,52 @@ QString mainWindow()
     return best;
 }
 
-QString title(const QString& window) { return QString::fromUtf8(xdotool({QStringLiteral("getwindowname"), window})); }
+// Window titles read through a connection of the bench's own: a look costs a round trip to
+// the X server, not a process.
+class Titles {
+public:
+    Titles() : m_c(xcb_connect(nullptr, nullptr))
+    {
+        m_name = atom("_NET_WM_NAME");
+        m_utf8 = atom("UTF8_STRING");
+    }
+    ~Titles() { xcb_disconnect(m_c); }
+    Titles(const Titles&) = delete;
+    Titles& operator=(const Titles&) = delete;
+
+    QString of(const QString& window) const
+    {
+        QString t = read(window.toUInt(), m_name, m_utf8);
+        return t.isEmpty() ? read(window.toUInt(), XCB_ATOM_WM_NAME, XCB_ATOM_STRING) : t;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    }
+    QString read(xcb_window_t w, xcb_atom_t property, xcb_atom_t type) const
+    {
+        xcb_get_property_reply_t* r = xcb_get_property_reply(m_c, xcb_get_property(m_c, 0, w, property, type, 0, 1024), nullptr);
+        if (!r)
+            return {};
+        const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(r)), xcb_get_property_value_length(r));
+        free(r);
+        return type == XCB_ATOM_STRING ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes);
+    }
+
+    xcb_connection_t* m_c;
+    xcb_atom_t m_name = XCB_ATOM_NONE, m_utf8 = XCB_ATOM_NONE;
+};
+
+QString title(const QString& window)
+{
+    static Titles titles;
+    return titles.of(window);
+}
 
 // The route a title names: "Ideas – Kestrin" gives "Ideas".
 QString routeOf(const QString& t)
@@ -94,14 +150,15 @@ struct MainThread {
 };
 
 struct Settle {
-    double ms = 0;    // click to the end of the last burst of work
+    double ms = 0;    // the first work (or the call) to the end of the last burst of work
     double cpuMs = 0; // the main thread's CPU time in that span
     bool ok = false;
 };
 
 // Waits until the main thread has used less than a quarter of a 100 ms window (an animation
-// on screen keeps it from resting entirely); `since` and `cpuAtStart` are the click's moment.
-// With `wanted` set, only once the window's title names that route.
+// on screen keeps it from resting entirely); `since` and `cpuAtStart` are the moment of the
+// call. With `wanted` set, only once the window's title names that route, and the time counts
+// from the main thread's first work after the call (the click reaching the application).
 Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cpuAtStart, const QString& window,
                    const QString& wanted)
 {
@@ -112,15 +169,14 @@ Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cp
         bool runnable;
     };
     QList<Sample> samples;
-    double titledAt = wanted.isEmpty() ? 0 : -1, lastTitleLook = -1e9;
+    double titledAt = wanted.isEmpty() ? 0 : -1, startedAt = wanted.isEmpty() ? 0 : -1;
     while (since.elapsed() < 20000) {
         const double now = since.nsecsElapsed() / 1e6;
         samples.append({now, main.cpuMs(), main.runnable()});
-        if (titledAt < 0 && now - lastTitleLook >= 20) {
-            lastTitleLook = now;
-            if (routeOf(title(window)) == wanted)
-                titledAt = now;
-        }
+        if (startedAt < 0 && (samples.last().runnable || samples.last().cpu > cpuAtStart))
+            startedAt = now;
+        if (titledAt < 0 && routeOf(title(window)) == wanted)
+            titledAt = now;
         // The window that ends now.
         qsizetype first = samples.size() - 1;
         while (first > 0 && samples.at(first - 1).at >= now - windowMs)
@@ -135,7 +191,7 @@ Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cp
             qsizetype last = first;
             while (last > 0 && samples.at(last).cpu == samples.at(last - 1).cpu && !samples.at(last).runnable)
                 --last;
-            s.ms = samples.at(last).at;
+            s.ms = samples.at(last).at - std::max(0.0, startedAt);
             s.cpuMs = samples.at(last).cpu - cpuAtStart;
             s.ok = true;
             return s;
@@ -342,8 +398,11 @@ int main(int argc, char** argv)
                 const double cpu0 = main.cpuMs();
                 QElapsedTimer t;
                 t.start();
-                xdotool({QStringLiteral("click"), QStringLiteral("1")});
+                // Not waited for: xdotool sleeps 100 ms after the release before it ends.
+                QProcess clicker;
+                clicker.start(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
                 const Settle s = waitSettled(main, t, cpu0, window, r.route);
+                clicker.waitForFinished();
                 if (!s.ok) {
                     std::fprintf(stderr, "note: %s did not settle with %d posts\n", qPrintable(r.route), posts);
                     continue;

@@ -11,7 +11,7 @@
 // default): first as the machine is, then beside a CPU load of one busy process per core
 // (stress-ng --cpu <cores> when installed, else one `yes` per core). It prints, per size, the
 // wall time to the main window and the CPU time all the process's threads spent until then,
-// and their ratios to the empty start.
+// and their ratios to the empty start, and how much more 50,000 posts add than 10,000 do.
 // The default profile, as a new user has it (the floating bubble on and due, every motivation
 // note unread, so the envelope floats too), idle without and then with a compositing manager
 // (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
@@ -139,6 +139,20 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
     return t.nsecsElapsed() / 1e6;
 }
 
+// CPU time of the whole process so far, threads that ended included, in milliseconds.
+double processCpuMs(qint64 pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray s = f.readAll();
+    // Fields after the command's closing parenthesis: state is the 3rd field, utime the 14th.
+    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
 // Like startOnce, and the CPU time of all the process's threads until the window showed.
 std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Folders& f)
 {
@@ -148,11 +162,13 @@ std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Fo
     t.start();
     p.start(exe, {});
     p.waitForStarted();
-    QHash<QString, double> cpu;
+    double cpu = 0;
     while (true) {
         // Sampled before each look, so the figure is the CPU spent up to a moment the window
-        // was not yet known to be shown: within one poll of it.
-        cpu = threadCpuMs(p.processId());
+        // was not yet known to be shown: within one poll of it. The process's own count, which
+        // keeps the time of threads that already ended (the data file's readers end before
+        // the window shows), in the scheduler's ticks.
+        cpu = processCpuMs(p.processId());
         if (mainWindowShown())
             break;
         if (t.elapsed() > 60000)
@@ -160,7 +176,7 @@ std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Fo
         QThread::usleep(2000);
     }
     const double ms = t.nsecsElapsed() / 1e6;
-    return {ms, cpuBetween({}, cpu)};
+    return {ms, cpu};
 }
 
 void stop(QProcess& p)
@@ -377,6 +393,13 @@ void measureStarts(const QString& exe, int rounds, const char* condition)
         std::printf("  %5d posts: start to main window median %7.1f ms (runs %s), %.2fx empty; CPU median %7.1f ms, %.2fx empty\n",
                     sizes.at(i), median(wall[i]), qPrintable(range(wall[i])), median(wall[i]) / median(wall[0]),
                     median(cpu[i]), median(cpu[i]) / median(cpu[0]));
+    // How the start grows with the file: 50,000 posts are five times 10,000, so a start that
+    // grows linearly with the file's size adds five times as much.
+    const auto growth = [&](const QList<QList<double>>& v) {
+        return (median(v[2]) - median(v[0])) / std::max(1e-9, median(v[1]) - median(v[0]));
+    };
+    std::printf("  50,000 posts add %.2fx what 10,000 add to the empty start (wall), %.2fx (CPU); linear is 5x\n",
+                growth(wall), growth(cpu));
     std::fflush(stdout);
 }
 

@@ -39,6 +39,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimeEdit>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -456,6 +457,15 @@ void SettingsScreen::refresh()
     const AI* ai = AI::shared();
     m_version->setText(versionLine(ai && ai->provider() == AIProvider::local));
     m_refreshing = false;
+}
+
+void SettingsScreen::revisit()
+{
+    refresh();
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("settingsScroll"))) {
+        scroll->verticalScrollBar()->setValue(0);
+        scroll->horizontalScrollBar()->setValue(0);
+    }
 }
 
 void SettingsScreen::showEvent(QShowEvent* e)

@@ -40,6 +40,8 @@ public:
 
     // Reads the notification status again.
     void refreshNotifications();
+    // Shown again after another route: every value read again, the page from its top.
+    void revisit();
 
 protected:
     void showEvent(QShowEvent* e) override;

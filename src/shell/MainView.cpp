@@ -2,6 +2,7 @@
 
 #include "shell/Route.h"
 #include "shell/Sidebar.h"
+#include "settings/SettingsScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
@@ -102,6 +103,7 @@ void MainView::buildSplit()
 
     addWidget(m_split);
     m_screen.clear();
+    m_settings.clear(); // goes with the old page
     showRoute();
     updateTitle();
 }
@@ -110,14 +112,32 @@ void MainView::showRoute()
 {
     if (!m_host || !m_ctx.nav)
         return;
+    const Navigator::Section section = m_ctx.nav->section();
     if (m_screen) {
         m_hostLayout->removeWidget(m_screen);
         m_screen->hide();
-        m_screen->deleteLater();
+        if (m_screen != m_settings)
+            m_screen->deleteLater();
     }
-    m_screen = Route::makeScreen(m_ctx.nav->section(), m_ctx, m_host);
+    if (section == Navigator::Section::settings && m_settings) {
+        m_screen = m_settings;
+        // Values that change without telling it (launch at login) read again; from the top, as a new one shows.
+        m_settings->revisit();
+    } else {
+        m_screen = Route::makeScreen(section, m_ctx, m_host);
+        if (section == Navigator::Section::settings)
+            m_settings = qobject_cast<SettingsScreen*>(m_screen.data());
+    }
     m_hostLayout->addWidget(m_screen);
     m_screen->show();
+}
+
+void MainView::dropKeptSettings()
+{
+    if (m_settings && m_settings != m_screen) {
+        m_settings->deleteLater();
+        m_settings.clear();
+    }
 }
 
 void MainView::showMode()
@@ -156,6 +176,9 @@ QString MainView::title() const
 void MainView::changeEvent(QEvent* e)
 {
     QStackedWidget::changeEvent(e);
+    // The form took its colours and fonts when it was built.
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange)
+        dropKeptSettings();
     if (e->type() == QEvent::PaletteChange && m_newDraft)
         m_newDraft->setIcon(Symbols::icon(QStringLiteral("square.and.pencil"), palette().color(QPalette::ButtonText)));
 }

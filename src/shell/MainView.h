@@ -2,6 +2,8 @@
 // The main window's content: the split view (sidebar and the current route's screen) or, in
 // focus mode, the full-window composer. Screens are made anew on every route change and the
 // old ones are released with deleteLater(), since a route change can come from inside them.
+// Settings is the exception: its form is costly to build (wrapped texts, flag glyphs) and
+// follows every change of the settings on its own, so it is kept, hidden, once built.
 #include "shell/Sidebar.h"
 #include "ui/AppContext.h"
 
@@ -14,7 +16,7 @@ class QVBoxLayout;
 
 namespace kest {
 
-
+class SettingsScreen;
 
 class MainView : public QStackedWidget {
     Q_OBJECT
@@ -42,6 +44,8 @@ private:
     void showMode();
     void newDraft();
     void updateTitle();
+    // The kept Settings screen is let go when it is not on screen (the next visit builds it anew).
+    void dropKeptSettings();
 
     AppContext m_ctx;
     QPointer<QWidget> m_split;
@@ -51,6 +55,7 @@ private:
     QPointer<QWidget> m_host;
     QPointer<QWidget> m_screen;
     QPointer<QWidget> m_focus;
+    QPointer<SettingsScreen> m_settings; // kept between visits; a child of m_host
     QPointer<QAction> m_newDraft;
     int m_language = -1;
 };

@@ -185,10 +185,16 @@ qint64 KestStore::publishesThisWeek() const
     const Derived& d = derived();
     if (d.week && d.week->start == w.start && d.week->end == w.end)
         return d.publishesInWeek;
+    // Compared as instants, the week's bounds made into them once: comparing a local time with
+    // a post's UTC time asks the system's zone rules (and reads the zone file) every time.
+    const qint64 from = w.start.toMSecsSinceEpoch(), to = w.end.toMSecsSinceEpoch();
     qint64 n = 0;
-    for (const Post& p : m_data.posts)
-        if (p.published && w.contains(*p.published))
-            ++n;
+    for (const Post& p : m_data.posts) {
+        if (!p.published)
+            continue;
+        const qint64 at = p.published->toMSecsSinceEpoch();
+        n += at >= from && at < to;
+    }
     d.week = w;
     d.publishesInWeek = n;
     return n;

@@ -10,11 +10,13 @@
 #include "strategy/StrategyScreen.h"
 #include "today/TodayScreen.h"
 #include "progress/StatsScreen.h"
+#include "settings/SettingsScreen.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
 #include "ui/Navigator.h"
+#include "ui/ToggleSwitch.h"
 #include "writing/PostEditor.h"
 #include "writing/FocusComposer.h"
 #include "companions/UpdateBanner.h"
@@ -23,8 +25,12 @@
 #include <QDir>
 #include <QListView>
 #include <QMainWindow>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
+#include <QTimeEdit>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -306,6 +312,59 @@ private Q_SLOTS:
         QVERIFY2(settingsLabel != QStringLiteral("Settings"), qPrintable(settingsLabel));
         QCOMPARE(f.view->sidebar()->list()->currentIndex().row(), m->rowOf(S::settings));
         QCOMPARE(f.screenTitle(), settingsLabel);
+    }
+
+    // Settings is built once and kept while other routes show; each visit shows the values as
+    // they are now, whether changed through the settings (tray, onboarding, the bubble's menu)
+    // or behind its back (launch at login), from the top of the page. A new look (palette)
+    // while it is away makes the next visit build it anew.
+    void settingsIsKeptAndCurrentOnEveryVisit()
+    {
+        Fixture f;
+        f.show();
+        f.nav.setSection(S::settings);
+        QPointer<SettingsScreen> kept = qobject_cast<SettingsScreen*>(f.view->currentScreen());
+        QVERIFY(kept);
+        bool login = false;
+        kept->setLogin({[&] { return login; }, [&](bool on) { login = on; return true; }});
+        auto* scroll = kept->findChild<QScrollArea*>(QStringLiteral("settingsScroll"));
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const bool bubble = f.settings.bubbleEnabled();
+
+        f.nav.setSection(S::today);
+        flushDeletes();
+        QVERIFY(kept);
+        QVERIFY(!kept->isVisible());
+        f.settings.setBubbleEnabled(!bubble);
+        f.settings.setMorningMinutes(6 * 60 + 45);
+        f.settings.setName(QStringLiteral("Ada Writer"));
+        login = true;
+
+        f.nav.setSection(S::settings);
+        QCOMPARE(f.view->currentScreen(), kept.data());
+        QVERIFY(kept->isVisible());
+        QCOMPARE(f.screenTitle(), QStringLiteral("Settings"));
+        QCOMPARE(kept->findChild<ToggleSwitch*>(QStringLiteral("bubbleEnabled"))->isChecked(), !bubble);
+        QCOMPARE(kept->findChild<QTimeEdit*>(QStringLiteral("morning"))->time(), QTime(6, 45));
+        QCOMPARE(kept->findChild<QLineEdit*>(QStringLiteral("profileName"))->text(), QStringLiteral("Ada Writer"));
+        QVERIFY(kept->findChild<ToggleSwitch*>(QStringLiteral("launchAtLogin"))->isChecked());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        // Its controls still write: the kept form is not a dead copy.
+        kept->findChild<ToggleSwitch*>(QStringLiteral("bubbleEnabled"))->click();
+        QCOMPARE(f.settings.bubbleEnabled(), bubble);
+
+        f.nav.setSection(S::ideas);
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x1E, 0x1E, 0x22));
+        dark.setColor(QPalette::WindowText, QColor(0xEC, 0xEC, 0xEE));
+        QApplication::setPalette(dark);
+        QTRY_VERIFY(!kept);
+        f.nav.setSection(S::settings);
+        QVERIFY(qobject_cast<SettingsScreen*>(f.view->currentScreen()));
+        QCOMPARE(f.screenTitle(), QStringLiteral("Settings"));
+        QApplication::setPalette(original);
     }
 
     void updateBannerTakesRoomOnlyWhenShown()
