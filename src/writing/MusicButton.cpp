@@ -322,7 +322,7 @@ void MusicButton::updatePulse()
     if (want == isPulsing())
         return;
     if (want) {
-        AnimationTimeline::shared().add(this, [this] { return pulseFrame(); });
+        AnimationTimeline::shared().add(this, [this](qint64 now) { return pulseFrame(now); });
         return;
     }
     AnimationTimeline::shared().remove(this);
@@ -332,9 +332,9 @@ void MusicButton::updatePulse()
     }
 }
 
-int MusicButton::pulseFrame()
+int MusicButton::pulseFrame(qint64 now)
 {
-    const double phase = pulsePhase(QDateTime::currentMSecsSinceEpoch());
+    const double phase = pulsePhase(now);
     const int at = pulseStepAt(phase);
     if (at != m_pulseStep) {
         m_pulseStep = at;

@@ -71,7 +71,7 @@ private:
     void toggle();
     void onPlayingChanged();
     void updatePulse();
-    int pulseFrame(); // a tick of the animation timeline; ms until the next is needed
+    int pulseFrame(qint64 now); // a tick of the animation timeline; ms until the next is needed
     QRect iconRect() const;
     FocusMusic& m_music;
     bool m_compact = false;
