@@ -17,6 +17,8 @@
 // (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
 //   xvfb-run -a bench_startup <path to kestrin> --default-profile [idle seconds]
 // Target: under 120 ms a minute in every state, with and without a compositor.
+// KESTRIN_BENCH_SETTLE=<seconds> shortens the wait for the start's work to wind down (125 s),
+// for quick comparisons on a busy machine; the figures then include the end of that work.
 #include "KestrinProfile.h"
 
 #include <QCoreApplication>
@@ -267,7 +269,9 @@ void measureDefault(Result& r, const QString& exe, const Folders& f, int idleSec
 {
     QProcess p;
     startOnce(p, exe, f);
-    QThread::sleep(125); // the start's work winds down, as in measureIdle
+    // The start's work winds down, as in measureIdle.
+    const int settle = qEnvironmentVariableIsSet("KESTRIN_BENCH_SETTLE") ? qEnvironmentVariableIntValue("KESTRIN_BENCH_SETTLE") : 125;
+    QThread::sleep(settle);
     const qint64 pid = p.processId();
     const QString window = mainWindow();
     r.idleToday = idleFor(pid, idleSeconds);

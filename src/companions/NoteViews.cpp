@@ -2,6 +2,7 @@
 
 #include "companions/FloatingPanel.h"
 #include "companions/MotivationNote.h"
+#include "platform/WindowBlit.h"
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
@@ -24,6 +25,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -66,6 +68,8 @@ EnvelopePanel::EnvelopePanel(std::function<void()> onClick)
     m_watcher = new OnScreenWatcher(this);
     connect(m_watcher, &OnScreenWatcher::onScreenChanged, this, [this](bool on) { onScreenChanged(on); });
 }
+
+EnvelopePanel::~EnvelopePanel() = default;
 
 QRectF EnvelopePanel::capsule() const
 {
@@ -133,7 +137,7 @@ void EnvelopePanel::renderPieces(qreal dpr)
         tp.setPen(grey(0.4));
         tp.drawText(QPointF(0, f1.height() + 1 + f2.ascent()), L(QStringLiteral("Click to read")));
     }
-    m_frames.clear();
+    forgetFrames();
     m_framesDpr = dpr;
     m_positions = positionsFor(dpr);
 }
@@ -158,8 +162,9 @@ int EnvelopePanel::positionAt(qreal s) const
 
 void EnvelopePanel::setClock(std::function<qint64()> now)
 {
+    m_ownClock = bool(now);
     if (!now)
-        now = [] { return QDateTime::currentMSecsSinceEpoch(); };
+        now = [] { return AnimationTimeline::shared().now(); };
     m_now = std::move(now);
     m_springStart = -1;
     m_position = -1;
@@ -176,12 +181,13 @@ void EnvelopePanel::onScreenChanged(bool onScreen)
 {
     if (onScreen)
         m_position = -1;
-    AnimationTimeline::shared().follow(this, onScreen, [this] { return frame(); });
+    AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frameAt(m_ownClock ? m_now() : now); });
 }
 
-int EnvelopePanel::frame()
+int EnvelopePanel::frame() { return frameAt(m_now()); }
+
+int EnvelopePanel::frameAt(qint64 now)
 {
-    const qint64 now = m_now();
     if (springMoving()) {
         // The pointer moved the spring: drawn live every tick until it settles.
         m_drewLive = true;
@@ -193,9 +199,12 @@ int EnvelopePanel::frame()
     const double theta = 2 * M_PI * inCycle / kPeriodMs;
     const int at = positionAt(std::sin(theta));
     if (at != m_position || m_drewLive) {
+        const bool live = m_drewLive;
         m_position = at;
         m_drewLive = false;
-        update();
+        // The spring's last live picture is the toolkit's; after it, kept frames are copied.
+        if (live || !copyFrame(at))
+            update();
     }
     // Most of the cycle the capsule moves by less than a pixel a tick: sleep until the phase
     // leaves the band of this position.
@@ -232,9 +241,64 @@ void EnvelopePanel::changeEvent(QEvent* e)
 {
     FloatingPanel::changeEvent(e);
     if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
-        m_frames.clear();
+        forgetFrames();
         update();
     }
+}
+
+bool EnvelopePanel::eventFilter(QObject* watched, QEvent* e)
+{
+    // The toolkit answers an expose from its back buffer; let it hold the frame on screen first.
+    if (watched == m_exposures && e->type() == QEvent::Expose && m_bufferBehind) {
+        m_bufferBehind = false;
+        update();
+    }
+    return FloatingPanel::eventFilter(watched, e);
+}
+
+void EnvelopePanel::forgetFrames()
+{
+    m_frames.clear();
+    m_blit.reset();
+    m_kept.clear();
+}
+
+bool EnvelopePanel::copyFrame(int position)
+{
+    // A repaint of the whole panel by the toolkit writes it into shared memory, waits for the
+    // server to have read the previous one and sends it; a copy of a frame the server keeps is
+    // one small request.
+    QWindow* handle = windowHandle();
+    const qreal dpr = devicePixelRatioF();
+    if (!handle || dpr != m_framesDpr)
+        return false;
+    const QPixmap& frame = framePixmap(position, dpr); // may forget the kept frames: before the copier
+    if (!m_blit || m_blit->window() != handle->winId() || m_blitTranslucent != isTranslucent()) {
+        m_blit = std::make_unique<WindowBlit>(handle);
+        m_kept.clear();
+        m_blitTranslucent = isTranslucent();
+    }
+    if (!m_blit->isValid())
+        return false;
+    const int key = position * 2 + (m_scaleTo > 1 ? 1 : 0);
+    auto kept = m_kept.find(key);
+    if (kept == m_kept.end()) {
+        const int added = m_blit->add(frame.toImage());
+        if (added < 0)
+            return false;
+        kept = m_kept.insert(key, added);
+    }
+    const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
+    m_blit->draw(*kept, QPoint(0, 0), QRegion(all));
+    if (m_exposures != handle) {
+        if (m_exposures)
+            m_exposures->removeEventFilter(this);
+        m_exposures = handle;
+        handle->installEventFilter(this);
+    }
+    m_bufferBehind = true;
+    ++m_framesCopied;
+    return true;
 }
 
 void EnvelopePanel::setHover(bool on)
@@ -247,7 +311,7 @@ void EnvelopePanel::setHover(bool on)
     m_springStart = m_now();
     // Rejoining wakes a timeline that sleeps until the next bob step: the spring starts now.
     if (m_watcher->isOnScreen())
-        AnimationTimeline::shared().add(this, [this] { return frame(); });
+        AnimationTimeline::shared().add(this, [this](qint64 now) { return frameAt(m_ownClock ? m_now() : now); });
     update();
 }
 
@@ -310,7 +374,7 @@ const QPixmap& EnvelopePanel::framePixmap(int position, qreal dpr)
 {
     const QSize px = (QSizeF(size()) * dpr).toSize();
     if (m_framesTranslucent != isTranslucent() || (!m_frames.isEmpty() && m_frames.cbegin()->size() != px)) {
-        m_frames.clear(); // another mode (a new window) or size
+        forgetFrames(); // another mode (a new window) or size
         m_framesTranslucent = isTranslucent();
     }
     const int key = position * 2 + (m_scaleTo > 1 ? 1 : 0);

@@ -5,13 +5,17 @@
 
 #include <QHash>
 #include <QPixmap>
+#include <QPointer>
 #include <functional>
+#include <memory>
 
 class QWidget;
+class QWindow;
 
 namespace kest {
 
 class OnScreenWatcher;
+class WindowBlit;
 struct MotivationNote;
 
 constexpr int kEnvelopeWidth = 190;
@@ -20,11 +24,12 @@ constexpr int kEnvelopeHeight = 110;
 // A white capsule with a letter and "A note for you": it bobs 4 px up and down once every
 // 2.6 s while the letter rocks ±4° with it, and springs to 105 % under the pointer. It draws
 // on the shared animation timeline, and only while on screen. The bob moves in whole device
-// pixels: each drawn position is rendered once and blitted after, and between two positions
-// nothing ticks.
+// pixels: each drawn position is rendered once and, kept in the X server, copied onto the
+// window by the server after; between two positions nothing ticks.
 class EnvelopePanel : public FloatingPanel {
 public:
     explicit EnvelopePanel(std::function<void()> onClick);
+    ~EnvelopePanel() override;
 
     // The capsule at rest, centred in the panel.
     QRectF capsule() const;
@@ -40,7 +45,11 @@ public:
     // A tick of the timeline: asks for a repaint only when the drawn position (or the hover
     // spring) moved; returns how many milliseconds may pass before the next tick is needed.
     int frame();
+    // The same for a moment given in milliseconds on the timeline's clock.
+    int frameAt(qint64 now);
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
+    int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
+    int drawnPosition() const { return m_position; }        // -1: none yet (tests)
     // Milliseconds since the epoch; tests hand in a clock of their own (none: the real one).
     void setClock(std::function<qint64()> now);
 
@@ -51,6 +60,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void measure();
@@ -63,9 +73,12 @@ private:
     double phaseNow() const;
     void paintEnvelope(QPainter& p, double phase, double scale) const;
     const QPixmap& framePixmap(int position, qreal dpr);
+    bool copyFrame(int position); // straight onto the window, instead of the toolkit's repaint
+    void forgetFrames();          // here and in the window system
 
     std::function<void()> m_onClick;
     std::function<qint64()> m_now;
+    bool m_ownClock = false; // a test's clock: the timeline's moments are not this panel's
     OnScreenWatcher* m_watcher = nullptr;
     QPixmap m_glyph;
     QPixmap m_text;
@@ -82,6 +95,14 @@ private:
     int m_position = -1;
     bool m_drewLive = false;
     int m_framesRendered = 0;
+    // Frames copied by the X server. The toolkit's back buffer then still holds an older frame,
+    // which an expose would put back on screen: the next expose repaints the panel.
+    std::unique_ptr<WindowBlit> m_blit;
+    QHash<int, int> m_kept; // frame key to the server's copy of that frame
+    QPointer<QWindow> m_exposures;
+    bool m_bufferBehind = false;
+    bool m_blitTranslucent = false;
+    int m_framesCopied = 0;
     bool m_hover = false;
     double m_scaleFrom = 1.0;
     double m_scaleTo = 1.0;

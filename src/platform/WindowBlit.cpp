@@ -17,6 +17,9 @@ namespace {
 
 xcb_connection_t* conn(void* c) { return static_cast<xcb_connection_t*>(c); }
 
+// The connection that holds copies not yet sent (the application has one).
+xcb_connection_t* unsent = nullptr;
+
 // Whether a 32-bit QImage::Format_RGB32 (or, at depth 32, Format_ARGB32_Premultiplied) scan
 // line is what the server expects for this visual: 8 bits per channel in the usual places, 32
 // bits per pixel, in this machine's byte order.
@@ -85,6 +88,8 @@ WindowBlit::~WindowBlit()
         xcb_free_pixmap(c, k.pixmap);
     xcb_free_gc(c, m_gc);
     xcb_flush(c);
+    if (unsent == c)
+        unsent = nullptr;
 }
 
 int WindowBlit::add(const QImage& frame)
@@ -124,7 +129,16 @@ void WindowBlit::draw(int frame, QPoint at, const QRegion& clip)
     const Kept& k = m_frames[std::size_t(frame)];
     xcb_copy_area(c, k.pixmap, xcb_window_t(m_window), m_gc, 0, 0, std::int16_t(at.x()), std::int16_t(at.y()),
                   std::uint16_t(k.width), std::uint16_t(k.height));
-    xcb_flush(c);
+    unsent = c;
+}
+
+void WindowBlit::flushAll()
+{
+    if (!unsent)
+        return;
+    if (qGuiApp) // without the application its connection is gone
+        xcb_flush(unsent);
+    unsent = nullptr;
 }
 
 } // namespace kest

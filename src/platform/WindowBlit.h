@@ -30,8 +30,11 @@ public:
     // Keeps a frame in the server (opaque, unless the window has alpha); returns its number, or -1 when it cannot be kept.
     int add(const QImage& frame);
     // Copies frame onto the window with its top left corner at at, drawing only inside clip.
-    // Both are in the window's device pixels.
+    // Both are in the window's device pixels. The request waits in the connection's buffer
+    // until flushAll(), so the copies of one animation tick reach the server in one write.
     void draw(int frame, QPoint at, const QRegion& clip);
+    // Sends every copy drawn since the last call; nothing when none was.
+    static void flushAll();
 
 private:
     struct Kept {

@@ -1,5 +1,8 @@
 #include "ui/AnimationTimeline.h"
 
+#include "platform/WindowBlit.h"
+
+#include <QDateTime>
 #include <QWidget>
 
 #include <algorithm>
@@ -36,24 +39,36 @@ AnimationTimeline& AnimationTimeline::shared()
 
 AnimationTimeline::AnimationTimeline()
 {
+    setClock({});
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early: over 30 a second
-    connect(&m_timer, &QTimer::timeout, this, &AnimationTimeline::tick);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        ++m_wakeups;
+        tick();
+    });
+}
+
+void AnimationTimeline::setClock(std::function<qint64()> clock)
+{
+    m_clock = clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
 void AnimationTimeline::add(QObject* listener, Frame frame)
 {
     if (!m_listeners.contains(listener))
         connect(listener, &QObject::destroyed, this, [this, listener] { remove(listener); });
-    m_listeners.insert(listener, std::move(frame));
-    // A newcomer gets its first tick within 1/30 s, however long the others may sleep.
+    // Due now: a newcomer draws on the next tick, within 1/30 s, however long the others sleep.
+    const qint64 now = m_clock();
+    m_listeners.insert(listener, Listener{std::move(frame), now, true});
     if (!m_timer.isActive() || m_timer.remainingTime() > intervalMs)
-        schedule(intervalMs);
+        schedule(intervalMs, now);
 }
 
-void AnimationTimeline::schedule(int ms)
+void AnimationTimeline::schedule(int ms, qint64 now)
 {
-    m_timer.start(std::max(ms, intervalMs));
+    ms = std::max(ms, intervalMs);
+    m_nextTick = now + ms;
+    m_timer.start(ms);
 }
 
 void AnimationTimeline::remove(QObject* listener)
@@ -77,14 +92,32 @@ void AnimationTimeline::follow(QWidget* view, bool onScreen, Frame frame)
 
 void AnimationTimeline::tick()
 {
-    // A frame may make a view leave (or join); work on a copy.
-    const auto listeners = m_listeners;
-    int next = std::numeric_limits<int>::max();
-    for (auto it = listeners.begin(); it != listeners.end(); ++it)
-        if (m_listeners.contains(it.key()))
-            next = std::min(next, it.value()());
-    if (!m_listeners.isEmpty())
-        schedule(next);
+    const qint64 now = m_clock();
+    // A frame may make a view leave (or join); work on a copy of the keys.
+    const QList<const QObject*> keys = m_listeners.keys();
+    for (const QObject* key : keys) {
+        auto it = m_listeners.find(key);
+        if (it == m_listeners.end() || it->due > now + (it->every ? 0 : earlyMs))
+            continue;
+        // A step due a little later is drawn now, as it will look at its own moment; one due
+        // already is drawn as it looks now.
+        const qint64 at = it->every ? now : std::max(now, it->due);
+        const Frame frame = it->frame; // the listener may leave while it draws
+        const int ms = frame(at);
+        it = m_listeners.find(key);
+        if (it == m_listeners.end())
+            continue;
+        it->every = ms <= 0;
+        it->due = at + std::max(ms, 0);
+    }
+    // The copies onto windows drawn on this tick leave together.
+    WindowBlit::flushAll();
+    if (m_listeners.isEmpty())
+        return;
+    qint64 next = std::numeric_limits<qint64>::max();
+    for (const Listener& l : std::as_const(m_listeners))
+        next = std::min(next, l.due);
+    schedule(int(std::clamp<qint64>(next - now, 0, std::numeric_limits<int>::max())), now);
 }
 
 } // namespace kest

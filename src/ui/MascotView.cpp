@@ -4,7 +4,6 @@
 #include "ui/AnimationTimeline.h"
 #include "ui/OnScreen.h"
 
-#include <QDateTime>
 #include <QEvent>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -15,12 +14,10 @@
 namespace kest {
 
 namespace {
-const QDateTime& referenceDate()
-{
-    static const QDateTime reference(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
-    return reference;
-}
-double secondsNow() { return referenceDate().msecsTo(QDateTime::currentDateTimeUtc()) / 1000.0; }
+// The phase counts from 2001-01-01 UTC, in milliseconds since the epoch.
+constexpr qint64 referenceMs = 978307200000;
+double secondsAt(qint64 ms) { return double(ms - referenceMs) / 1000.0; }
+double secondsNow() { return secondsAt(AnimationTimeline::shared().now()); }
 constexpr double period = 3.2;
 } // namespace
 
@@ -133,10 +130,10 @@ void MascotView::onScreenChanged(bool onScreen)
 {
     if (onScreen)
         m_position = -1;
-    AnimationTimeline::shared().follow(this, onScreen, [this] { return frame(); });
+    AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frame(now); });
 }
 
-int MascotView::frame()
+int MascotView::frame(qint64 now)
 {
     // Moved to a screen of another pixel ratio, or its window became see-through (a
     // compositor started): what lies behind is no longer that.
@@ -145,7 +142,7 @@ int MascotView::frame()
         forgetBackdrop();
     if (m_backdrop.isNull() && captureBackdrop())
         m_position = -1;
-    const double t = secondsNow();
+    const double t = secondsAt(now);
     const int at = stepAt(phaseAt(t));
     if (at != m_position) {
         m_position = at;

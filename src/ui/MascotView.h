@@ -52,6 +52,7 @@ public:
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
     int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
+    int drawnPosition() const { return m_position; }        // -1: none yet (tests)
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -65,7 +66,7 @@ private:
     int positions() const;
     qreal ratio() const; // device pixels per pixel
     void onScreenChanged(bool onScreen);
-    int frame();               // a tick of the timeline; ms until the next is needed
+    int frame(qint64 now);     // a tick of the timeline; ms until the next is needed
     void forgetBackdrop();     // what lies behind changed: the frames must be made again
     void forgetFrames();       // here and in the window system
     bool captureBackdrop();

@@ -290,6 +290,9 @@ void FocusComposer::buildTopBar()
 
     m_barOpacity = new QGraphicsOpacityEffect(m_bar);
     m_barOpacity->setOpacity(1.0);
+    // Only while it fades: an effect on the bar paints the whole bar again for any change in
+    // it, as the music pill's breathing icon a few times a second.
+    m_barOpacity->setEnabled(false);
     m_bar->setGraphicsEffect(m_barOpacity);
     m_barFade = new QPropertyAnimation(m_barOpacity, "opacity", this);
     m_barFade->setDuration(fadeMs);
@@ -298,6 +301,8 @@ void FocusComposer::buildTopBar()
         // A bar faded out takes no clicks: what lies under it is the text column's top band.
         if (!m_chromeVisible)
             m_bar->hide();
+        else
+            m_barOpacity->setEnabled(false);
     });
     m_bar->raise();
 }
@@ -452,9 +457,11 @@ void FocusComposer::setChromeVisible(bool visible)
     m_barFade->setStartValue(m_barOpacity->opacity());
     m_barFade->setEndValue(visible ? 1.0 : 0.0);
     if (isVisible()) {
+        m_barOpacity->setEnabled(true);
         m_barFade->start();
     } else {
         m_barOpacity->setOpacity(visible ? 1.0 : 0.0);
+        m_barOpacity->setEnabled(!visible);
         m_bar->setVisible(visible);
     }
 }

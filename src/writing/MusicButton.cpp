@@ -1,6 +1,7 @@
 #include "writing/MusicButton.h"
 
 #include "writing/FocusMusic.h"
+#include "platform/WindowBlit.h"
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <cmath>
 
@@ -259,6 +261,8 @@ MusicButton::~MusicButton()
 {
     if (m_popup)
         m_popup->close();
+    if (m_exposures)
+        m_exposures->removeEventFilter(this);
 }
 
 void MusicButton::setCompact(bool compact)
@@ -322,26 +326,91 @@ void MusicButton::updatePulse()
     if (want == isPulsing())
         return;
     if (want) {
-        AnimationTimeline::shared().add(this, [this] { return pulseFrame(); });
+        AnimationTimeline::shared().add(this, [this](qint64 now) { return pulseFrame(now); });
         return;
     }
     AnimationTimeline::shared().remove(this);
+    forgetPulse();
     if (m_pulseStep >= 0) {
         m_pulseStep = -1;
         update(iconRect());
     }
 }
 
-int MusicButton::pulseFrame()
+int MusicButton::pulseFrame(qint64 now)
 {
-    const double phase = pulsePhase(QDateTime::currentMSecsSinceEpoch());
+    const double phase = pulsePhase(now);
     const int at = pulseStepAt(phase);
     if (at != m_pulseStep) {
         m_pulseStep = at;
         ++m_pulseFrames;
-        update(iconRect());
+        if (!copyPulse(at))
+            update(iconRect());
     }
     return AnimationTimeline::msUntilStepChange(at, pulseSteps, phase, pulsePeriodMs);
+}
+
+void MusicButton::forgetPulse()
+{
+    m_blit.reset();
+    m_kept.clear();
+}
+
+bool MusicButton::copyPulse(int step)
+{
+    QWidget* win = window();
+    QWindow* handle = win->windowHandle();
+    if (!handle || !isVisible())
+        return false;
+    if (!m_blit || m_blit->window() != handle->winId()) {
+        m_blit = std::make_unique<WindowBlit>(handle);
+        m_kept.clear();
+    }
+    if (!m_blit->isValid())
+        return false;
+    const qreal dpr = handle->devicePixelRatio();
+    const auto device = [dpr](QPoint p) { return QPoint(qRound(p.x() * dpr), qRound(p.y() * dpr)); };
+    const QRect icon = iconRect().translated(mapTo(win, QPoint(0, 0)));
+    auto kept = m_kept.find(step);
+    if (kept == m_kept.end()) {
+        // The window's own picture of the icon's area at this step, the bar and the capsule
+        // under it included: what a repaint would put there.
+        const int shown = m_pulseStep;
+        m_pulseStep = step;
+        m_grabbing = true;
+        const QImage picture = win->grab(icon).toImage();
+        m_grabbing = false;
+        m_pulseStep = shown;
+        if (!m_blit || picture.isNull())
+            return false;
+        const int added = m_blit->add(picture);
+        if (added < 0)
+            return false;
+        kept = m_kept.insert(step, added);
+    }
+    QRegion clip;
+    for (const QRect& r : (visibleRegion() & iconRect()).translated(mapTo(win, QPoint(0, 0))))
+        clip += QRect(device(r.topLeft()), device(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
+    m_blit->draw(*kept, device(icon.topLeft()), clip);
+    if (m_exposures != handle) {
+        if (m_exposures)
+            m_exposures->removeEventFilter(this);
+        m_exposures = handle;
+        handle->installEventFilter(this);
+    }
+    m_bufferBehind = true;
+    ++m_pulseCopied;
+    return true;
+}
+
+bool MusicButton::eventFilter(QObject* watched, QEvent* e)
+{
+    // The toolkit answers an expose from its back buffer; let it hold the step on screen first.
+    if (watched == m_exposures && e->type() == QEvent::Expose && m_bufferBehind) {
+        m_bufferBehind = false;
+        update(iconRect());
+    }
+    return QAbstractButton::eventFilter(watched, e);
 }
 
 void MusicButton::changeEvent(QEvent* e)
@@ -353,6 +422,10 @@ void MusicButton::changeEvent(QEvent* e)
 
 void MusicButton::paintEvent(QPaintEvent*)
 {
+    // Repainted for another reason than a step (the pointer, a move, another label): the kept
+    // pictures of the icon may no longer be what the window shows.
+    if (!m_grabbing)
+        forgetPulse();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool playing = m_music.isPlaying();

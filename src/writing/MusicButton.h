@@ -5,15 +5,20 @@
 
 #include <QAbstractButton>
 #include <QFrame>
+#include <QHash>
 #include <QPointer>
+
+#include <memory>
 
 class QLabel;
 class QPushButton;
+class QWindow;
 class QSlider;
 namespace kest {
 
 class FocusMusic;
 class OnScreenWatcher;
+class WindowBlit;
 
 class MusicPopup : public QFrame {
     Q_OBJECT
@@ -62,23 +67,37 @@ public:
     static constexpr int pulseSteps = 4;
     // Repaints of the icon made by the pulse so far (tests and benchmarks).
     int pulseFrames() const { return m_pulseFrames; }
+    // Of those, the ones the window system copied from a kept picture of the icon.
+    int pulseFramesCopied() const { return m_pulseCopied; }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void toggle();
     void onPlayingChanged();
     void updatePulse();
-    int pulseFrame(); // a tick of the animation timeline; ms until the next is needed
+    int pulseFrame(qint64 now); // a tick of the animation timeline; ms until the next is needed
     QRect iconRect() const;
+    bool copyPulse(int step); // the icon at a step, copied onto the window by the X server
+    void forgetPulse();
     FocusMusic& m_music;
     bool m_compact = false;
     QPointer<MusicPopup> m_popup;
     OnScreenWatcher* m_onScreen;
     int m_pulseStep = -1; // the step drawn now; -1 while the icon is at full strength
     int m_pulseFrames = 0;
+    // The icon's area as the window shows it at each step of the breath, kept in the X server:
+    // a step is then one small copy, not a repaint of the window's area and its round trip.
+    // Any other repaint of the button (hover, a move, another label) forgets them.
+    std::unique_ptr<WindowBlit> m_blit;
+    QHash<int, int> m_kept; // step to the server's copy of the icon at that step
+    QPointer<QWindow> m_exposures;
+    bool m_bufferBehind = false; // the toolkit's buffer holds an older step than the screen
+    bool m_grabbing = false;
+    int m_pulseCopied = 0;
 };
 
 } // namespace kest

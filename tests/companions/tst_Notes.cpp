@@ -5,6 +5,7 @@
 #include "companions/NoteViews.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Fonts.h"
+#include "ui/MascotView.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -232,6 +233,53 @@ private Q_SLOTS:
         nc.evaluate();
         QVERIFY(env->isVisible());
         QTRY_VERIFY(env->isAnimating());
+    }
+
+    // The envelope (a bob of 2.6 s) and a mascot (3.2 s) step at their own pace; the timeline
+    // reads the clock once a wakeup and draws a step due shortly after another on that one's
+    // wakeup, as it looks at its own moment. Over 21 s, run as the timer would, neither view
+    // skips or repeats a position, none is drawn late or much early, and the application wakes
+    // far less often than the two views step.
+    void bobbingViewsShareWakeups()
+    {
+        nc.evaluate();
+        auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope());
+        QVERIFY(env);
+        QWidget window;
+        auto* mascot = new MascotView(Mascot::happy, 130, true, &window);
+        window.resize(mascot->sizeHint() + QSize(20, 20));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(env->isAnimating() && mascot->isBobbing());
+        AnimationTimeline& timeline = AnimationTimeline::shared();
+        qint64 now = timeline.now();
+        timeline.setClock([&now] { return now; });
+        const auto envAt = [env](qint64 ms) {
+            return env->positionAt(std::sin(2 * M_PI * double((ms % 2600 + 2600) % 2600) / 2600));
+        };
+        const auto mascotAt = [mascot](qint64 ms) {
+            return mascot->stepAt(MascotView::phaseAt(double(ms - 978307200000) / 1000.0));
+        };
+        timeline.tickNow();
+        int wakeups = 0, envSteps = 0, mascotSteps = 0;
+        int envWas = env->drawnPosition(), mascotWas = mascot->drawnPosition();
+        for (const qint64 end = now + 20800; now < end;) {
+            now = timeline.nextTick();
+            timeline.tickNow();
+            ++wakeups;
+            const int e = env->drawnPosition(), m = mascot->drawnPosition();
+            QVERIFY(qAbs(e - envWas) <= 1 && qAbs(m - mascotWas) <= 1);
+            QVERIFY(e == envAt(now) || e == envAt(now + AnimationTimeline::earlyMs));
+            QVERIFY(m == mascotAt(now) || m == mascotAt(now + AnimationTimeline::earlyMs));
+            envSteps += e != envWas;
+            mascotSteps += m != mascotWas;
+            envWas = e;
+            mascotWas = m;
+        }
+        timeline.setClock({});
+        // Every pixel of travel, up and down: 8 cycles of 16 steps, 6.5 cycles of 14.
+        QVERIFY2(envSteps >= 127 && mascotSteps >= 90, qPrintable(QStringLiteral("%1 %2").arg(envSteps).arg(mascotSteps)));
+        QVERIFY2(wakeups < 0.9 * (envSteps + mascotSteps), qPrintable(QString::number(wakeups)));
     }
 
     // The bob moves in whole pixels: a tick that moves it less repaints nothing, the timeline

@@ -6,9 +6,11 @@
 #include "companions/BubbleController.h"
 #include "companions/CelebrationWindow.h"
 #include "companions/NoteCenter.h"
+#include "companions/NoteViews.h"
 #include "companions/QuickCapture.h"
 #include "platform/FloatingWindow.h"
 #include "store/KestData.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/Fonts.h"
 
 #include <QApplication>
@@ -270,6 +272,55 @@ private Q_SLOTS:
         const QWidget* speech = b->findChild<QWidget*>(QStringLiteral("BubbleSpeech"));
         const QPoint inSpeech = b->pos() + speech->geometry().center() + QPoint(0, -speech->height() / 2 + 4);
         QCOMPARE(screen.pixelColor(inSpeech), QColor(Qt::white));
+    }
+
+    // The envelope's bob reaches the screen as copies of frames the server keeps, not as
+    // repaints of the panel; what shows is what the panel paints, also after an expose.
+    void envelopeStepsAreCopies()
+    {
+        showAll(QStringLiteral("e"));
+        auto* env = dynamic_cast<EnvelopePanel*>(NoteCenter::shared().envelope());
+        QVERIFY(env);
+        QVERIFY(QTest::qWaitForWindowExposed(env));
+        QTRY_VERIFY(env->isAnimating());
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                *count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&paints);
+        env->installEventFilter(&counter);
+        const int copied = env->framesCopied();
+        QTRY_VERIFY_WITH_TIMEOUT(env->framesCopied() >= copied + 3, 10000);
+        QCOMPARE(paints, 0);
+        const auto onScreen = [env] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, env->x(), env->y(), env->width(), env->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto painted = [env] {
+            QImage i(env->size(), QImage::Format_RGB32);
+            i.fill(Qt::black);
+            // A masked widget renders the mask's bounding rectangle at the offset given.
+            env->render(&i, env->mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
+            return i;
+        };
+        // Held still, then uncovered: the toolkit's buffer had an older frame.
+        AnimationTimeline::shared().remove(env);
+        QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
+        cover.setGeometry(env->geometry());
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        cover.hide();
+        // Inside the capsule, clear of its rounded ends: outside the shape the screen shows the desktop.
+        const QRect c = env->capsule().toAlignedRect();
+        const QRect capsule = c.adjusted(c.height() / 2, 6, -c.height() / 2, -6);
+        QTRY_COMPARE(onScreen().copy(capsule), painted().copy(capsule));
     }
 };
 
