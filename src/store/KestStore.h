@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QThreadPool;
@@ -198,6 +199,9 @@ public:
     // How many times the derived data (counts, lists, published days) was gathered from every
     // post: what shows that an edit of one post walks none of the others.
     quint64 gatherings() const { return m_gatherings; }
+    // How many posts were copied on this thread to give the writer its snapshots: what shows
+    // that a save after a keystroke copies the one post, not every post.
+    quint64 postsCopiedForWrites() const { return m_postsCopied; }
 
 Q_SIGNALS:
     void changed();      // after every change of data, today or the settings
@@ -238,6 +242,12 @@ private:
     };
     const Derived& derived() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
+    Post& mutablePost(qsizetype i); // a change of one post's fields, the list left as it is
+    // The posts for the writer's next snapshot, without sharing m_data.posts (whose next change
+    // would then copy every post on this thread): a list of the store's own, brought up to date
+    // post by post; while an earlier write still reads it, it stays as it is and the posts
+    // changed since come along in `changed` (index, post), for the writer to put in place.
+    QList<Post> postsToWrite(QList<std::pair<qsizetype, Post>>& changed);
     // An edit of one post's texts alone: the derived data follows that one post instead of
     // being gathered again from every post, and changed() carries the post as textEdit().
     template <typename Change>
@@ -284,6 +294,13 @@ private:
     quint64 m_generation = 0; // bumped by every save request
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;
+    // What the writer is given: m_data.posts as it was when last brought up to date. The posts
+    // changed since (by index) are copied into it at a snapshot once no write reads it; a
+    // change of the list itself (a post added, removed or moved) makes it copied whole.
+    QList<Post> m_toWrite;
+    std::vector<qsizetype> m_changedSinceWrite;
+    bool m_toWriteStale = true;
+    quint64 m_postsCopied = 0;
     std::optional<QUuid> m_textEdit; // set while changed() announces a text edit
     mutable quint64 m_gatherings = 0;
 };
