@@ -202,6 +202,8 @@ public:
     // How many posts were copied on this thread to give the writer its snapshots: what shows
     // that a save after a keystroke copies the one post, not every post.
     quint64 postsCopiedForWrites() const { return m_postsCopied; }
+    // How many times the streak was counted day by day, back from yesterday.
+    quint64 streakWalks() const { return m_streakWalks; }
 
 Q_SIGNALS:
     void changed();      // after every change of data, today or the settings
@@ -303,6 +305,22 @@ private:
     quint64 m_postsCopied = 0;
     std::optional<QUuid> m_textEdit; // set while changed() announces a text edit
     mutable quint64 m_gatherings = 0;
+    // The streak of the days before today, with what it was counted from.
+    struct PastStreak {
+        struct Key {
+            quint64 gathering = 0; // the derived data (publish days, zone) it read
+            QString today;
+            bool byWords = false;
+            qint64 wordGoal = 0;
+            qsizetype frozenDays = 0; // only ever added to
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+        qint64 days = 0;      // over the longest span a streak is counted
+        qint64 daysButOne = 0; // over one day less, for a streak that includes today
+    };
+    mutable std::optional<PastStreak> m_pastStreak;
+    mutable quint64 m_streakWalks = 0;
 };
 
 } // namespace kest
