@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -128,12 +129,15 @@ double typeOnce(const QString& exe, const Profile& f)
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(exe, {});
-    p.waitForStarted();
+    if (!p.waitForStarted())
+        qFatal("%s did not start: %s", qPrintable(exe), qPrintable(p.errorString()));
     const qint64 pid = p.processId();
     QString window;
     QElapsedTimer t;
     t.start();
     while ((window = mainWindow()).isEmpty()) {
+        if (p.state() == QProcess::NotRunning)
+            qFatal("%s ended before its window appeared (exit code %d)", qPrintable(exe), p.exitCode());
         if (t.elapsed() > 120000)
             qFatal("the main window did not appear");
         QThread::msleep(50);
@@ -189,6 +193,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString exe = args.at(1);
+    if (const QFileInfo info(exe); !info.isFile() || !info.isExecutable()) {
+        std::fprintf(stderr, "bench_typing_window: %s is not an executable file (the path to kestrin, e.g. build/bin/kestrin)\n",
+                     qPrintable(exe));
+        return 2;
+    }
     const int rounds = args.size() > 2 ? args.at(2).toInt() : 3;
     QList<int> sizes;
     for (qsizetype i = 3; i < args.size(); ++i)

@@ -193,7 +193,44 @@ Qt::DayOfWeek KestStore::firstDayOfWeek() const { return m_weekStart(); }
 QList<Post>& KestStore::mutablePosts()
 {
     ++m_revision;
+    m_toWriteStale = true;
     return m_data.posts;
+}
+
+Post& KestStore::mutablePost(qsizetype i)
+{
+    ++m_revision;
+    m_changedSinceWrite.push_back(i);
+    return m_data.posts[i];
+}
+
+QList<Post> KestStore::postsToWrite(QList<std::pair<qsizetype, Post>>& changed)
+{
+    const QList<Post>& posts = m_data.posts;
+    if (m_toWriteStale || m_toWrite.size() != posts.size()) {
+        // A list of its own, not a share of the live one.
+        m_toWrite = QList<Post>(posts.cbegin(), posts.cend());
+        m_postsCopied += quint64(posts.size());
+        m_toWriteStale = false;
+        m_changedSinceWrite.clear();
+        return m_toWrite;
+    }
+    std::sort(m_changedSinceWrite.begin(), m_changedSinceWrite.end());
+    m_changedSinceWrite.erase(std::unique(m_changedSinceWrite.begin(), m_changedSinceWrite.end()),
+                              m_changedSinceWrite.end());
+    m_postsCopied += quint64(m_changedSinceWrite.size());
+    if (m_toWrite.isDetached()) {
+        for (const qsizetype i : m_changedSinceWrite)
+            m_toWrite[i] = posts.at(i);
+        m_changedSinceWrite.clear();
+    } else {
+        // An earlier write still reads the list: the changes go along with it, and stay noted
+        // until the list is free to take them.
+        changed.reserve(qsizetype(m_changedSinceWrite.size()));
+        for (const qsizetype i : m_changedSinceWrite)
+            changed.append({i, posts.at(i)});
+    }
+    return m_toWrite;
 }
 
 // Day keys follow the system zone at the moment of the call, so the cached keys are only

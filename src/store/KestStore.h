@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QThreadPool;
@@ -198,6 +199,11 @@ public:
     // How many times the derived data (counts, lists, published days) was gathered from every
     // post: what shows that an edit of one post walks none of the others.
     quint64 gatherings() const { return m_gatherings; }
+    // How many posts were copied on this thread to give the writer its snapshots: what shows
+    // that a save after a keystroke copies the one post, not every post.
+    quint64 postsCopiedForWrites() const { return m_postsCopied; }
+    // How many times the streak was counted day by day, back from yesterday.
+    quint64 streakWalks() const { return m_streakWalks; }
 
 Q_SIGNALS:
     void changed();      // after every change of data, today or the settings
@@ -238,6 +244,12 @@ private:
     };
     const Derived& derived() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
+    Post& mutablePost(qsizetype i); // a change of one post's fields, the list left as it is
+    // The posts for the writer's next snapshot, without sharing m_data.posts (whose next change
+    // would then copy every post on this thread): a list of the store's own, brought up to date
+    // post by post; while an earlier write still reads it, it stays as it is and the posts
+    // changed since come along in `changed` (index, post), for the writer to put in place.
+    QList<Post> postsToWrite(QList<std::pair<qsizetype, Post>>& changed);
     // An edit of one post's texts alone: the derived data follows that one post instead of
     // being gathered again from every post, and changed() carries the post as textEdit().
     template <typename Change>
@@ -284,8 +296,31 @@ private:
     quint64 m_generation = 0; // bumped by every save request
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;
+    // What the writer is given: m_data.posts as it was when last brought up to date. The posts
+    // changed since (by index) are copied into it at a snapshot once no write reads it; a
+    // change of the list itself (a post added, removed or moved) makes it copied whole.
+    QList<Post> m_toWrite;
+    std::vector<qsizetype> m_changedSinceWrite;
+    bool m_toWriteStale = true;
+    quint64 m_postsCopied = 0;
     std::optional<QUuid> m_textEdit; // set while changed() announces a text edit
     mutable quint64 m_gatherings = 0;
+    // The streak of the days before today, with what it was counted from.
+    struct PastStreak {
+        struct Key {
+            quint64 gathering = 0; // the derived data (publish days, zone) it read
+            QString today;
+            bool byWords = false;
+            qint64 wordGoal = 0;
+            qsizetype frozenDays = 0; // only ever added to
+            bool operator==(const Key&) const = default;
+        };
+        Key key;
+        qint64 days = 0;      // over the longest span a streak is counted
+        qint64 daysButOne = 0; // over one day less, for a streak that includes today
+    };
+    mutable std::optional<PastStreak> m_pastStreak;
+    mutable quint64 m_streakWalks = 0;
 };
 
 } // namespace kest

@@ -48,20 +48,28 @@ public:
         return m_published.contains(day) || (m_byWords && m_store.words(day) >= m_wordGoal);
     }
 
-    // Done days back from `from`; a frozen day bridges a gap without counting.
-    qint64 streak(const QString& from) const
+    // Done days back from `from`, over at most `days` days; a frozen day bridges a gap without
+    // counting. `withinOneDayLess`, when given, receives the count over one day fewer.
+    qint64 streak(const QString& from, int days = maxStreakDays, qint64* withinOneDayLess = nullptr) const
     {
         qint64 count = 0;
         QString day = from;
-        for (int i = 0; i < 3650; ++i) {
+        int i = 0;
+        for (; i < days; ++i) {
+            if (i == days - 1 && withinOneDayLess)
+                *withinOneDayLess = count;
             if (isDone(day))
                 ++count;
             else if (!m_store.m_data.frozenDays.contains(day))
                 break;
             day = Day::add(day, -1, m_now);
         }
+        if (i < days - 1 && withinOneDayLess)
+            *withinOneDayLess = count;
         return count;
     }
+
+    static constexpr int maxStreakDays = 3650;
 
     QString previous(const QString& day) const { return Day::add(day, -1, m_now); }
     QString next(const QString& day) const { return Day::add(day, 1, m_now); }
@@ -88,7 +96,19 @@ qint64 KestStore::streak(const QString& from) const { return DoneDays(*this).str
 qint64 KestStore::currentStreak() const
 {
     const DoneDays done(*this);
-    return done.isDone(m_today) ? done.streak(m_today) : done.streak(done.previous(m_today));
+    // The days before today change with the posts' publish dates, the goal, the frozen days and
+    // the day itself, not with typing: their streak is counted once and kept, so a keystroke
+    // (the sidebar shows the streak) does not walk years of days.
+    const PastStreak::Key key{m_gatherings, m_today, m_settings.goalMode() == GoalMode::writeDaily,
+                              m_settings.effectiveWordGoal(), m_data.frozenDays.size()};
+    if (!m_pastStreak || m_pastStreak->key != key) {
+        ++m_streakWalks;
+        PastStreak past{key};
+        past.days = done.streak(done.previous(m_today), DoneDays::maxStreakDays, &past.daysButOne);
+        m_pastStreak = past;
+    }
+    // Today done: today and the days before it, over the same span of days as ever.
+    return done.isDone(m_today) ? 1 + m_pastStreak->daysButOne : m_pastStreak->days;
 }
 
 bool KestStore::tick()

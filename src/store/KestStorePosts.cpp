@@ -84,6 +84,8 @@ void KestStore::editText(qsizetype i, Change&& change)
     // Only a cache that is current is brought along; a stale one is gathered again anyway.
     const bool current = d.valid && d.revision == m_revision;
     const bool wasSample = current && isVoiceSample(m_data.posts.at(i));
+    // Not through mutablePost(): the derived data is brought along here rather than dropped.
+    m_changedSinceWrite.push_back(i);
     Post& p = m_data.posts[i];
     change(p);
     if (!current)
@@ -195,7 +197,7 @@ void KestStore::modifyIf(const QUuid& id, When&& when, Change&& change)
     // Checked on the shared list, so a refused change copies nothing.
     if (!i || !when(std::as_const(m_data.posts).at(*i)))
         return;
-    change(mutablePosts()[*i]);
+    change(mutablePost(*i));
     save();
     announce();
 }
@@ -280,7 +282,7 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
     if (!i)
         return;
     {
-        Post& p = mutablePosts()[*i];
+        Post& p = mutablePost(*i);
         p.status = PostStatus::published;
         applyPublishDate(p, date, scheduled);
         p.updated = now();

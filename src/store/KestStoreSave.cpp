@@ -54,10 +54,24 @@ void KestStore::writeSnapshot()
     if (!m_file)
         return;
     // The snapshot is a value copy over implicitly shared containers: cheap here, and the
-    // writer never touches m_data.
-    auto job = [file = m_file, snapshot = m_data, generation = m_generation,
-                inside = m_insideWrite, this] {
+    // writer never touches m_data. Its posts are the store's list kept for the writer, not
+    // m_data.posts: sharing that would make the next keystroke copy every post while the
+    // write runs.
+    QList<std::pair<qsizetype, Post>> changed;
+    QList<Post> posts = postsToWrite(changed);
+    KestData snapshot = m_data;
+    snapshot.posts = std::move(posts);
+    auto job = [file = m_file, snapshot = std::move(snapshot), changed = std::move(changed),
+                generation = m_generation, inside = m_insideWrite, this]() mutable {
+        // The posts changed while an earlier write read the list: copying it to put them in
+        // place is this thread's work.
+        for (auto& [i, post] : changed)
+            snapshot.posts[i] = std::move(post);
+        changed.clear();
         const DataFile::Result r = file->write(snapshot, generation, inside);
+        // Let go of the posts before the store hears of the end: its next snapshot then
+        // updates the list in place instead of copying it.
+        snapshot = KestData();
         // Encoding a large record leaves tens of megabytes of freed pages with the C
         // library; they go back now rather than stay with an idle application. A save that
         // encoded a few changed posts leaves next to nothing, and the trim itself walks the

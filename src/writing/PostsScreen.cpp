@@ -32,6 +32,24 @@ QFont titleFont() { return Fonts::ui(13, QFont::Medium); }
 QFont subtitleFont() { return Fonts::ui(11); }
 QFont readyFont() { return Fonts::ui(11, QFont::DemiBold); }
 
+// Every row has one height, whatever its post says, so a changed row moves no other: the row
+// alone is painted again. QListView lays its rows out anew on any change of data and so paints
+// every row on screen; with a draft's row changing at each keystroke, that was most of a
+// keystroke's cost once the list was full.
+class PostListView : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (uniformItemSizes())
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+};
+
 class PostRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
@@ -145,7 +163,7 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
         bl->addWidget(m_newIdea);
         lv->addWidget(box);
     }
-    m_list = new QListView(left);
+    m_list = new PostListView(left);
     m_list->setObjectName(QStringLiteral("postList"));
     m_list->setModel(m_model);
     m_list->setItemDelegate(new PostRowDelegate(m_list));

@@ -553,6 +553,69 @@ private Q_SLOTS:
                  QStringLiteral("B"));
     }
 
+    void aSaveCopiesOnlyThePostsThatChanged_data()
+    {
+        QTest::addColumn<int>("others");
+        QTest::newRow("a few posts") << 5;
+        QTest::newRow("years of posts") << 3000;
+    }
+
+    // Typing saves after every pause, and the writer takes its time with a large file: neither
+    // a keystroke while a write runs nor the save after it may copy every post on the main
+    // thread. The store's own list is never shared with the writer, and each save copies the
+    // posts edited since the last one, however many there are; every edit still reaches the disk.
+    void aSaveCopiesOnlyThePostsThatChanged()
+    {
+        QFETCH(int, others);
+        Fixture f;
+        QSemaphore inside, release;
+        std::atomic<bool> hold{false};
+        KestStore::Options o = f.options(50);
+        o.insideBackgroundWrite = [&] {
+            if (hold.exchange(false)) {
+                inside.release();
+                release.acquire();
+            }
+        };
+        KestStore store(f.settings, o);
+        for (int i = 0; i < others; ++i)
+            store.newDraft(QStringLiteral("other %1").arg(i));
+        const Post p = store.newDraft(QStringLiteral("mine"));
+        QVERIFY(store.saveAndWait());
+        const Post* live = store.data().posts.constData();
+        const quint64 copied = store.postsCopiedForWrites();
+
+        // A save after each of a few keystrokes: one post copied each time.
+        for (int i = 0; i < 5; ++i) {
+            store.replaceText(p.id, QStringLiteral("mine %1").arg(i));
+            QVERIFY(store.saveAndWait());
+        }
+        QCOMPARE(store.postsCopiedForWrites(), copied + 5);
+        QCOMPARE(store.data().posts.constData(), live);
+
+        // Keystrokes while a write is under way leave the list where it is.
+        hold = true;
+        store.replaceText(p.id, QStringLiteral("held"));
+        QTRY_VERIFY_WITH_TIMEOUT(inside.available() > 0, 5000);
+        store.replaceText(p.id, QStringLiteral("typed while writing"));
+        store.updateText(p.id, QStringLiteral("typed while writing, more"));
+        QCOMPARE(store.data().posts.constData(), live);
+        release.release();
+        QVERIFY(store.saveAndWait());
+        QCOMPARE(store.data().posts.constData(), live);
+        QCOMPARE(store.postsCopiedForWrites(), copied + 7);
+        const QJsonArray posts = f.readJson().value(QLatin1String("posts")).toArray();
+        QCOMPARE(posts.size(), others + 1);
+        QCOMPARE(posts.last().toObject().value(QLatin1String("text")).toString(),
+                 QStringLiteral("typed while writing, more"));
+
+        // A new post changes the list itself: the next save copies it whole, once.
+        store.newDraft(QStringLiteral("another"));
+        QVERIFY(store.saveAndWait());
+        QCOMPARE(store.postsCopiedForWrites(), copied + 7 + quint64(others) + 2);
+        QCOMPARE(f.readJson().value(QLatin1String("posts")).toArray().size(), others + 2);
+    }
+
     void failedWriteIsNotReportedAsSaved()
     {
         Fixture f;

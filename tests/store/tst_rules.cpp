@@ -373,6 +373,54 @@ private Q_SLOTS:
         QCOMPARE(s.currentStreak(), 5);
     }
 
+    void typingDoesNotWalkTheStreak_data()
+    {
+        QTest::addColumn<int>("days"); // done days ending yesterday
+        QTest::addColumn<qint64>("before"); // the streak before today is done
+        QTest::addColumn<qint64>("after");  // once today is done
+        QTest::newRow("a week") << 7 << qint64(7) << qint64(8);
+        // Past the longest span a streak is counted over: today takes one of its days.
+        QTest::newRow("ten years and more") << 3700 << qint64(3650) << qint64(3650);
+    }
+
+    // The sidebar shows the streak after every keystroke: typing walks no days, however long
+    // the history, and the streak still follows today's words, the goal and new publish dates.
+    void typingDoesNotWalkTheStreak()
+    {
+        QFETCH(int, days);
+        QFETCH(qint64, before);
+        QFETCH(qint64, after);
+        Fixture f;
+        KestData d = streakOf(days, QDate(2026, 3, 4));
+        Post draft;
+        draft.id = QUuid::createUuid();
+        draft.status = PostStatus::draft;
+        draft.created = draft.updated = at(2026, 3, 4, 8);
+        d.posts.append(draft);
+        KestStore& s = f.open(d);
+        QCOMPARE(s.currentStreak(), before);
+        const quint64 walks = s.streakWalks();
+        QString text;
+        for (int i = 1; i <= 60; ++i) {
+            text += QStringLiteral("word ");
+            s.updateText(draft.id, text);
+            QCOMPARE(s.currentStreak(), i < 50 ? before : after);
+        }
+        QCOMPARE(s.streakWalks(), walks);
+
+        // A goal the past days miss: counted again.
+        f.settings.setWordGoal(100);
+        QCOMPARE(s.currentStreak(), 0);
+        f.settings.setWordGoal(50);
+        QCOMPARE(s.currentStreak(), after);
+        // A post published on a day that had none: counted again, and the same.
+        const quint64 beforePublish = s.streakWalks();
+        const Post other = s.newDraft(QStringLiteral("other"));
+        s.publish(other.id, std::nullopt, at(2026, 3, 3, 10), false);
+        QCOMPARE(s.currentStreak(), after);
+        QVERIFY(s.streakWalks() > beforePublish);
+    }
+
     // The day answers are kept between calls: they must follow a change of the posts and a
     // change of zone at once, as if computed anew.
     void dayAnswersFollowChangesAndZone()

@@ -56,6 +56,21 @@ std::optional<QUuid> selectedRow(PostsScreen& s)
 }
 
 QString words(int n) { return QString(n, QLatin1Char('w')).split(QString()).join(QLatin1Char(' ')).trimmed(); }
+
+// What a widget painted: the region of each paint event it got.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            regions << static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
 } // namespace
 
 class TestLists : public QObject {
@@ -237,6 +252,10 @@ void TestLists::aKeystrokeTouchesOneRow()
     QSignalSpy resets(model, &QAbstractItemModel::modelReset);
     QSignalSpy changes(model, &QAbstractItemModel::dataChanged);
     const quint64 gathered = f.store->gatherings();
+    QListView* view = s->listView();
+    const QRect mineRow = view->visualRect(model->index(0));
+    QVERIFY(view->viewport()->rect().contains(view->visualRect(model->index(2)))); // rows below it shown
+    auto* painted = new PaintLog(view->viewport());
 
     f.later();
     editor->textView()->setFocus();
@@ -247,6 +266,12 @@ void TestLists::aKeystrokeTouchesOneRow()
     QCOMPARE(changes.size(), 9);
     for (const QList<QVariant>& c : std::as_const(changes))
         QCOMPARE(c.at(0).toModelIndex().row(), 0);
+    // The list paints the edited row again, and no other.
+    QTRY_VERIFY(!painted->regions.isEmpty());
+    for (const QRegion& r : std::as_const(painted->regions))
+        QVERIFY2(mineRow.contains(r.boundingRect()),
+                 qPrintable(QStringLiteral("painted %1 px high, the row is %2").arg(r.boundingRect().height()).arg(mineRow.height())));
+    delete painted;
     QCOMPARE(f.store->gatherings(), gathered);
     QCOMPARE(model->rowCount(), others + 2);
     // The row shows the text as typed, with its new count.
