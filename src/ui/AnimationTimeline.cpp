@@ -24,11 +24,18 @@ int AnimationTimeline::msUntilStepChange(int at, int positions, double theta, do
         for (double c : {a, M_PI - a, a + 2 * M_PI, 3 * M_PI - a}) {
             if (c < 0)
                 c += 2 * M_PI;
+            // On an edge to the last rounding, the step is left there only if the sine moves out
+            // of the band (down through its low edge, up through its high one).
+            const bool leaving = v == lo ? std::cos(c) < 0 : std::cos(c) > 0;
             if (c > theta + 1e-9)
                 next = std::min(next, c - theta);
+            else if (c > theta - 1e-9 && leaving)
+                next = 0;
         }
     }
-    return int(next / (2 * M_PI) * periodMs) + 1;
+    // Half a millisecond past the edge at least: a wait that ended on the edge itself would
+    // find the sine still in this step (rounding), and the next wait would be half a cycle.
+    return int(next / (2 * M_PI) * periodMs + 0.5) + 1;
 }
 
 AnimationTimeline& AnimationTimeline::shared()

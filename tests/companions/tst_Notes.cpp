@@ -308,8 +308,9 @@ private Q_SLOTS:
         const int rendered = env->framesRendered();
         const int sleep = tick();
         QCOMPARE(paints, painted);
-        // The middle step lasts while |sin| < 1/8: asin(1/8) of the 2.6 s cycle.
-        QCOMPARE(sleep, int(std::asin(0.125) / (2 * M_PI) * 2600) + 1);
+        // The middle step lasts while |sin| < 1/8: asin(1/8) of the 2.6 s cycle, and the wait
+        // ends at least half a millisecond past it.
+        QCOMPARE(sleep, int(std::asin(0.125) / (2 * M_PI) * 2600 + 0.5) + 1);
         now += sleep - 2;
         tick();
         QCOMPARE(paints, painted);
@@ -317,7 +318,7 @@ private Q_SLOTS:
         tick();
         QCOMPARE(paints, painted + 1);
         // A whole cycle in 10 ms ticks: a repaint per step, each frame rendered once.
-        for (now += 10; now <= 2600 + 52; now += 10)
+        for (now += 10; now <= 2600 + sleep; now += 10)
             tick();
         QCOMPARE(paints, painted + 1 + 2 * (n - 1));
         const int cycle = env->framesRendered();

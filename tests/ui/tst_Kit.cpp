@@ -1,5 +1,6 @@
 // The small widgets the coach, strategy and second-brain screens share.
 #include "store/Prefs.h"
+#include "ui/AnimationTimeline.h"
 #include "ui/FlowChips.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
@@ -23,6 +24,31 @@ class TestKit : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { Fonts::install(); }
+
+    // A bob sleeps until its sine leaves the step it is in. Woken after that wait it is in
+    // another step, never still in this one (which would make it sleep half a cycle more), and
+    // the wait is never more than 2 ms longer than needed. Swept over whole milliseconds of a
+    // cycle, as the clock gives them, for the step counts the views use.
+    void bobWaitsEndInTheNextStep()
+    {
+        for (const int n : {8, 9, 14, 17}) {
+            for (const double period : {2600.0, 3200.0}) {
+                const auto step = [n, period](qint64 ms) {
+                    const double s = std::sin(2 * M_PI * double(ms) / period);
+                    return std::clamp(int(std::lround((s + 1) / 2 * (n - 1))), 0, n - 1);
+                };
+                for (qint64 ms = 0; ms < qint64(period) * 2; ++ms) {
+                    const int at = step(ms);
+                    const double theta = std::fmod(2 * M_PI * double(ms) / period, 2 * M_PI);
+                    const int wait = AnimationTimeline::msUntilStepChange(at, n, theta, period);
+                    QVERIFY2(step(ms + wait) != at, qPrintable(QStringLiteral("n %1, %2 ms: still step %3 after %4 ms")
+                                                                  .arg(n).arg(ms).arg(at).arg(wait)));
+                    QVERIFY2(wait <= 2 || step(ms + wait - 3) == at,
+                             qPrintable(QStringLiteral("n %1, %2 ms: waited %3 ms").arg(n).arg(ms).arg(wait)));
+                }
+            }
+        }
+    }
 
     void growingTextEdit()
     {
