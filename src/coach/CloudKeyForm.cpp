@@ -11,6 +11,7 @@
 #include "ui/StepBadge.h"
 #include "ui/SymbolLabel.h"
 #include "ui/Symbols.h"
+#include "ui/WrappingLabel.h"
 
 #include <QClipboard>
 #include <QComboBox>
@@ -368,7 +369,7 @@ void CloudKeyForm::buildSteps()
     c1->addStretch(1);
     steps->addLayout(stepRow(new StepBadge(1, m_steps), c1));
 
-    auto* create = new QLabel(L(QStringLiteral("Create a key and copy it")), m_steps);
+    auto* create = new WrappingLabel(L(QStringLiteral("Create a key and copy it")), m_steps);
     create->setFont(stepFont);
     create->setWordWrap(true);
     auto* c2 = new QHBoxLayout;
@@ -392,7 +393,7 @@ QVBoxLayout* CloudKeyForm::buildKeyEntry()
 {
     auto* c3 = new QVBoxLayout;
     c3->setSpacing(6);
-    m_step3Text = new QLabel(m_steps);
+    m_step3Text = new WrappingLabel(m_steps);
     m_step3Text->setObjectName(QStringLiteral("pasteHint"));
     m_step3Text->setWordWrap(true);
     c3->addWidget(m_step3Text);

@@ -24,6 +24,7 @@
 #include "ui/Symbols.h"
 #include "ui/ToneLabel.h"
 #include "ui/SymbolLabel.h"
+#include "ui/WrappingLabel.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -52,9 +53,9 @@ ToneLabel* plainLabel(const QString& text, const QFont& font, const QColor& colo
 }
 
 // The author's message: plain text on a rounded blue wash.
-class Bubble : public QLabel {
+class Bubble : public WrappingLabel {
 public:
-    explicit Bubble(QWidget* parent = nullptr) : QLabel(parent)
+    explicit Bubble(QWidget* parent = nullptr) : WrappingLabel(parent)
     {
         setTextFormat(Qt::PlainText);
         setWordWrap(true);

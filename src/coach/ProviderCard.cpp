@@ -3,6 +3,7 @@
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
+#include "ui/WrappingLabel.h"
 #include "coach/ProviderInfo.h"
 
 #include <QEvent>
@@ -39,8 +40,8 @@ ProviderCard::ProviderCard(AIProvider provider, QWidget* parent)
     , m_symbol(passive(new QLabel(this)))
     , m_badge(passive(new QLabel(this)))
     , m_title(passive(new QLabel(ProviderInfo::title(provider), this)))
-    , m_subtitle(passive(new QLabel(ProviderInfo::subtitle(provider), this)))
-    , m_status(passive(new QLabel(this)))
+    , m_subtitle(passive(new WrappingLabel(ProviderInfo::subtitle(provider), this)))
+    , m_status(passive(new WrappingLabel(this)))
 {
     setObjectName(QStringLiteral("card-") + rawValue(provider));
     setCursor(Qt::PointingHandCursor);

@@ -16,6 +16,7 @@
 #include "ui/Navigator.h"
 #include "ui/OnScreen.h"
 #include "ui/Symbols.h"
+#include "ui/WrappingLabel.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -291,13 +292,13 @@ QWidget* TodayScreen::buildHero()
     auto* v = new QVBoxLayout;
     v->setSpacing(6);
     v->addStretch(1);
-    m_greeting = new QLabel;
+    m_greeting = new WrappingLabel;
     m_greeting->setObjectName(QStringLiteral("greeting"));
     m_greeting->setTextFormat(Qt::PlainText);
     m_greeting->setFont(Fonts::ui(28, QFont::Bold));
     m_greeting->setWordWrap(true); // a long name goes to a second line rather than out of the panel
     v->addWidget(m_greeting);
-    m_headline = new QLabel;
+    m_headline = new WrappingLabel;
     m_headline->setObjectName(QStringLiteral("headline"));
     m_headline->setTextFormat(Qt::PlainText);
     m_headline->setWordWrap(true);
@@ -339,7 +340,7 @@ Card* TodayScreen::buildInbox()
     connect(m_ideaField, &QLineEdit::returnPressed, this, &TodayScreen::submitIdea);
     v->addWidget(m_ideaField);
 
-    m_emptyInbox = new QLabel(L(QStringLiteral("No ideas yet. Capture them the moment they show up.")));
+    m_emptyInbox = new WrappingLabel(L(QStringLiteral("No ideas yet. Capture them the moment they show up.")));
     m_emptyInbox->setObjectName(QStringLiteral("emptyInbox"));
     m_emptyInbox->setWordWrap(true);
     m_emptyInbox->setFont(Fonts::style(TextStyle::caption));

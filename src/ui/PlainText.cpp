@@ -1,5 +1,7 @@
 #include "ui/PlainText.h"
 
+#include "ui/WrappingLabel.h"
+
 #include <QLabel>
 #include <QTextDocument>
 
@@ -13,7 +15,8 @@ QLabel* label(QLabel* label)
 
 QLabel* newLabel(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(parent);
+    // Any label may be set to wrap later, and a wrapped one is asked its height over and over.
+    auto* l = new WrappingLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     return l;

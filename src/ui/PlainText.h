@@ -17,7 +17,8 @@ namespace kest::PlainText {
 
 // Makes the label show its text as written, now and after every later setText(); returns it.
 QLabel* label(QLabel* label);
-// A new label showing `text` as written.
+// A new label showing `text` as written; it remembers its height for the widths last asked
+// (see WrappingLabel), so word wrap set now or later stays cheap to lay out.
 QLabel* newLabel(const QString& text = {}, QWidget* parent = nullptr);
 // The same in the font given.
 QLabel* newLabel(const QString& text, const QFont& font, QWidget* parent = nullptr);

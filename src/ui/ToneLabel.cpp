@@ -7,7 +7,7 @@
 namespace kest {
 
 ToneLabel::ToneLabel(const QString& text, const QFont& font, Tone tone, QWidget* parent)
-    : QLabel(parent), m_tone(tone)
+    : WrappingLabel(parent), m_tone(tone)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
@@ -25,7 +25,7 @@ ToneLabel::ToneLabel(const QString& text, const QFont& font, const QColor& color
 
 void ToneLabel::changeEvent(QEvent* e)
 {
-    QLabel::changeEvent(e);
+    WrappingLabel::changeEvent(e);
     if (e->type() == QEvent::PaletteChange && !m_recolouring)
         recolour();
 }

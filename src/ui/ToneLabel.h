@@ -3,11 +3,11 @@
 // colour. The tone is worked out again whenever the palette changes, so the label reads well
 // in light and dark whatever window it ends up in.
 #include <QColor>
-#include <QLabel>
+#include "ui/WrappingLabel.h"
 
 namespace kest {
 
-class ToneLabel : public QLabel {
+class ToneLabel : public WrappingLabel {
     Q_OBJECT
 public:
     enum class Tone { primary, secondary, tertiary };

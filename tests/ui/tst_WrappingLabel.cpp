@@ -1,0 +1,129 @@
+#include "ui/WrappingLabel.h"
+
+#include <QtTest>
+#include <functional>
+
+using namespace kest;
+
+// A WrappingLabel that has already answered for some widths must answer, after any change that
+// can alter its height, what a fresh QLabel in the same state answers.
+class TestWrappingLabel : public QObject {
+    Q_OBJECT
+    using Change = std::function<void(QLabel*)>;
+
+    static const QString& text()
+    {
+        static const QString t = QStringLiteral("A word-wrapped label keeps its height for the widths it was last "
+                                                "asked about, until something that changes the height changes.");
+        return t;
+    }
+    static void setUp(QLabel* l, bool richText)
+    {
+        l->setTextFormat(richText ? Qt::RichText : Qt::PlainText);
+        l->setWordWrap(true);
+        QFont f = l->font();
+        f.setPixelSize(13);
+        l->setFont(f);
+        l->setText(richText ? QStringLiteral("<p>%1</p>").arg(text().toHtmlEscaped()) : text());
+        l->ensurePolished(); // as a layout does before measuring; polishing would also empty the cache
+    }
+    // Fewer than the label keeps, so the second round is answered from what it kept.
+    static QList<int> widths() { return {40, 90, 160, 300}; }
+
+private Q_SLOTS:
+    void heightFollowsChanges_data()
+    {
+        QTest::addColumn<bool>("richText");
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<bool>("alters"); // whether a QLabel's own height changes too
+        QTest::newRow("longer text") << false << Change([](QLabel* l) { l->setText(text() + u' ' + text()); }) << true;
+        QTest::newRow("shorter text") << false << Change([](QLabel* l) { l->setText(QStringLiteral("Short")); }) << true;
+        QTest::newRow("line break") << false << Change([](QLabel* l) { l->setText(QStringLiteral("One\nTwo\nThree")); }) << true;
+        QTest::newRow("bigger font") << false << Change([](QLabel* l) {
+            QFont f = l->font();
+            f.setPixelSize(22);
+            l->setFont(f);
+        }) << true;
+        QTest::newRow("bold font") << false << Change([](QLabel* l) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }) << true;
+        QTest::newRow("font from a style sheet")
+            << false << Change([](QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { font-size: 21px; }")); }) << true;
+        QTest::newRow("padding from a style sheet")
+            << false << Change([](QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { padding: 9px 30px; }")); }) << true;
+        QTest::newRow("margin") << false << Change([](QLabel* l) { l->setMargin(17); }) << true;
+        QTest::newRow("indent") << false << Change([](QLabel* l) { l->setIndent(45); }) << true;
+        QTest::newRow("indent with top alignment") << false << Change([](QLabel* l) {
+            l->setIndent(20);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        }) << true;
+        QTest::newRow("contents margins") << false << Change([](QLabel* l) { l->setContentsMargins(25, 6, 25, 6); }) << true;
+        QTest::newRow("minimum width") << false << Change([](QLabel* l) { l->setMinimumWidth(250); }) << true;
+        QTest::newRow("word wrap off") << false << Change([](QLabel* l) { l->setWordWrap(false); }) << true;
+        QTest::newRow("to rich text") << false << Change([](QLabel* l) {
+            l->setTextFormat(Qt::RichText);
+            l->setText(QStringLiteral("<h1>Big</h1><p>%1</p>").arg(text()));
+        }) << true;
+        QTest::newRow("rich text changed") << true << Change([](QLabel* l) {
+            l->setText(QStringLiteral("<p>One</p><p>Two</p><p>Three</p>"));
+        }) << true;
+        QTest::newRow("rich text, bigger font") << true << Change([](QLabel* l) {
+            QFont f = l->font();
+            f.setPixelSize(24);
+            l->setFont(f);
+        }) << true;
+        QTest::newRow("rich text to plain shows the markup") << true << Change([](QLabel* l) {
+            l->setTextFormat(Qt::PlainText);
+        }) << true;
+        // Measured through a text document rather than the font's metrics: the same height.
+        QTest::newRow("selectable text") << false << Change([](QLabel* l) {
+            l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        }) << false;
+        QTest::newRow("emptied") << false << Change([](QLabel* l) { l->clear(); }) << true;
+    }
+    void heightFollowsChanges()
+    {
+        QFETCH(bool, richText);
+        QFETCH(Change, change);
+        QFETCH(bool, alters);
+
+        WrappingLabel cached;
+        setUp(&cached, richText);
+        QLabel plain;
+        setUp(&plain, richText);
+        for (int w : widths())
+            QCOMPARE(cached.heightForWidth(w), plain.heightForWidth(w));
+
+        // A new style sheet applies when the widget is polished again.
+        change(&cached);
+        cached.ensurePolished();
+        QLabel fresh;
+        setUp(&fresh, richText);
+        change(&fresh);
+        fresh.ensurePolished();
+        bool differs = false;
+        for (int w : widths()) {
+            QCOMPARE(cached.heightForWidth(w), fresh.heightForWidth(w));
+            differs = differs || fresh.heightForWidth(w) != plain.heightForWidth(w);
+        }
+        // A change that alters nothing would test nothing.
+        QCOMPARE(differs, alters);
+    }
+
+    // Asked for more widths than it keeps, it still answers each one right when asked again.
+    void manyWidths()
+    {
+        WrappingLabel cached;
+        setUp(&cached, false);
+        QLabel plain;
+        setUp(&plain, false);
+        for (int round = 0; round < 3; ++round)
+            for (int w = 30; w < 800; w += 37)
+                QCOMPARE(cached.heightForWidth(w), plain.heightForWidth(w));
+    }
+};
+
+QTEST_MAIN(TestWrappingLabel)
+#include "tst_WrappingLabel.moc"
