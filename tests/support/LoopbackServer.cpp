@@ -309,7 +309,9 @@ void LoopbackServer::sendPart(QTcpSocket* socket, const Reply& reply, int index)
     case Reply::Failure::hangAfterHeaders:
         return; // the connection stays open and silent
     case Reply::Failure::closeInsideBody:
-        socket->abort();
+        // Closed after what was sent, not reset: a reset may reach the client before the
+        // last part does, and the kernel then drops that part unread.
+        socket->disconnectFromHost();
         return;
     default:
         break;
