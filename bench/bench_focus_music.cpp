@@ -7,24 +7,18 @@
 // Three rounds, alternating the states.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" bench_focus_music [seconds per state]
 // Target: music playing costs under 150 ms a minute more than music off.
+#include "BenchApp.h"
 #include "KestrinProfile.h"
 
-#include "store/AppSettings.h"
-#include "store/KestStore.h"
 #include "store/Prefs.h"
 #include "ui/AppContext.h"
-#include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -68,22 +62,11 @@ QString range(QList<double> v)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("HOME", QFile::encodeName(config.path())); // test mode keeps settings under HOME
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    Fonts::install();
-    const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
-
-    QTemporaryDir data;
-    QSettings qs(data.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    AppSettings settings(&qs);
-    KestStore::Options o;
-    o.dataDir = data.path();
-    KestStore store(settings, o);
+    BenchApp b(argc, argv);
+    const int seconds = BenchApp::seconds(argc, argv, 20);
+    AppSettings& settings = b.settings;
+    KestStore& store = b.store;
     Navigator nav;
-    Prefs::shared().set(PrefKeys::onboardingDone, true);
     const Post post = store.newDraft(QStringLiteral("A post written in focus mode, with music on."));
 
     const bool real = FocusMusic::mediaSink()->hasOutput() && !FocusMusic::shared().tracks().isEmpty();
