@@ -9,6 +9,7 @@
 // Target: music playing costs under 150 ms a minute more than music off.
 #include "BenchApp.h"
 #include "KestrinProfile.h"
+#include "SilentMusicSink.h"
 
 #include "store/Prefs.h"
 #include "ui/AppContext.h"
@@ -27,14 +28,6 @@ using namespace kest;
 using namespace kest::bench;
 
 namespace {
-
-class SilentSink : public MusicSink {
-public:
-    bool open(const QString&) override { return true; }
-    void play() override {}
-    void stop() override {}
-    void setVolume(float) override {}
-};
 
 void runFor(int ms)
 {
@@ -73,7 +66,7 @@ int main(int argc, char** argv)
     std::unique_ptr<FocusMusic> silent;
     if (!real) {
         silent = std::make_unique<FocusMusic>(Prefs::shared(), FocusMusic::installedFolder(),
-                                              [] { return std::make_unique<SilentSink>(); });
+                                              [] { return std::make_unique<test::SilentMusicSink>(); });
         if (silent->tracks().isEmpty()) {
             std::fprintf(stderr, "no music loops in %s\n", qPrintable(FocusMusic::installedFolder()));
             return 1;
