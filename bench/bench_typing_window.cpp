@@ -106,13 +106,8 @@ void waitQuiet(qint64 pid, int quietMs = 1500, int maxMs = 120000)
 // Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
 double typeOnce(const QString& exe, const Profile& f)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), f.root.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), f.temp.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(bench::environment(f));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(exe, {});
     if (!p.waitForStarted())
