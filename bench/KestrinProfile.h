@@ -1,7 +1,7 @@
 #pragma once
 // What the benchmarks that run the real kestrin executable share: a private profile (XDG
-// folders) holding N generated posts, the child's environment, and the CPU time of its threads
-// from the scheduler.
+// folders) holding N generated posts, the child's environment, and the CPU time of the process
+// and of its threads.
 #include "bench_data.h"
 #include "companions/MotivationNote.h"
 #include "store/DataCodec.h"
@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <optional>
+#include <unistd.h>
 
 namespace kest::bench {
 
@@ -90,6 +91,26 @@ inline QProcessEnvironment environment(const Folders& f)
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     return env;
 }
+
+// CPU time a /proc stat file counts so far, its utime + stime in clock ticks, in milliseconds.
+inline double statCpuMs(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray stat = f.readAll();
+    // After the command name (which may hold spaces) come the fields from the state on.
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    if (fields.size() < 13)
+        return 0;
+    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// CPU time of the whole process so far, threads that ended included, in milliseconds.
+inline double processCpuMs(qint64 pid) { return statCpuMs(QStringLiteral("/proc/%1/stat").arg(pid)); }
+
+// CPU time of the process's main thread so far, in milliseconds.
+inline double mainThreadCpuMs(qint64 pid) { return statCpuMs(QStringLiteral("/proc/%1/task/%1/stat").arg(pid)); }
 
 // CPU time of one thread so far, in milliseconds, as the scheduler counts it.
 inline double taskCpuMs(qint64 pid, qint64 tid)

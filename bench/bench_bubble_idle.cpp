@@ -5,19 +5,15 @@
 // evaluation is included.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" bench_bubble_idle [seconds per state]
 // Targets: shown under 60 ms a minute, hidden under 20, with and without a compositor.
+#include "BenchApp.h"
+
 #include "companions/BubbleController.h"
 #include "companions/FloatingPanel.h"
-#include "store/AppSettings.h"
-#include "store/KestStore.h"
 #include "store/Prefs.h"
-#include "ui/Fonts.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <sys/resource.h>
@@ -82,22 +78,11 @@ bool measure(KestStore& store, AppSettings& settings, int seconds, Figures& out)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("HOME", QFile::encodeName(config.path())); // test mode keeps settings under HOME
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    Fonts::install();
-    const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 30;
-
-    QTemporaryDir data;
-    QSettings qs(data.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    AppSettings settings(&qs);
+    bench::BenchApp b(argc, argv);
+    const int seconds = bench::BenchApp::seconds(argc, argv, 30);
+    AppSettings& settings = b.settings;
+    KestStore& store = b.store;
     settings.setBubbleMinutes(0); // the bubble's time has come, whatever the clock says
-    KestStore::Options o;
-    o.dataDir = data.path();
-    KestStore store(settings, o);
-    Prefs::shared().set(PrefKeys::onboardingDone, true);
 
     Figures plain, composited;
     if (FloatingPanel::compositing()) {

@@ -7,24 +7,19 @@
 // Three rounds, alternating the states.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" bench_focus_music [seconds per state]
 // Target: music playing costs under 150 ms a minute more than music off.
+#include "BenchApp.h"
 #include "KestrinProfile.h"
+#include "SilentMusicSink.h"
 
-#include "store/AppSettings.h"
-#include "store/KestStore.h"
 #include "store/Prefs.h"
 #include "ui/AppContext.h"
-#include "ui/Fonts.h"
 #include "ui/Navigator.h"
 #include "writing/FocusComposer.h"
 #include "writing/FocusMusic.h"
 #include "writing/MusicButton.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -33,14 +28,6 @@ using namespace kest;
 using namespace kest::bench;
 
 namespace {
-
-class SilentSink : public MusicSink {
-public:
-    bool open(const QString&) override { return true; }
-    void play() override {}
-    void stop() override {}
-    void setVolume(float) override {}
-};
 
 void runFor(int ms)
 {
@@ -68,29 +55,18 @@ QString range(QList<double> v)
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
-    qputenv("HOME", QFile::encodeName(config.path())); // test mode keeps settings under HOME
-    QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    Fonts::install();
-    const int seconds = argc > 1 ? std::max(5, atoi(argv[1])) : 20;
-
-    QTemporaryDir data;
-    QSettings qs(data.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
-    AppSettings settings(&qs);
-    KestStore::Options o;
-    o.dataDir = data.path();
-    KestStore store(settings, o);
+    BenchApp b(argc, argv);
+    const int seconds = BenchApp::seconds(argc, argv, 20);
+    AppSettings& settings = b.settings;
+    KestStore& store = b.store;
     Navigator nav;
-    Prefs::shared().set(PrefKeys::onboardingDone, true);
     const Post post = store.newDraft(QStringLiteral("A post written in focus mode, with music on."));
 
     const bool real = FocusMusic::mediaSink()->hasOutput() && !FocusMusic::shared().tracks().isEmpty();
     std::unique_ptr<FocusMusic> silent;
     if (!real) {
         silent = std::make_unique<FocusMusic>(Prefs::shared(), FocusMusic::installedFolder(),
-                                              [] { return std::make_unique<SilentSink>(); });
+                                              [] { return std::make_unique<test::SilentMusicSink>(); });
         if (silent->tracks().isEmpty()) {
             std::fprintf(stderr, "no music loops in %s\n", qPrintable(FocusMusic::installedFolder()));
             return 1;

@@ -37,7 +37,6 @@
 #include <cstring>
 #include <utility>
 #include <cstdio>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 using namespace kest;
@@ -139,20 +138,6 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
         QThread::usleep(2000); // leave the cores to the application
     }
     return t.nsecsElapsed() / 1e6;
-}
-
-// CPU time of the whole process so far, threads that ended included, in milliseconds.
-double processCpuMs(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray s = f.readAll();
-    // Fields after the command's closing parenthesis: state is the 3rd field, utime the 14th.
-    const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return 0;
-    return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
 // Like startOnce, and the CPU time of all the process's threads until the window showed.

@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <unistd.h>
 
 using namespace kest;
 
@@ -82,30 +81,17 @@ QString mainWindow()
     return best;
 }
 
-// The main thread's CPU time so far in milliseconds: its utime + stime, in clock ticks.
-double mainThreadCpuMs(qint64 pid)
-{
-    QFile f(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray stat = f.readAll();
-    // After the command name (which may hold spaces) come the fields from the state on.
-    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
-    const double ticks = fields.value(11).toDouble() + fields.value(12).toDouble(); // utime, stime
-    return ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
-}
-
 // Waits until the main thread has used no CPU for a while: start-up, loading and the route
 // built are over.
 void waitQuiet(qint64 pid, int quietMs = 1500, int maxMs = 120000)
 {
     QElapsedTimer t;
     t.start();
-    double last = mainThreadCpuMs(pid);
+    double last = bench::mainThreadCpuMs(pid);
     qint64 since = 0;
     while (t.elapsed() < maxMs) {
         QThread::msleep(250);
-        const double now = mainThreadCpuMs(pid);
+        const double now = bench::mainThreadCpuMs(pid);
         if (now - last < 10.5) { // at most one tick
             since += 250;
             if (since >= quietMs)
@@ -120,13 +106,8 @@ void waitQuiet(qint64 pid, int quietMs = 1500, int maxMs = 120000)
 // Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
 double typeOnce(const QString& exe, const Profile& f)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.root.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), f.root.filePath(QStringLiteral("share")));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), f.temp.path());
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     QProcess p;
-    p.setProcessEnvironment(env);
+    p.setProcessEnvironment(bench::environment(f));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(exe, {});
     if (!p.waitForStarted())
@@ -153,10 +134,10 @@ double typeOnce(const QString& exe, const Profile& f)
     text.truncate(keystrokes);
     text.replace(QStringLiteral("📈"), QStringLiteral("up")); // one key a character
     text.truncate(keystrokes);
-    const double before = mainThreadCpuMs(pid);
+    const double before = bench::mainThreadCpuMs(pid);
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
     waitQuiet(pid, 1000);
-    const double after = mainThreadCpuMs(pid);
+    const double after = bench::mainThreadCpuMs(pid);
     p.terminate();
     if (!p.waitForFinished(120000)) {
         p.kill();

@@ -156,6 +156,26 @@ struct Fixture {
     }
 };
 
+// A background write that, once `hold` is set, stops inside the writer until the test lets it
+// go: `inside` is released when it got there, and it goes on once `release` is.
+struct HeldWrite {
+    QSemaphore inside, release;
+    std::atomic<bool> hold;
+    explicit HeldWrite(bool holdFirst) : hold(holdFirst) {}
+    // The fixture's options, with the writer stopping where this says.
+    KestStore::Options options(const Fixture& f, int debounceMs)
+    {
+        KestStore::Options o = f.options(debounceMs);
+        o.insideBackgroundWrite = [this] {
+            if (hold.exchange(false)) {
+                inside.release();
+                release.acquire();
+            }
+        };
+        return o;
+    }
+};
+
 } // namespace
 
 class TestDataFile : public QObject {
@@ -527,22 +547,14 @@ private Q_SLOTS:
         // The background write of state A is held inside the writer; saveNow() of state B
         // must still leave B on disk, whichever finishes first.
         Fixture f;
-        QSemaphore inside, release;
-        std::atomic<bool> hold{true};
-        KestStore::Options o = f.options(10);
-        o.insideBackgroundWrite = [&] {
-            if (hold.exchange(false)) {
-                inside.release();
-                release.acquire();
-            }
-        };
-        KestStore store(f.settings, o);
+        HeldWrite held(true);
+        KestStore store(f.settings, held.options(f, 10));
         const Post p = store.newDraft(QStringLiteral("A"));
-        QTRY_VERIFY_WITH_TIMEOUT(inside.available() > 0, 5000); // the write of A is under way
+        QTRY_VERIFY_WITH_TIMEOUT(held.inside.available() > 0, 5000); // the write of A is under way
         store.replaceText(p.id, QStringLiteral("B"));
         std::thread releaser([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            release.release();
+            held.release.release();
         });
         QVERIFY(store.saveNow());
         releaser.join();
@@ -568,16 +580,8 @@ private Q_SLOTS:
     {
         QFETCH(int, others);
         Fixture f;
-        QSemaphore inside, release;
-        std::atomic<bool> hold{false};
-        KestStore::Options o = f.options(50);
-        o.insideBackgroundWrite = [&] {
-            if (hold.exchange(false)) {
-                inside.release();
-                release.acquire();
-            }
-        };
-        KestStore store(f.settings, o);
+        HeldWrite held(false);
+        KestStore store(f.settings, held.options(f, 50));
         for (int i = 0; i < others; ++i)
             store.newDraft(QStringLiteral("other %1").arg(i));
         const Post p = store.newDraft(QStringLiteral("mine"));
@@ -594,13 +598,13 @@ private Q_SLOTS:
         QCOMPARE(store.data().posts.constData(), live);
 
         // Keystrokes while a write is under way leave the list where it is.
-        hold = true;
+        held.hold = true;
         store.replaceText(p.id, QStringLiteral("held"));
-        QTRY_VERIFY_WITH_TIMEOUT(inside.available() > 0, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(held.inside.available() > 0, 5000);
         store.replaceText(p.id, QStringLiteral("typed while writing"));
         store.updateText(p.id, QStringLiteral("typed while writing, more"));
         QCOMPARE(store.data().posts.constData(), live);
-        release.release();
+        held.release.release();
         QVERIFY(store.saveAndWait());
         QCOMPARE(store.data().posts.constData(), live);
         QCOMPARE(store.postsCopiedForWrites(), copied + 7);

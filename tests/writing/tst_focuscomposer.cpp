@@ -1,6 +1,7 @@
 // Focus mode's composer offscreen: the bar that hides while typing and comes back near the
 // top, the translation, the word count, Publish and its sheet, the goal progress, the music
 // that starts again, and a post that is gone.
+#include "SilentMusicSink.h"
 #include "StoreFixture.h"
 #include "writing/DraftTabs.h"
 #include "writing/SidePanel.h"
@@ -44,28 +45,11 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-// A sink that plays nothing and remembers what it was asked.
-class SilentSink : public MusicSink {
-public:
-    explicit SilentSink(QStringList* opened) : m_opened(opened) {}
-    bool open(const QString& path) override
-    {
-        m_opened->append(path);
-        return true;
-    }
-    void play() override {}
-    void stop() override {}
-    void setVolume(float) override {}
-
-private:
-    QStringList* m_opened;
-};
-
 // The store, a folder of loops and a player that plays them silently.
 struct Rig : StoreFixture {
     QTemporaryDir loops;
     QStringList loaded; // the loops the player opened
-    FocusMusic music{Prefs::shared(), loops.path(), [this] { return std::make_unique<SilentSink>(&loaded); }};
+    FocusMusic music{Prefs::shared(), loops.path(), [this] { return std::make_unique<SilentMusicSink>(&loaded); }};
 
     Rig()
     {

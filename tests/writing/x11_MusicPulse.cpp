@@ -8,6 +8,7 @@
 #include "writing/MusicButton.h"
 
 #include "IsolatedSettings.h"
+#include "SilentMusicSink.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -18,14 +19,6 @@
 using namespace kest;
 
 namespace {
-
-class SilentSink : public MusicSink {
-public:
-    bool open(const QString&) override { return true; }
-    void play() override {}
-    void stop() override {}
-    void setVolume(float) override {}
-};
 
 // What the X server shows of a widget: read back from its window, not from the toolkit's buffer.
 QImage onScreen(QWidget* w)
@@ -57,7 +50,7 @@ private Q_SLOTS:
             QFile f(loops.filePath(t.id + QStringLiteral(".wav")));
             QVERIFY(f.open(QIODevice::WriteOnly));
         }
-        FocusMusic music(Prefs::shared(), loops.path(), [] { return std::make_unique<SilentSink>(); });
+        FocusMusic music(Prefs::shared(), loops.path(), [] { return std::make_unique<test::SilentMusicSink>(); });
         QWidget bar;
         bar.setAutoFillBackground(true);
         QPalette p = bar.palette();
