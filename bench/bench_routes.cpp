@@ -1,7 +1,8 @@
 // Time from clicking a sidebar route to its screen settled, in the real kestrin executable with
 // 0, 10,000 and 50,000 posts (each in a private profile), under a window manager.
-//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_routes build/src/app/kestrin [rounds] [post counts...]
-// (defaults: 3 rounds; 0 10000 50000 posts). Starts openbox itself when it is installed.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_routes build/bin/kestrin [rounds] [post counts...]
+// (defaults: 3 rounds; 0 10000 50000 posts; a count given twice is a second start, measured
+// in a column of its own). Starts openbox itself when it is installed.
 // With --shots <folder> first, the main window is saved as <posts>-<route>.png once each route
 // settled in the first round; bench_routes --compare <folder> <folder> then counts the pixels
 // that differ between two such sets (a change that must not alter how screens look).
@@ -15,15 +16,30 @@
 // the main thread is sampled every millisecond without gaps.
 //
 // Settled: the window's title names the clicked route (the navigator switched and the new
-// screen is in place) and then the application's main thread stays under a quarter busy for
-// 100 ms and is never waiting for a core (its CPU time and state are read from the scheduler
-// every millisecond); a screen with an animation keeps the thread a little busy, so "quiet"
-// cannot mean "no work at all". The time reported is from the press to the main thread's last
-// work before that quiet window (the quiet 100 ms themselves are not counted), so it includes
-// building, laying out and painting the screen and releasing the old one. The second figure is
-// the main thread's CPU time over the same span: what the switch costs whatever the machine's
-// load. Each route is clicked with Today on screen (Today itself from Settings), after the
-// pointer rested over it, so hover repaints are not counted.
+// screen is in place) and then 100 ms follow in which the application's main thread works
+// less than a quarter of the time, never more than 6 ms on end, never waits for a core, and
+// is at rest where they begin and end (its CPU time, time waiting for a core and state are
+// read from the scheduler every millisecond). The time reported is from the press to the main
+// thread's last work before those 100 ms (the quiet 100 ms themselves are not counted), so it
+// includes building, laying out and painting the screen and releasing the old one. The second
+// figure is the main thread's CPU time over the same span: what the switch costs whatever the
+// machine's load. Each route is clicked with Today on screen (Today itself from Settings),
+// after the pointer rested over it, so hover repaints are not counted.
+//
+// Why short bursts may fall in the quiet 100 ms: a bobbing mascot (Today, AI Coach, Strategy's
+// wizard, the empty lists) joins the animation timeline when it comes on screen; 34 ms later
+// its first tick takes its backdrop and copies its frame (1-2.5 ms), and its next step, a
+// new frame made and handed to the X server (1-5 ms), follows at a moment set by the bob's
+// phase on the wall clock, anywhere up to ~150 ms on. The screen itself is finished before
+// that. When the quiet window had to hold no sample that found the thread running at all,
+// each of those steps started it again: the figure then ran to the second step, 50-100 ms
+// past the screen's last work, at any post count, whenever the click fell at such a phase.
+// Both rules on the same samples, ms (3 rounds, load average 2.7-7 and rising at 50,000):
+//                 old rule: 0 / 10,000 / 50,000 posts    this rule: 0 / 10,000 / 50,000 posts
+//   Today         55-66   99-146  81-115                 35-47  36-63  79-115
+//   AI Coach      45-140  47-119  90-109                 40-64  41-52  53-93
+//   Compose       40-139  53-79   85-136                 12-17  53-79  85-136  (0: an empty list's mascot)
+// Screens without a mascot measure the same either way.
 #include "KestrinProfile.h"
 
 #include <QGuiApplication>
@@ -138,6 +154,15 @@ QString routeOf(const QString& t)
 struct MainThread {
     qint64 pid;
     double cpuMs() const { return taskCpuMs(pid, pid); }
+    // Milliseconds on a core and waiting for one, from the scheduler's own counts.
+    std::pair<double, double> times() const
+    {
+        QFile f(QStringLiteral("/proc/%1/task/%1/schedstat").arg(pid));
+        if (!f.open(QIODevice::ReadOnly))
+            return {0, 0};
+        const QList<QByteArray> v = f.readAll().split(' ');
+        return {v.value(0).toDouble() / 1e6, v.value(1).toDouble() / 1e6};
+    }
     bool runnable() const
     {
         QFile f(QStringLiteral("/proc/%1/task/%1/stat").arg(pid));
@@ -155,38 +180,58 @@ struct Settle {
     bool ok = false;
 };
 
-// Waits until the main thread has used less than a quarter of a 100 ms window (an animation
-// on screen keeps it from resting entirely); `since` and `cpuAtStart` are the moment of the
-// call. With `wanted` set, only once the window's title names that route, and the time counts
-// from the main thread's first work after the call (the click reaching the application).
+struct Sample {
+    double at, cpu, waited;
+    bool runnable;
+};
+
+// Whether the 100 ms that end with the last sample are quiet: they begin after the title
+// changed, the thread works less than a quarter of them and never more than a few
+// milliseconds on end (an animation's step, not a screen's work), it is at rest where they
+// begin and where they end, and it never waits for a core in them (a thread kept off the
+// cores by the machine's load looks idle, but is not). The first sample of that window, or -1.
+qsizetype quietFrom(const QList<Sample>& samples, double titledAt)
+{
+    constexpr double windowMs = 100, busyLimitMs = 25, burstLimitMs = 6, waitLimitMs = 2;
+    const double now = samples.last().at;
+    qsizetype first = samples.size() - 1;
+    while (first > 0 && samples.at(first - 1).at >= now - windowMs)
+        --first;
+    const Sample& start = samples.at(first);
+    const Sample& end = samples.last();
+    if (titledAt < 0 || start.at < titledAt || now - start.at < windowMs - 2 || end.cpu - start.cpu >= busyLimitMs)
+        return -1;
+    if (start.runnable || end.runnable || (first > 0 && samples.at(first - 1).cpu != start.cpu)
+        || end.waited - start.waited >= waitLimitMs)
+        return -1;
+    double burst = 0;
+    for (qsizetype i = first + 1; i < samples.size(); ++i) {
+        const double worked = samples.at(i).cpu - samples.at(i - 1).cpu;
+        burst = worked > 0 || samples.at(i).runnable ? burst + worked : 0;
+        if (burst > burstLimitMs)
+            return -1;
+    }
+    return first;
+}
+
+// Waits until the main thread is quiet (above); `since` and `cpuAtStart` are the moment of
+// the call. With `wanted` set, only once the window's title names that route, and the time
+// counts from the main thread's first work after the call (the click reaching the application).
 Settle waitSettled(const MainThread& main, const QElapsedTimer& since, double cpuAtStart, const QString& window,
                    const QString& wanted)
 {
-    constexpr double windowMs = 100, busyLimitMs = 25;
     Settle s;
-    struct Sample {
-        double at, cpu;
-        bool runnable;
-    };
     QList<Sample> samples;
     double titledAt = wanted.isEmpty() ? 0 : -1, startedAt = wanted.isEmpty() ? 0 : -1;
     while (since.elapsed() < 20000) {
         const double now = since.nsecsElapsed() / 1e6;
-        samples.append({now, main.cpuMs(), main.runnable()});
+        const auto [cpu, waited] = main.times();
+        samples.append({now, cpu, waited, main.runnable()});
         if (startedAt < 0 && (samples.last().runnable || samples.last().cpu > cpuAtStart))
             startedAt = now;
         if (titledAt < 0 && routeOf(title(window)) == wanted)
             titledAt = now;
-        // The window that ends now.
-        qsizetype first = samples.size() - 1;
-        while (first > 0 && samples.at(first - 1).at >= now - windowMs)
-            --first;
-        const Sample& start = samples.at(first);
-        bool runnable = false;
-        for (qsizetype i = first; i < samples.size(); ++i)
-            runnable = runnable || samples.at(i).runnable;
-        if (titledAt >= 0 && start.at >= titledAt && now - start.at >= windowMs - 2 && !runnable
-            && samples.last().cpu - start.cpu < busyLimitMs) {
+        if (const qsizetype first = quietFrom(samples, titledAt); first >= 0) {
             // Settled at the last moment before the quiet window that the thread was working.
             qsizetype last = first;
             while (last > 0 && samples.at(last).cpu == samples.at(last - 1).cpu && !samples.at(last).runnable)
@@ -336,9 +381,10 @@ int main(int argc, char** argv)
     }
 
     std::printf("load average at start: %s\n", run(QStringLiteral("cat"), {QStringLiteral("/proc/loadavg")}).constData());
-    QMap<QString, QMap<int, Figures>> table; // route, posts
+    QMap<QString, QMap<int, Figures>> table; // route, column (post counts in the order given)
     QStringList order;
-    for (int posts : counts) {
+    for (int column = 0; column < counts.size(); ++column) {
+        const int posts = counts.at(column);
         Folders f;
         prepare(f, posts);
         // A start whose clicks do nothing (it happens to the builds where the early read of
@@ -415,8 +461,8 @@ int main(int argc, char** argv)
                     QGuiApplication::primaryScreen()->grabWindow(WId(window.toULongLong())).save(
                         QDir(shots).filePath(QStringLiteral("%1-%2.png").arg(posts).arg(r.route)));
                 }
-                table[r.route][posts].ms << s.ms;
-                table[r.route][posts].cpu << s.cpuMs;
+                table[r.route][column].ms << s.ms;
+                table[r.route][column].cpu << s.cpuMs;
             }
         }
         p.terminate();
@@ -432,8 +478,8 @@ int main(int argc, char** argv)
     std::printf("\n");
     for (const QString& route : order) {
         std::printf("%-14s", qPrintable(route));
-        for (int posts : counts) {
-            const Figures& f = table[route][posts];
+        for (int column = 0; column < counts.size(); ++column) {
+            const Figures& f = table[route][column];
             std::printf("  %22s", qPrintable(QStringLiteral("%1 (%2)").arg(range(f.ms), range(f.cpu))));
         }
         std::printf("\n");
