@@ -155,6 +155,7 @@ KestData DataFile::load(bool* failed)
                     buffer.reset();
                 }
             } else {
+                // Changed under us: read again from the start, the plain way.
                 f.seek(0);
                 bytes = f.readAll();
                 buffer.reset();
