@@ -39,6 +39,8 @@
 #include <cstring>
 #include <utility>
 #include <cstdio>
+#include <csignal>
+#include <sys/prctl.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -157,6 +159,13 @@ double processCpuMs(qint64 pid)
     return (fields.at(11).toDouble() + fields.at(12).toDouble()) * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// The helper processes (the bus, the CPU load) end with the bench, even one that stops on a
+// fatal error: a load left running would skew every measurement on the machine after it.
+void endWithBench(QProcess& p)
+{
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
 // A session bus of the bench's own, empty (no service can be started on it), as the desktop
 // session gives kestrin its bus. Without one, the D-Bus libraries in kestrin each launch a
 // session bus of their own (dbus-launch, then the keyring daemon activated on it): processes
@@ -180,6 +189,7 @@ struct PrivateBus {
                    "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
                    "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
         conf.close();
+        endWithBench(daemon);
         daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + conf.fileName(),
                                                      QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         while (daemon.waitForReadyRead(10000) && !daemon.canReadLine()) {
@@ -216,6 +226,8 @@ std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Fo
         cpu = processCpuMs(p.processId());
         if (mainWindowShown())
             break;
+        if (p.waitForFinished(0)) // polls; the loop has no event loop to hear it
+            qFatal("kestrin ended before its main window appeared");
         if (t.elapsed() > 60000)
             qFatal("the main window did not appear");
         QThread::usleep(2000);
@@ -389,12 +401,14 @@ struct CpuLoad {
             auto* p = new QProcess;
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->setStandardOutputFile(QProcess::nullDevice());
+            endWithBench(*p);
             p->start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(cores), QStringLiteral("--quiet")});
             procs << p;
         } else {
             for (int i = 0; i < cores; ++i) {
                 auto* p = new QProcess;
                 p->setStandardOutputFile(QProcess::nullDevice());
+                endWithBench(*p);
                 p->start(QStringLiteral("yes"), {});
                 procs << p;
             }
