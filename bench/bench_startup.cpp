@@ -12,6 +12,8 @@
 // (stress-ng --cpu <cores> when installed, else one `yes` per core). It prints, per size, the
 // wall time to the main window and the CPU time all the process's threads spent until then,
 // and their ratios to the empty start, and how much more 50,000 posts add than 10,000 do.
+// kestrin gets an empty session bus of the bench's own, as a desktop session gives it one;
+// KESTRIN_BENCH_NO_BUS=1 starts it without any (its D-Bus libraries then launch their own).
 // The default profile, as a new user has it (the floating bubble on and due, every motivation
 // note unread, so the envelope floats too), idle without and then with a compositing manager
 // (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
@@ -37,6 +39,9 @@
 #include <cstring>
 #include <utility>
 #include <cstdio>
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 using namespace kest;
@@ -140,10 +145,59 @@ double startOnce(QProcess& p, const QString& exe, const Folders& f)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Like startOnce, and the CPU time of all the process's threads until the window showed.
-std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Folders& f)
+// The helper processes (the bus, the CPU load) end with the bench, even one that stops on a
+// fatal error: a load left running would skew every measurement on the machine after it.
+void endWithBench(QProcess& p)
 {
-    p.setProcessEnvironment(environment(f));
+    p.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+// A session bus of the bench's own, empty (no service can be started on it), as the desktop
+// session gives kestrin its bus. Without one, the D-Bus libraries in kestrin each launch a
+// session bus of their own (dbus-launch, then the keyring daemon activated on it): processes
+// forked from a large heap that no real start makes. KESTRIN_BENCH_NO_BUS=1 leaves it out.
+struct PrivateBus {
+    QTemporaryDir dir;
+    QProcess daemon;
+    QString address;
+    PrivateBus()
+    {
+        if (qEnvironmentVariableIsSet("KESTRIN_BENCH_NO_BUS"))
+            return;
+        QDir(dir.path()).mkpath(QStringLiteral("services"));
+        QFile conf(dir.filePath(QStringLiteral("bus.conf")));
+        if (!conf.open(QIODevice::WriteOnly))
+            return;
+        conf.write("<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+                   " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+                   "<busconfig><type>session</type><listen>unix:tmpdir=" + dir.path().toUtf8() + "</listen>"
+                   "<servicedir>" + dir.filePath(QStringLiteral("services")).toUtf8() + "</servicedir>"
+                   "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                   "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n");
+        conf.close();
+        endWithBench(daemon);
+        daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + conf.fileName(),
+                                                     QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+        while (daemon.waitForReadyRead(10000) && !daemon.canReadLine()) {
+        }
+        address = QString::fromUtf8(daemon.readLine()).trimmed();
+        if (address.isEmpty())
+            std::fprintf(stderr, "note: no private session bus (dbus-daemon did not start)\n");
+    }
+    ~PrivateBus()
+    {
+        daemon.kill();
+        daemon.waitForFinished();
+    }
+};
+
+// Like startOnce, and the CPU time of all the process's threads until the window showed.
+std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Folders& f, const QString& bus)
+{
+    QProcessEnvironment env = environment(f);
+    if (!bus.isEmpty())
+        env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus);
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QElapsedTimer t;
     t.start();
@@ -158,6 +212,8 @@ std::pair<double, double> startWithCpu(QProcess& p, const QString& exe, const Fo
         cpu = processCpuMs(p.processId());
         if (mainWindowShown())
             break;
+        if (p.waitForFinished(0)) // polls; the loop has no event loop to hear it
+            qFatal("kestrin ended before its main window appeared");
         if (t.elapsed() > 60000)
             qFatal("the main window did not appear");
         QThread::usleep(2000);
@@ -331,12 +387,14 @@ struct CpuLoad {
             auto* p = new QProcess;
             p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
             p->setStandardOutputFile(QProcess::nullDevice());
+            endWithBench(*p);
             p->start(QStringLiteral("stress-ng"), {QStringLiteral("--cpu"), QString::number(cores), QStringLiteral("--quiet")});
             procs << p;
         } else {
             for (int i = 0; i < cores; ++i) {
                 auto* p = new QProcess;
                 p->setStandardOutputFile(QProcess::nullDevice());
+                endWithBench(*p);
                 p->start(QStringLiteral("yes"), {});
                 procs << p;
             }
@@ -358,7 +416,7 @@ struct CpuLoad {
     }
 };
 
-void measureStarts(const QString& exe, int rounds, const char* condition)
+void measureStarts(const QString& exe, int rounds, const char* condition, const QString& bus)
 {
     const QList<int> sizes{0, 10000, 50000};
     static QList<Folders*> folders;
@@ -368,11 +426,12 @@ void measureStarts(const QString& exe, int rounds, const char* condition)
             prepare(*folders.last(), n);
         }
     QList<QList<double>> wall(sizes.size()), cpu(sizes.size());
-    std::printf("%s; load average %s\n", condition, readLoad().constData());
+    std::printf("%s; load average %s%s\n", condition, readLoad().constData(),
+                qEnvironmentVariableIsSet("KESTRIN_BENCH_NO_BUS") ? "; no session bus (KESTRIN_BENCH_NO_BUS)" : "");
     for (int round = 0; round < rounds; ++round) {
         for (qsizetype i = 0; i < sizes.size(); ++i) {
             QProcess p;
-            const auto [ms, cpuMs] = startWithCpu(p, exe, *folders.at(i));
+            const auto [ms, cpuMs] = startWithCpu(p, exe, *folders.at(i), bus);
             wall[i] << ms;
             cpu[i] << cpuMs;
             stop(p);
@@ -410,10 +469,11 @@ int main(int argc, char** argv)
     }
     if (args.at(1) == QStringLiteral("--starts") && args.size() > 2) {
         const int rounds = args.size() > 3 ? args.at(3).toInt() : 5;
-        measureStarts(args.at(2), rounds, "as the machine is");
+        const PrivateBus bus;
+        measureStarts(args.at(2), rounds, "as the machine is", bus.address);
         {
             const CpuLoad load;
-            measureStarts(args.at(2), rounds, "beside one busy process per core");
+            measureStarts(args.at(2), rounds, "beside one busy process per core", bus.address);
         }
         return 0;
     }

@@ -16,11 +16,15 @@
 #include <thread>
 #include <vector>
 
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace kest {
 
 namespace {
+// From this size on, the bytes are read into a block of their own (see ReadBuffer).
+constexpr qint64 hugeFileFrom = qint64(4) << 20;
+
 // The file's bytes, `size` expected. A large file is read by a few threads at once, each its
 // own stretch: the first touch of every page of a fresh buffer is what a lone reader waits
 // on, and several cores take those in a fraction of the time. False when it came up short.
@@ -57,6 +61,47 @@ bool readInParts(int fd, char* out, qint64 size)
         t.join();
     return ok;
 }
+
+// A block of memory for a large file's bytes, straight from the system rather than the heap
+// and asked for in huge pages where the system has them: every first touch of an ordinary page
+// is a fault of its own (thousands for a data file of tens of megabytes, each costly on a
+// loaded or virtual machine), a huge page takes one for 2 MB. Anonymous memory, not a mapping
+// of the file: another program truncating the file cannot take bytes from under the reader.
+class ReadBuffer {
+public:
+    explicit ReadBuffer(qsizetype size)
+    {
+        constexpr size_t huge = size_t(2) << 20;
+        const size_t want = (size_t(size) + huge - 1) / huge * huge;
+        const size_t mapped = want + huge; // room to start on a huge page's edge
+        void* p = ::mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (p == MAP_FAILED)
+            return;
+        char* base = static_cast<char*>(p);
+        char* start = reinterpret_cast<char*>((reinterpret_cast<quintptr>(base) + huge - 1) & ~quintptr(huge - 1));
+        if (start > base)
+            ::munmap(base, size_t(start - base));
+        if (char* end = start + want; end < base + mapped)
+            ::munmap(end, size_t(base + mapped - end));
+#ifdef MADV_HUGEPAGE
+        ::madvise(start, want, MADV_HUGEPAGE); // a hint: ordinary pages when refused
+#endif
+        m_data = start;
+        m_length = want;
+    }
+    ~ReadBuffer()
+    {
+        if (m_data)
+            ::munmap(m_data, m_length);
+    }
+    ReadBuffer(const ReadBuffer&) = delete;
+    ReadBuffer& operator=(const ReadBuffer&) = delete;
+    char* data() const { return m_data; }
+
+private:
+    char* m_data = nullptr;
+    size_t m_length = 0;
+};
 
 constexpr QFileDevice::Permissions privateFile = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 constexpr QFileDevice::Permissions privateDir =
@@ -96,8 +141,26 @@ KestData DataFile::load(bool* failed)
         // Read in one piece: readAll() grows its buffer step by step, copying 30 MB files
         // several times over.
         QByteArray bytes;
+        std::optional<ReadBuffer> buffer;
         const qint64 size = f.size();
-        if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
+        if (size >= hugeFileFrom && size < qint64(std::numeric_limits<int>::max()))
+            buffer.emplace(qsizetype(size));
+        if (buffer && buffer->data()) {
+            // The decoded record keeps none of these bytes (it copies what it keeps), so the
+            // block can go as soon as the decoding is done.
+            if (readInParts(f.handle(), buffer->data(), size) && f.seek(size)) {
+                bytes = QByteArray::fromRawData(buffer->data(), qsizetype(size));
+                if (const QByteArray more = f.readAll(); !more.isEmpty()) {
+                    bytes.append(more); // a file that grew meanwhile: a copy of its own
+                    buffer.reset();
+                }
+            } else {
+                // Changed under us: read again from the start, the plain way.
+                f.seek(0);
+                bytes = f.readAll();
+                buffer.reset();
+            }
+        } else if (size > 0 && size < qint64(std::numeric_limits<int>::max())) {
             bytes.resize(qsizetype(size));
             if (readInParts(f.handle(), bytes.data(), size) && f.seek(size)) {
                 bytes += f.readAll(); // a file that grew meanwhile
@@ -110,6 +173,7 @@ KestData DataFile::load(bool* failed)
             bytes = f.readAll();
         }
         const DecodedData decoded = decodeData(bytes);
+        bytes.clear(); // before the block it may point into
         if (decoded.data) {
             m_badStrategy = decoded.unreadableStrategy;
             m_badSecondBrain = decoded.unreadableSecondBrain;

@@ -1,6 +1,7 @@
 // The data file: strict reading, exact writing, the unreadable-file rule and the writer.
 #include "store/AppSettings.h"
 #include "store/DataCodec.h"
+#include "store/DataFile.h"
 #include "store/KestStore.h"
 #include "store/SafeWrite.h"
 
@@ -820,6 +821,45 @@ private Q_SLOTS:
                               QTimeZone(QByteArrayLiteral("Europe/Berlin")));
         QCOMPARE(dateText(local), QStringLiteral("2026-07-01T08:00:00Z"));
         QCOMPARE(dateText(QDateTime()), QStringLiteral("1970-01-01T00:00:00Z"));
+    }
+
+    // A file of several megabytes is read into a block of its own that is given back once it is
+    // decoded: the record keeps nothing of it (reading it afterwards would fault), and one cut
+    // short is still unreadable and goes aside.
+    void largeFileReadsIntoABlockOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("whole") << false;
+        QTest::newRow("cut short") << true;
+    }
+
+    void largeFileReadsIntoABlockOfItsOwn()
+    {
+        QFETCH(bool, cut);
+        KestData d = fullData();
+        for (int i = 0; i < 1500; ++i) {
+            Post p = fullPost();
+            p.id = QUuid::createUuid();
+            p.text = QString(4000, QChar(u'a' + i % 26)) + QStringLiteral(" \u00e9 \"%1\"").arg(i);
+            d.posts.append(p);
+        }
+        QByteArray bytes = encodeData(d);
+        QVERIFY(bytes.size() > 6 * 1024 * 1024);
+        if (cut)
+            bytes.chop(1);
+        Fixture f;
+        f.writeFile(bytes);
+        DataFile file(f.dataDir(), QStringLiteral("20260305-120000"));
+        bool failed = false;
+        const KestData loaded = file.load(&failed);
+        QCOMPARE(failed, cut);
+        if (cut) {
+            QVERIFY(loaded.posts.isEmpty());
+            QCOMPARE(file.setAside(), f.dataFile() + QStringLiteral(".unreadable-20260305-120000"));
+        } else {
+            QCOMPARE(loaded, d);
+            QCOMPARE(encodeData(loaded), bytes);
+        }
     }
 };
 
