@@ -246,16 +246,6 @@ void EnvelopePanel::changeEvent(QEvent* e)
     }
 }
 
-bool EnvelopePanel::eventFilter(QObject* watched, QEvent* e)
-{
-    // The toolkit answers an expose from its back buffer; let it hold the frame on screen first.
-    if (watched == m_exposures && e->type() == QEvent::Expose && m_bufferBehind) {
-        m_bufferBehind = false;
-        update();
-    }
-    return FloatingPanel::eventFilter(watched, e);
-}
-
 void EnvelopePanel::forgetFrames()
 {
     m_frames.clear();
@@ -290,14 +280,7 @@ bool EnvelopePanel::copyFrame(int position)
     }
     const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
     m_blit->draw(*kept, QPoint(0, 0), QRegion(all));
-    if (m_exposures != handle) {
-        if (m_exposures)
-            m_exposures->removeEventFilter(this);
-        m_exposures = handle;
-        handle->installEventFilter(this);
-    }
-    m_bufferBehind = true;
-    ++m_framesCopied;
+    m_exposures.copied(handle);
     return true;
 }
 

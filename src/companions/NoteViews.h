@@ -2,6 +2,7 @@
 // The motivation notes' two views: the floating envelope that rocks and bobs while a note is
 // unread, and the reader window with the letter.
 #include "companions/FloatingPanel.h"
+#include "platform/WindowBlit.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -15,7 +16,6 @@ class QWindow;
 namespace kest {
 
 class OnScreenWatcher;
-class WindowBlit;
 struct MotivationNote;
 
 constexpr int kEnvelopeWidth = 190;
@@ -48,7 +48,7 @@ public:
     // The same for a moment given in milliseconds on the timeline's clock.
     int frameAt(qint64 now);
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
-    int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
+    int framesCopied() const { return m_exposures.copies(); } // drawn by the window system's copy
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
     // Milliseconds since the epoch; tests hand in a clock of their own (none: the real one).
     void setClock(std::function<qint64()> now);
@@ -60,7 +60,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void measure();
@@ -99,10 +98,8 @@ private:
     // which an expose would put back on screen: the next expose repaints the panel.
     std::unique_ptr<WindowBlit> m_blit;
     QHash<int, int> m_kept; // frame key to the server's copy of that frame
-    QPointer<QWindow> m_exposures;
-    bool m_bufferBehind = false;
+    BlitExposures m_exposures{[this] { update(); }};
     bool m_blitTranslucent = false;
-    int m_framesCopied = 0;
     bool m_hover = false;
     double m_scaleFrom = 1.0;
     double m_scaleTo = 1.0;

@@ -2,6 +2,7 @@
 
 #include "platform/FloatingWindow.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
@@ -139,6 +140,55 @@ void WindowBlit::flushAll()
     if (qGuiApp) // without the application its connection is gone
         xcb_flush(unsent);
     unsent = nullptr;
+}
+
+BlitExposures::BlitExposures(std::function<void()> repaint, QObject* parent)
+    : QObject(parent), m_repaint(std::move(repaint))
+{
+}
+
+BlitExposures::~BlitExposures()
+{
+    if (m_window)
+        m_window->removeEventFilter(this);
+}
+
+void BlitExposures::copied(QWindow* handle)
+{
+    if (m_window != handle) {
+        if (m_window)
+            m_window->removeEventFilter(this);
+        m_window = handle;
+        handle->installEventFilter(this);
+    }
+    m_behind = true;
+    ++m_copies;
+}
+
+QPoint BlitExposures::toDevice(QPoint p, qreal dpr)
+{
+    return QPoint(qRound(p.x() * dpr), qRound(p.y() * dpr));
+}
+
+QRegion BlitExposures::toDevice(const QRegion& region, qreal dpr)
+{
+    if (dpr == 1.0)
+        return region;
+    // Each rectangle from the device pixel of its first corner to the one before that of the
+    // corner past its last pixel: neighbours stay neighbours, without a gap or an overlap.
+    QRegion out;
+    for (const QRect& r : region)
+        out += QRect(toDevice(r.topLeft(), dpr), toDevice(r.bottomRight() + QPoint(1, 1), dpr) - QPoint(1, 1));
+    return out;
+}
+
+bool BlitExposures::eventFilter(QObject* watched, QEvent* e)
+{
+    if (watched == m_window && e->type() == QEvent::Expose && m_behind) {
+        m_behind = false;
+        m_repaint();
+    }
+    return QObject::eventFilter(watched, e);
 }
 
 } // namespace kest

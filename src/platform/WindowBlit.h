@@ -6,10 +6,13 @@
 // true-colour visual, or of the 32-bit one with alpha that see-through windows get, take part;
 // anywhere else isValid() is false and the caller paints as usual.
 #include <QImage>
+#include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QWindow;
@@ -47,6 +50,33 @@ private:
     std::uint32_t m_gc = 0;
     std::uint8_t m_depth = 0;
     std::vector<Kept> m_frames;
+};
+
+// The toolkit's side of a view whose frames a WindowBlit copies: after a copy the toolkit's
+// back buffer holds an older picture than the screen, and the toolkit answers an expose of
+// the window from that buffer. The first expose after a copy asks the view to repaint, so the
+// buffer holds the frame on screen again.
+class BlitExposures : public QObject {
+public:
+    explicit BlitExposures(std::function<void()> repaint, QObject* parent = nullptr);
+    ~BlitExposures() override;
+
+    // A copy went onto handle's window: follow its exposes from now on.
+    void copied(QWindow* handle);
+    int copies() const { return m_copies; }
+
+    // A point or region in a window's logical pixels, in whole device pixels for draw().
+    static QPoint toDevice(QPoint p, qreal devicePixelRatio);
+    static QRegion toDevice(const QRegion& region, qreal devicePixelRatio);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    std::function<void()> m_repaint;
+    QPointer<QWindow> m_window;
+    bool m_behind = false;
+    int m_copies = 0;
 };
 
 } // namespace kest

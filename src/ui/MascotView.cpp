@@ -266,20 +266,9 @@ bool MascotView::copyFrame(int at)
         kept = m_kept.insert(at, added);
     }
     const qreal dpr = ratio();
-    const auto device = [dpr](QPoint p) { return QPoint(qRound(p.x() * dpr), qRound(p.y() * dpr)); };
     const QPoint origin = mapTo(win, QPoint(0, 0));
-    QRegion clip;
-    for (const QRect& r : visibleRegion().translated(origin))
-        clip += QRect(device(r.topLeft()), device(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
-    m_blit->draw(*kept, device(origin), clip);
-    if (m_exposures != handle) {
-        if (m_exposures)
-            m_exposures->removeEventFilter(this);
-        m_exposures = handle;
-        handle->installEventFilter(this);
-    }
-    m_bufferBehind = true;
-    ++m_framesCopied;
+    m_blit->draw(*kept, BlitExposures::toDevice(origin, dpr), BlitExposures::toDevice(visibleRegion().translated(origin), dpr));
+    m_exposures.copied(handle);
     return true;
 }
 
@@ -351,14 +340,6 @@ void MascotView::changeEvent(QEvent* e)
 
 bool MascotView::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == m_exposures) {
-        // The toolkit answers an expose from its back buffer; let it hold this frame first.
-        if (e->type() == QEvent::Expose && m_bufferBehind) {
-            m_bufferBehind = false;
-            update();
-        }
-        return QWidget::eventFilter(watched, e);
-    }
     switch (e->type()) {
     case QEvent::Move:
         // A window moving on the desktop takes what lies behind the view along.

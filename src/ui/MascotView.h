@@ -3,6 +3,7 @@
 // cycle every 3.2 s, with a tilt of up to 1.5°). Every bobbing mascot takes its phase from the
 // wall clock, so several on screen move in step. It draws on the shared animation timeline,
 // and only while on screen (visible, its window not minimised and exposed).
+#include "platform/WindowBlit.h"
 #include "ui/Mascot.h"
 
 #include <QHash>
@@ -14,12 +15,10 @@
 #include <memory>
 
 class QSvgRenderer;
-class QWindow;
 
 namespace kest {
 
 class OnScreenWatcher;
-class WindowBlit;
 
 class MascotView : public QWidget {
     Q_OBJECT
@@ -51,7 +50,7 @@ public:
 
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
-    int framesCopied() const { return m_framesCopied; }     // drawn by the window system's copy
+    int framesCopied() const { return m_exposures.copies(); } // drawn by the window system's copy
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
 
 protected:
@@ -97,9 +96,7 @@ private:
     // which an expose would put back on screen: the next expose repaints the view.
     std::unique_ptr<WindowBlit> m_blit;
     QHash<int, int> m_kept; // position to the server's copy of its frame
-    QPointer<QWindow> m_exposures;
-    bool m_bufferBehind = false;
-    int m_framesCopied = 0;
+    BlitExposures m_exposures{[this] { update(); }};
 };
 
 } // namespace kest

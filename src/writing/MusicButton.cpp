@@ -261,8 +261,6 @@ MusicButton::~MusicButton()
 {
     if (m_popup)
         m_popup->close();
-    if (m_exposures)
-        m_exposures->removeEventFilter(this);
 }
 
 void MusicButton::setCompact(bool compact)
@@ -369,7 +367,6 @@ bool MusicButton::copyPulse(int step)
     if (!m_blit->isValid())
         return false;
     const qreal dpr = handle->devicePixelRatio();
-    const auto device = [dpr](QPoint p) { return QPoint(qRound(p.x() * dpr), qRound(p.y() * dpr)); };
     const QRect icon = iconRect().translated(mapTo(win, QPoint(0, 0)));
     auto kept = m_kept.find(step);
     if (kept == m_kept.end()) {
@@ -388,29 +385,10 @@ bool MusicButton::copyPulse(int step)
             return false;
         kept = m_kept.insert(step, added);
     }
-    QRegion clip;
-    for (const QRect& r : (visibleRegion() & iconRect()).translated(mapTo(win, QPoint(0, 0))))
-        clip += QRect(device(r.topLeft()), device(r.bottomRight() + QPoint(1, 1)) - QPoint(1, 1));
-    m_blit->draw(*kept, device(icon.topLeft()), clip);
-    if (m_exposures != handle) {
-        if (m_exposures)
-            m_exposures->removeEventFilter(this);
-        m_exposures = handle;
-        handle->installEventFilter(this);
-    }
-    m_bufferBehind = true;
-    ++m_pulseCopied;
+    const QRegion clip = (visibleRegion() & iconRect()).translated(mapTo(win, QPoint(0, 0)));
+    m_blit->draw(*kept, BlitExposures::toDevice(icon.topLeft(), dpr), BlitExposures::toDevice(clip, dpr));
+    m_exposures.copied(handle);
     return true;
-}
-
-bool MusicButton::eventFilter(QObject* watched, QEvent* e)
-{
-    // The toolkit answers an expose from its back buffer; let it hold the step on screen first.
-    if (watched == m_exposures && e->type() == QEvent::Expose && m_bufferBehind) {
-        m_bufferBehind = false;
-        update(iconRect());
-    }
-    return QAbstractButton::eventFilter(watched, e);
 }
 
 void MusicButton::changeEvent(QEvent* e)

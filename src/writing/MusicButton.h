@@ -1,6 +1,7 @@
 #pragma once
 // The capsule that controls focus music, and the popup it opens: the tracks, the volume and a
 // way to stop. It stands in the editor's pills and in focus mode's top bar.
+#include "platform/WindowBlit.h"
 #include "ui/CompactAware.h"
 
 #include <QAbstractButton>
@@ -18,7 +19,6 @@ namespace kest {
 
 class FocusMusic;
 class OnScreenWatcher;
-class WindowBlit;
 
 class MusicPopup : public QFrame {
     Q_OBJECT
@@ -68,12 +68,11 @@ public:
     // Repaints of the icon made by the pulse so far (tests and benchmarks).
     int pulseFrames() const { return m_pulseFrames; }
     // Of those, the ones the window system copied from a kept picture of the icon.
-    int pulseFramesCopied() const { return m_pulseCopied; }
+    int pulseFramesCopied() const { return m_exposures.copies(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void changeEvent(QEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void toggle();
@@ -94,10 +93,8 @@ private:
     // Any other repaint of the button (hover, a move, another label) forgets them.
     std::unique_ptr<WindowBlit> m_blit;
     QHash<int, int> m_kept; // step to the server's copy of the icon at that step
-    QPointer<QWindow> m_exposures;
-    bool m_bufferBehind = false; // the toolkit's buffer holds an older step than the screen
+    BlitExposures m_exposures{[this] { update(iconRect()); }};
     bool m_grabbing = false;
-    int m_pulseCopied = 0;
 };
 
 } // namespace kest
