@@ -30,6 +30,15 @@ class TestWrappingLabel : public QObject {
     // Fewer than the label keeps, so the second round is answered from what it kept.
     static QList<int> widths() { return {40, 90, 160, 300}; }
 
+    static Change fontChange(void (*edit)(QFont&))
+    {
+        return [edit](QLabel* l) {
+            QFont f = l->font();
+            edit(f);
+            l->setFont(f);
+        };
+    }
+
 private Q_SLOTS:
     void heightFollowsChanges_data()
     {
@@ -39,16 +48,8 @@ private Q_SLOTS:
         QTest::newRow("longer text") << false << Change([](QLabel* l) { l->setText(text() + u' ' + text()); }) << true;
         QTest::newRow("shorter text") << false << Change([](QLabel* l) { l->setText(QStringLiteral("Short")); }) << true;
         QTest::newRow("line break") << false << Change([](QLabel* l) { l->setText(QStringLiteral("One\nTwo\nThree")); }) << true;
-        QTest::newRow("bigger font") << false << Change([](QLabel* l) {
-            QFont f = l->font();
-            f.setPixelSize(22);
-            l->setFont(f);
-        }) << true;
-        QTest::newRow("bold font") << false << Change([](QLabel* l) {
-            QFont f = l->font();
-            f.setBold(true);
-            l->setFont(f);
-        }) << true;
+        QTest::newRow("bigger font") << false << fontChange([](QFont& f) { f.setPixelSize(22); }) << true;
+        QTest::newRow("bold font") << false << fontChange([](QFont& f) { f.setBold(true); }) << true;
         QTest::newRow("font from a style sheet")
             << false << Change([](QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { font-size: 21px; }")); }) << true;
         QTest::newRow("padding from a style sheet")
@@ -69,11 +70,7 @@ private Q_SLOTS:
         QTest::newRow("rich text changed") << true << Change([](QLabel* l) {
             l->setText(QStringLiteral("<p>One</p><p>Two</p><p>Three</p>"));
         }) << true;
-        QTest::newRow("rich text, bigger font") << true << Change([](QLabel* l) {
-            QFont f = l->font();
-            f.setPixelSize(24);
-            l->setFont(f);
-        }) << true;
+        QTest::newRow("rich text, bigger font") << true << fontChange([](QFont& f) { f.setPixelSize(24); }) << true;
         QTest::newRow("rich text to plain shows the markup") << true << Change([](QLabel* l) {
             l->setTextFormat(Qt::PlainText);
         }) << true;
