@@ -179,6 +179,7 @@ double EnvelopePanel::phaseNow() const
 
 void EnvelopePanel::onScreenChanged(bool onScreen)
 {
+    halt();
     if (onScreen)
         m_position = -1;
     AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frameAt(m_ownClock ? m_now() : now); });
@@ -188,6 +189,10 @@ int EnvelopePanel::frame() { return frameAt(m_now()); }
 
 int EnvelopePanel::frameAt(qint64 now)
 {
+    if (m_blit && m_blit->isPlaying()) { // woken while the steps played: drawn from here again
+        m_blit->stop();
+        m_exposures.stopped();
+    }
     if (springMoving()) {
         // The pointer moved the spring: drawn live every tick until it settles.
         m_drewLive = true;
@@ -198,14 +203,20 @@ int EnvelopePanel::frameAt(qint64 now)
     const qint64 inCycle = (now % kPeriodMs + kPeriodMs) % kPeriodMs;
     const double theta = 2 * M_PI * inCycle / kPeriodMs;
     const int at = positionAt(std::sin(theta));
+    bool painting = false;
     if (at != m_position || m_drewLive) {
         const bool live = m_drewLive;
         m_position = at;
         m_drewLive = false;
         // The spring's last live picture is the toolkit's; after it, kept frames are copied.
-        if (live || !copyFrame(at))
+        painting = live || !copyFrame(at);
+        if (painting)
             update();
     }
+    // This step is on screen, and the window system copies frames here: the steps to come can
+    // be left to play by themselves, and nothing here wakes for them.
+    if (!painting && !m_ownClock && play())
+        return AnimationTimeline::played;
     // Most of the cycle the capsule moves by less than a pixel a tick: sleep until the phase
     // leaves the band of this position.
     return AnimationTimeline::msUntilStepChange(at, positions(), theta, kPeriodMs);
@@ -248,9 +259,38 @@ void EnvelopePanel::changeEvent(QEvent* e)
 
 void EnvelopePanel::forgetFrames()
 {
+    halt();
     m_frames.clear();
+    if (m_blit)
+        m_played += m_blit->played();
     m_blit.reset();
     m_kept.clear();
+}
+
+void EnvelopePanel::halt()
+{
+    m_exposures.stopped();
+    if (!m_blit || !m_blit->isPlaying())
+        return;
+    m_blit->stop();
+    // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
+    m_position = -1;
+    AnimationTimeline::shared().wake(this);
+}
+
+WindowBlit* EnvelopePanel::copier(qreal dpr)
+{
+    QWindow* handle = windowHandle();
+    if (!handle || dpr != m_framesDpr)
+        return nullptr;
+    if (!m_blit || m_blit->window() != handle->winId() || m_blitTranslucent != isTranslucent()) {
+        if (m_blit)
+            m_played += m_blit->played();
+        m_blit = std::make_unique<WindowBlit>(handle);
+        m_kept.clear();
+        m_blitTranslucent = isTranslucent();
+    }
+    return m_blit->isValid() ? m_blit.get() : nullptr;
 }
 
 bool EnvelopePanel::copyFrame(int position)
@@ -258,29 +298,57 @@ bool EnvelopePanel::copyFrame(int position)
     // A repaint of the whole panel by the toolkit writes it into shared memory, waits for the
     // server to have read the previous one and sends it; a copy of a frame the server keeps is
     // one small request.
-    QWindow* handle = windowHandle();
     const qreal dpr = devicePixelRatioF();
-    if (!handle || dpr != m_framesDpr)
+    if (dpr != m_framesDpr)
         return false;
     const QPixmap& frame = framePixmap(position, dpr); // may forget the kept frames: before the copier
-    if (!m_blit || m_blit->window() != handle->winId() || m_blitTranslucent != isTranslucent()) {
-        m_blit = std::make_unique<WindowBlit>(handle);
-        m_kept.clear();
-        m_blitTranslucent = isTranslucent();
-    }
-    if (!m_blit->isValid())
+    WindowBlit* blit = copier(dpr);
+    if (!blit)
         return false;
     const int key = position * 2 + (m_scaleTo > 1 ? 1 : 0);
     auto kept = m_kept.find(key);
     if (kept == m_kept.end()) {
-        const int added = m_blit->add(frame.toImage());
+        const int added = blit->add(frame.toImage());
         if (added < 0)
             return false;
         kept = m_kept.insert(key, added);
     }
     const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
-    m_blit->draw(*kept, QPoint(0, 0), QRegion(all));
-    m_exposures.copied(handle);
+    blit->draw(*kept, QPoint(0, 0), QRegion(all));
+    m_exposures.copied(windowHandle());
+    return true;
+}
+
+bool EnvelopePanel::play()
+{
+    const qreal dpr = devicePixelRatioF();
+    if (!AnimationTimeline::shared().canPlay() || !copier(dpr))
+        return false;
+    // Every position at this scale kept in the server first.
+    const int n = positions();
+    const int hovered = m_scaleTo > 1 ? 1 : 0;
+    for (int at = 0; at < n; ++at) {
+        const int key = at * 2 + hovered;
+        if (m_kept.contains(key))
+            continue;
+        const QImage frame = framePixmap(at, dpr).toImage();
+        const int added = m_blit ? m_blit->add(frame) : -1;
+        if (added < 0)
+            return false;
+        m_kept.insert(key, added);
+    }
+    // One cycle from phase 0, which falls on whole periods since the epoch.
+    std::vector<WindowBlit::Step> steps;
+    for (int offset = 0; offset < kPeriodMs;) {
+        const double theta = 2 * M_PI * offset / kPeriodMs;
+        const int at = positionAt(std::sin(theta));
+        steps.push_back({offset, m_kept.value(at * 2 + hovered)});
+        offset += AnimationTimeline::msUntilStepChange(at, n, theta, kPeriodMs);
+    }
+    const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
+    if (!m_blit->play(steps, 0, kPeriodMs, QPoint(0, 0), QRegion(all)))
+        return false;
+    m_exposures.playing(windowHandle(), this);
     return true;
 }
 
@@ -392,7 +460,8 @@ void EnvelopePanel::paintEvent(QPaintEvent*)
         paintEnvelope(p, n > 1 ? 2.0 * m_position / (n - 1) - 1 : 0, scale());
         return;
     }
-    p.drawPixmap(0, 0, framePixmap(m_position, dpr));
+    // While the steps play by themselves (a grab of the panel), the step on screen is the one of now.
+    p.drawPixmap(0, 0, framePixmap(isPlaying() ? positionAt(phaseNow()) : m_position, dpr));
 }
 
 namespace {

@@ -48,7 +48,10 @@ public:
     // The same for a moment given in milliseconds on the timeline's clock.
     int frameAt(qint64 now);
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
-    int framesCopied() const { return m_exposures.copies(); } // drawn by the window system's copy
+    // Drawn by the window system's copy, from here or by a loop playing on its own.
+    int framesCopied() const { return m_exposures.copies() + m_played + (m_blit ? m_blit->played() : 0); }
+    // Whether its steps play by themselves now, without waking the application.
+    bool isPlaying() const { return m_blit && m_blit->isPlaying(); }
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
     // Milliseconds since the epoch; tests hand in a clock of their own (none: the real one).
     void setClock(std::function<qint64()> now);
@@ -72,7 +75,10 @@ private:
     double phaseNow() const;
     void paintEnvelope(QPainter& p, double phase, double scale) const;
     const QPixmap& framePixmap(int position, qreal dpr);
+    WindowBlit* copier(qreal dpr); // the window system's copier, for frames at this pixel ratio
     bool copyFrame(int position); // straight onto the window, instead of the toolkit's repaint
+    bool play();                  // leaves the coming steps to play by themselves
+    void halt();                  // they no longer may: the timeline draws them again
     void forgetFrames();          // here and in the window system
 
     std::function<void()> m_onClick;
@@ -98,7 +104,8 @@ private:
     // which an expose would put back on screen: the next expose repaints the panel.
     std::unique_ptr<WindowBlit> m_blit;
     QHash<int, int> m_kept; // frame key to the server's copy of that frame
-    BlitExposures m_exposures{[this] { update(); }};
+    int m_played = 0;       // copies by loops of copiers since forgotten
+    BlitExposures m_exposures{[this] { update(); }, [this] { halt(); }};
     bool m_blitTranslucent = false;
     bool m_hover = false;
     double m_scaleFrom = 1.0;

@@ -1,5 +1,6 @@
 #include "platform/WindowBlit.h"
 
+#include "platform/BlitPlayer.h"
 #include "platform/FloatingWindow.h"
 
 #include <QEvent>
@@ -82,6 +83,7 @@ WindowBlit::WindowBlit(QWindow* window)
 
 WindowBlit::~WindowBlit()
 {
+    stop();
     if (!m_gc || !qGuiApp)
         return; // without the application its connection, and all it held, is gone
     xcb_connection_t* c = conn(m_connection);
@@ -114,6 +116,7 @@ int WindowBlit::add(const QImage& frame)
                       std::int16_t(y), 0, m_depth, std::uint32_t(line * rows), rgb.constScanLine(y));
     }
     m_frames.push_back(k);
+    m_synced = false;
     return int(m_frames.size()) - 1;
 }
 
@@ -142,8 +145,47 @@ void WindowBlit::flushAll()
     unsent = nullptr;
 }
 
-BlitExposures::BlitExposures(std::function<void()> repaint, QObject* parent)
-    : QObject(parent), m_repaint(std::move(repaint))
+bool WindowBlit::play(const std::vector<Step>& steps, qint64 epochMs, int periodMs, QPoint at, const QRegion& clip)
+{
+    stop();
+    BlitPlayer* player = m_gc ? BlitPlayer::shared() : nullptr;
+    if (!player || steps.empty())
+        return false;
+    BlitPlayer::Loop loop{m_window, at, clip, epochMs, periodMs, {}};
+    for (const Step& s : steps) {
+        if (s.frame < 0 || s.frame >= int(m_frames.size()))
+            return false;
+        const Kept& k = m_frames[std::size_t(s.frame)];
+        loop.steps.push_back({s.offsetMs, k.pixmap, k.width, k.height});
+    }
+    xcb_connection_t* c = conn(m_connection);
+    if (!m_synced) {
+        // The frames were made through the toolkit's connection, the player copies through its
+        // own: the server must have made them before its first copy arrives.
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+        m_synced = true;
+    }
+    m_loop = player->play(loop);
+    return m_loop != 0;
+}
+
+void WindowBlit::stop()
+{
+    if (!m_loop)
+        return;
+    if (BlitPlayer* player = BlitPlayer::shared())
+        m_played += player->stop(m_loop);
+    m_loop = 0;
+}
+
+int WindowBlit::played() const
+{
+    BlitPlayer* player = m_loop ? BlitPlayer::shared() : nullptr;
+    return m_played + (player ? player->copies(m_loop) : 0);
+}
+
+BlitExposures::BlitExposures(std::function<void()> repaint, std::function<void()> interrupt, QObject* parent)
+    : QObject(parent), m_repaint(std::move(repaint)), m_interrupt(std::move(interrupt))
 {
 }
 
@@ -151,9 +193,33 @@ BlitExposures::~BlitExposures()
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    stopped();
+}
+
+void BlitExposures::playing(QWindow* handle, QObject* top)
+{
+    follow(handle);
+    if (m_top != top) {
+        stopped();
+        m_top = top;
+        top->installEventFilter(this);
+    }
+}
+
+void BlitExposures::stopped()
+{
+    if (m_top)
+        m_top->removeEventFilter(this);
+    m_top = nullptr;
 }
 
 void BlitExposures::copied(QWindow* handle)
+{
+    follow(handle);
+    ++m_copies;
+}
+
+void BlitExposures::follow(QWindow* handle)
 {
     if (m_window != handle) {
         if (m_window)
@@ -162,7 +228,6 @@ void BlitExposures::copied(QWindow* handle)
         handle->installEventFilter(this);
     }
     m_behind = true;
-    ++m_copies;
 }
 
 QPoint BlitExposures::toDevice(QPoint p, qreal dpr)
@@ -184,6 +249,13 @@ QRegion BlitExposures::toDevice(const QRegion& region, qreal dpr)
 
 bool BlitExposures::eventFilter(QObject* watched, QEvent* e)
 {
+    // A widget of the window repaints (the request reaches the window's widget before anything
+    // is painted), or the server asks for a part of the window again.
+    if (m_top && ((watched == m_top && e->type() == QEvent::UpdateRequest) || (watched == m_window && e->type() == QEvent::Expose))) {
+        stopped();
+        if (m_interrupt)
+            m_interrupt();
+    }
     if (watched == m_window && e->type() == QEvent::Expose && m_behind) {
         m_behind = false;
         m_repaint();

@@ -39,6 +39,22 @@ public:
     // Sends every copy drawn since the last call; nothing when none was.
     static void flushAll();
 
+    // Leaves the kept frames to play on by themselves, without waking the application: from a
+    // cycle that begins at epochMs on the wall clock, one cycle of periodMs after another, the
+    // frame of steps[i] shows from its offset until the next step's. The frame showing now must
+    // be on the window already. Replaces the loop playing before; false when it cannot be
+    // played (no player here), and the caller goes on drawing each step.
+    struct Step {
+        int offsetMs;
+        int frame;
+    };
+    bool play(const std::vector<Step>& steps, qint64 epochMs, int periodMs, QPoint at, const QRegion& clip);
+    // After this no copy of the loop reaches the server: called before the toolkit draws on the window.
+    void stop();
+    bool isPlaying() const { return m_loop != 0; }
+    // The copies the loops have sent so far.
+    int played() const;
+
 private:
     struct Kept {
         std::uint32_t pixmap;
@@ -50,20 +66,32 @@ private:
     std::uint32_t m_gc = 0;
     std::uint8_t m_depth = 0;
     std::vector<Kept> m_frames;
+    bool m_synced = true; // the server has made every kept frame: another connection may use them
+    int m_loop = 0;
+    int m_played = 0; // by loops stopped
 };
 
 // The toolkit's side of a view whose frames a WindowBlit copies: after a copy the toolkit's
 // back buffer holds an older picture than the screen, and the toolkit answers an expose of
 // the window from that buffer. The first expose after a copy asks the view to repaint, so the
 // buffer holds the frame on screen again.
+//
+// While the frames play by themselves (WindowBlit::play), the toolkit must not draw on the
+// window under them: the first repaint of any of its widgets, or an expose, interrupts the
+// play before the toolkit draws.
 class BlitExposures : public QObject {
 public:
-    explicit BlitExposures(std::function<void()> repaint, QObject* parent = nullptr);
+    explicit BlitExposures(std::function<void()> repaint, std::function<void()> interrupt = {},
+                           QObject* parent = nullptr);
     ~BlitExposures() override;
 
     // A copy went onto handle's window: follow its exposes from now on.
     void copied(QWindow* handle);
     int copies() const { return m_copies; }
+    // The frames play on handle's window, whose widgets top holds.
+    void playing(QWindow* handle, QObject* top);
+    // They stopped for another reason.
+    void stopped();
 
     // A point or region in a window's logical pixels, in whole device pixels for draw().
     static QPoint toDevice(QPoint p, qreal devicePixelRatio);
@@ -73,8 +101,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    void follow(QWindow* handle);
+
     std::function<void()> m_repaint;
+    std::function<void()> m_interrupt;
     QPointer<QWindow> m_window;
+    QPointer<QObject> m_top; // while playing
     bool m_behind = false;
     int m_copies = 0;
 };

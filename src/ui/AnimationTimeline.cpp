@@ -57,6 +57,7 @@ AnimationTimeline::AnimationTimeline()
 
 void AnimationTimeline::setClock(std::function<qint64()> clock)
 {
+    m_testClock = bool(clock);
     m_clock = clock ? std::move(clock) : [] { return QDateTime::currentMSecsSinceEpoch(); };
 }
 
@@ -67,6 +68,18 @@ void AnimationTimeline::add(QObject* listener, Frame frame)
     // Due now: a newcomer draws on the next tick, within 1/30 s, however long the others sleep.
     const qint64 now = m_clock();
     m_listeners.insert(listener, Listener{std::move(frame), now, true});
+    if (!m_timer.isActive() || m_timer.remainingTime() > intervalMs)
+        schedule(intervalMs, now);
+}
+
+void AnimationTimeline::wake(QObject* listener)
+{
+    auto it = m_listeners.find(listener);
+    if (it == m_listeners.end())
+        return;
+    const qint64 now = m_clock();
+    it->due = now;
+    it->every = true;
     if (!m_timer.isActive() || m_timer.remainingTime() > intervalMs)
         schedule(intervalMs, now);
 }
@@ -115,7 +128,7 @@ void AnimationTimeline::tick()
         if (it == m_listeners.end())
             continue;
         it->every = ms <= 0;
-        it->due = at + std::max(ms, 0);
+        it->due = ms == played ? std::numeric_limits<qint64>::max() : at + std::max(ms, 0);
     }
     // The copies onto windows drawn on this tick leave together.
     WindowBlit::flushAll();
@@ -124,6 +137,8 @@ void AnimationTimeline::tick()
     qint64 next = std::numeric_limits<qint64>::max();
     for (const Listener& l : std::as_const(m_listeners))
         next = std::min(next, l.due);
+    if (next == std::numeric_limits<qint64>::max())
+        return; // every step plays by itself
     schedule(int(std::clamp<qint64>(next - now, 0, std::numeric_limits<int>::max())), now);
 }
 

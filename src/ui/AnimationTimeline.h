@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QTimer>
 #include <functional>
+#include <limits>
 
 class QWidget;
 
@@ -32,9 +33,17 @@ public:
     // `frame(now)` draws the picture for `now` (milliseconds on the timeline's clock) and
     // returns how many milliseconds may pass before the listener needs the next one (0: the
     // next tick, 1/30 s on). It runs until remove(listener) or the listener's destruction.
+    //
+    // A frame that left its steps to play by themselves (WindowBlit::play) answers `played`:
+    // the listener stays, but the timeline no longer wakes for it until wake(listener).
     using Frame = std::function<int(qint64 now)>;
+    static constexpr int played = std::numeric_limits<int>::max();
     void add(QObject* listener, Frame frame);
     void remove(QObject* listener);
+    // A listener whose steps played by themselves draws again on the next tick.
+    void wake(QObject* listener);
+    // Steps may play by themselves only on the real clock: a test's clock moves only when told.
+    bool canPlay() const { return !m_testClock; }
     // A view's usual answer to going on or off screen: on screen it joins and is repainted
     // at once (the right place now, not one tick late); off screen it leaves.
     void follow(QWidget* view, bool onScreen, Frame frame);
@@ -69,6 +78,7 @@ private:
     };
     QTimer m_timer;
     std::function<qint64()> m_clock;
+    bool m_testClock = false;
     QHash<const QObject*, Listener> m_listeners;
     int m_wakeups = 0;
     qint64 m_nextTick = 0;

@@ -128,6 +128,7 @@ const QPixmap& MascotView::image()
 
 void MascotView::onScreenChanged(bool onScreen)
 {
+    halt();
     if (onScreen)
         m_position = -1;
     AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frame(now); });
@@ -135,6 +136,10 @@ void MascotView::onScreenChanged(bool onScreen)
 
 int MascotView::frame(qint64 now)
 {
+    if (m_blit && m_blit->isPlaying()) { // woken while the steps played: drawn from here again
+        m_blit->stop();
+        m_exposures.stopped();
+    }
     // Moved to a screen of another pixel ratio, or its window became see-through (a
     // compositor started): what lies behind is no longer that.
     if (!m_backdrop.isNull()
@@ -144,11 +149,17 @@ int MascotView::frame(qint64 now)
         m_position = -1;
     const double t = secondsAt(now);
     const int at = stepAt(phaseAt(t));
+    bool painting = false;
     if (at != m_position) {
         m_position = at;
-        if (!copyFrame(at))
+        painting = !copyFrame(at);
+        if (painting)
             update();
     }
+    // This step is on screen, and the window system copies frames here: the steps to come can
+    // be left to play by themselves, and nothing here wakes for them.
+    if (!painting && play())
+        return AnimationTimeline::played;
     // Most of the cycle the mascot moves by less than a pixel a tick: sleep until the phase
     // leaves the band of this position.
     return AnimationTimeline::msUntilStepChange(at, positions(), std::fmod(2 * M_PI * t / period, 2 * M_PI),
@@ -201,9 +212,23 @@ bool MascotView::captureBackdrop()
 
 void MascotView::forgetFrames()
 {
+    halt();
     m_frames.clear();
+    if (m_blit)
+        m_played += m_blit->played();
     m_blit.reset();
     m_kept.clear();
+}
+
+void MascotView::halt()
+{
+    m_exposures.stopped();
+    if (!m_blit || !m_blit->isPlaying())
+        return;
+    m_blit->stop();
+    // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
+    m_position = -1;
+    AnimationTimeline::shared().wake(this);
 }
 
 void MascotView::forgetBackdrop()
@@ -236,24 +261,32 @@ bool MascotView::coveredFromAbove() const
     return false;
 }
 
-bool MascotView::copyFrame(int at)
+WindowBlit* MascotView::copier()
 {
     QWidget* win = window();
     // A see-through frame must be blended, which only the toolkit does here; unless nothing
     // of the see-through window lies behind it, and the compositor does the blending.
     if (m_backdrop.isNull() && !(m_bareBehind && win->testAttribute(Qt::WA_TranslucentBackground)))
-        return false;
+        return nullptr;
     QWindow* handle = win->windowHandle();
     if (!handle || coveredFromAbove())
-        return false;
+        return nullptr;
     // Making the image again forgets every kept frame, the server's copies and their copier
     // with them: it happens here, before the copier is taken, never while a frame is added.
     image();
     if (!m_blit || m_blit->window() != handle->winId()) {
+        if (m_blit)
+            m_played += m_blit->played();
         m_blit = std::make_unique<WindowBlit>(handle);
         m_kept.clear();
     }
-    if (!m_blit->isValid())
+    return m_blit->isValid() ? m_blit.get() : nullptr;
+}
+
+bool MascotView::copyFrame(int at)
+{
+    WindowBlit* blit = copier();
+    if (!blit)
         return false;
     auto kept = m_kept.find(at);
     if (kept == m_kept.end()) {
@@ -266,9 +299,44 @@ bool MascotView::copyFrame(int at)
         kept = m_kept.insert(at, added);
     }
     const qreal dpr = ratio();
+    QWidget* win = window();
     const QPoint origin = mapTo(win, QPoint(0, 0));
     m_blit->draw(*kept, BlitExposures::toDevice(origin, dpr), BlitExposures::toDevice(visibleRegion().translated(origin), dpr));
-    m_exposures.copied(handle);
+    m_exposures.copied(win->windowHandle());
+    return true;
+}
+
+bool MascotView::play()
+{
+    if (!AnimationTimeline::shared().canPlay() || !copier())
+        return false;
+    // Every position of the cycle kept in the server first.
+    const int n = positions();
+    for (int at = 0; at < n; ++at) {
+        if (m_kept.contains(at))
+            continue;
+        const QImage frame = framePixmap(at).toImage();
+        const int added = m_blit ? m_blit->add(frame) : -1;
+        if (added < 0)
+            return false;
+        m_kept.insert(at, added);
+    }
+    // One cycle from phase 0, which falls on whole periods since the reference moment.
+    const double periodMs = period * 1000;
+    std::vector<WindowBlit::Step> steps;
+    for (int offset = 0; offset < periodMs;) {
+        const double theta = 2 * M_PI * offset / periodMs;
+        const int at = stepAt(std::sin(theta));
+        steps.push_back({offset, m_kept.value(at)});
+        offset += AnimationTimeline::msUntilStepChange(at, n, theta, periodMs);
+    }
+    const qreal dpr = ratio();
+    QWidget* win = window();
+    const QPoint origin = mapTo(win, QPoint(0, 0));
+    if (!m_blit->play(steps, referenceMs, int(periodMs), BlitExposures::toDevice(origin, dpr),
+                      BlitExposures::toDevice(visibleRegion().translated(origin), dpr)))
+        return false;
+    m_exposures.playing(win->windowHandle(), win);
     return true;
 }
 
@@ -315,7 +383,8 @@ void MascotView::paintEvent(QPaintEvent*)
     }
     if (m_position < 0)
         m_position = stepAt(phaseAt(secondsNow()));
-    p.drawPixmap(0, 0, framePixmap(m_position));
+    // While the steps play by themselves (a grab of the view), the step on screen is the one of now.
+    p.drawPixmap(0, 0, framePixmap(isPlaying() ? stepAt(phaseAt(secondsNow())) : m_position));
 }
 
 void MascotView::resizeEvent(QResizeEvent* e)

@@ -50,7 +50,10 @@ public:
 
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
-    int framesCopied() const { return m_exposures.copies(); } // drawn by the window system's copy
+    // Drawn by the window system's copy, from here or by a loop playing on its own.
+    int framesCopied() const { return m_exposures.copies() + m_played + (m_blit ? m_blit->played() : 0); }
+    // Whether its steps play by themselves now, without waking the application.
+    bool isPlaying() const { return m_blit && m_blit->isPlaying(); }
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
 
 protected:
@@ -71,7 +74,10 @@ private:
     bool captureBackdrop();
     const QPixmap& image();    // the mood at the drawn size, rendered once
     QPixmap framePixmap(int position);
+    WindowBlit* copier();         // the window system's copier, when frames may go straight onto the window
     bool copyFrame(int position); // straight onto the window, when nothing else must be drawn
+    bool play();                  // leaves the coming steps to play by themselves
+    void halt();                  // they no longer may: the timeline draws them again
     bool coveredFromAbove() const;
 
     Mascot m_mood;
@@ -96,7 +102,8 @@ private:
     // which an expose would put back on screen: the next expose repaints the view.
     std::unique_ptr<WindowBlit> m_blit;
     QHash<int, int> m_kept; // position to the server's copy of its frame
-    BlitExposures m_exposures{[this] { update(); }};
+    int m_played = 0;       // copies by loops of copiers since forgotten
+    BlitExposures m_exposures{[this] { update(); }, [this] { halt(); }};
 };
 
 } // namespace kest

@@ -274,8 +274,8 @@ private Q_SLOTS:
         QCOMPARE(screen.pixelColor(inSpeech), QColor(Qt::white));
     }
 
-    // The envelope's bob reaches the screen as copies of frames the server keeps, not as
-    // repaints of the panel; what shows is what the panel paints, also after an expose.
+    // The envelope's bob reaches the screen as copies of frames the server keeps, played on
+    // without waking the application, not as repaints of the panel; what shows is what the panel paints, also after an expose.
     void envelopeStepsAreCopies()
     {
         showAll(QStringLiteral("e"));
@@ -297,6 +297,7 @@ private Q_SLOTS:
         const int copied = env->framesCopied();
         QTRY_VERIFY_WITH_TIMEOUT(env->framesCopied() >= copied + 3, 10000);
         QCOMPARE(paints, 0);
+        QVERIFY(env->isPlaying()); // by themselves: the application does not wake for them
         const auto onScreen = [env] {
             return QGuiApplication::primaryScreen()
                 ->grabWindow(0, env->x(), env->y(), env->width(), env->height())

@@ -1,10 +1,13 @@
 // The bobbing mascot on a real X server: once the toolkit has painted it, its frames are
 // copied onto the window by the server, and what is on screen is always what the view would
 // paint: after an expose, and where another widget lies over it.
+#include "platform/BlitPlayer.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -65,7 +68,7 @@ private Q_SLOTS:
         const QImage first = onScreen(s.mascot);
         // The bob moves on by itself; each new position reaches the screen without a repaint.
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0 && onScreen(s.mascot) != first, 10000);
-        QCOMPARE(onScreen(s.mascot), painted(s.mascot));
+        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot)); // again if a step fell between the two
 
         // Hold the bob still, then uncover the window: the server asks for the uncovered part
         // again and the toolkit answers from its buffer, which had only the first frame.
@@ -92,7 +95,43 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
         const QImage after = painted(s.mascot);
         QVERIFY(after != before);
-        QCOMPARE(onScreen(s.mascot), after);
+        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+    }
+
+    // Once a step is on screen, the steps to come play by themselves: nothing in the
+    // application wakes for them, and the screen moves on while its event loop does nothing.
+    // A repaint anywhere in the window stops them before the toolkit draws; they play again.
+    void stepsPlayWithoutWakingTheApplication()
+    {
+        Scene s;
+        auto* label = new QLabel("one", &s.window);
+        s.window.layout()->addWidget(label);
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->isPlaying(), 10000);
+        QVERIFY(!AnimationTimeline::shared().isRunning());
+        const int rendered = s.mascot->framesRendered();
+        QVERIFY(rendered >= MascotView::positionsFor(130, 130, 1)); // every position kept before playing
+
+        // No event is handled from here on: only the player can change what is on screen.
+        const QImage first = onScreen(s.mascot);
+        QElapsedTimer waited;
+        waited.start();
+        bool moved = false;
+        while (!moved && waited.elapsed() < 5000)
+            moved = onScreen(s.mascot) != first;
+        QVERIFY(moved);
+        QVERIFY(s.mascot->framesCopied() > 1);
+
+        label->setText("two");
+        QCoreApplication::sendPostedEvents(); // the window's repaint
+        QVERIFY(!s.mascot->isPlaying());
+        QTRY_VERIFY(s.mascot->isPlaying());
+        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        QCOMPARE(s.mascot->framesRendered(), rendered);
+
+        s.window.hide();
+        QTRY_VERIFY(!s.mascot->isPlaying());
+        QCOMPARE(BlitPlayer::shared()->loops(), 0);
     }
 
     // Another mood, and the bob moves on before the toolkit has painted it: the copy itself
