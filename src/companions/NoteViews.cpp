@@ -269,13 +269,9 @@ void EnvelopePanel::forgetFrames()
 
 void EnvelopePanel::halt()
 {
-    m_exposures.stopped();
-    if (!m_blit || !m_blit->isPlaying())
-        return;
-    m_blit->stop();
     // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
-    m_position = -1;
-    AnimationTimeline::shared().wake(this);
+    if (AnimationTimeline::shared().halt(this, m_blit.get(), m_exposures))
+        m_position = -1;
 }
 
 WindowBlit* EnvelopePanel::copier(qreal dpr)
@@ -339,12 +335,8 @@ bool EnvelopePanel::play()
     }
     // One cycle from phase 0, which falls on whole periods since the epoch.
     std::vector<WindowBlit::Step> steps;
-    for (int offset = 0; offset < kPeriodMs;) {
-        const double theta = 2 * M_PI * offset / kPeriodMs;
-        const int at = positionAt(std::sin(theta));
+    for (const auto& [offset, at] : AnimationTimeline::bobCycle(n, kPeriodMs, [this](double s) { return positionAt(s); }))
         steps.push_back({offset, m_kept.value(at * 2 + hovered)});
-        offset += AnimationTimeline::msUntilStepChange(at, n, theta, kPeriodMs);
-    }
     const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
     if (!m_blit->play(steps, 0, kPeriodMs, QPoint(0, 0), QRegion(all)))
         return false;

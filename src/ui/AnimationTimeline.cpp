@@ -38,6 +38,19 @@ int AnimationTimeline::msUntilStepChange(int at, int positions, double theta, do
     return int(next / (2 * M_PI) * periodMs + 0.5) + 1;
 }
 
+std::vector<std::pair<int, int>> AnimationTimeline::bobCycle(int positions, int periodMs,
+                                                             const std::function<int(double)>& positionAt)
+{
+    std::vector<std::pair<int, int>> steps;
+    for (int offset = 0; offset < periodMs;) {
+        const double theta = 2 * M_PI * offset / periodMs;
+        const int at = positionAt(std::sin(theta));
+        steps.emplace_back(offset, at);
+        offset += msUntilStepChange(at, positions, theta, periodMs);
+    }
+    return steps;
+}
+
 AnimationTimeline& AnimationTimeline::shared()
 {
     static AnimationTimeline* timeline = new AnimationTimeline; // lives for the whole run
@@ -82,6 +95,16 @@ void AnimationTimeline::wake(QObject* listener)
     it->every = true;
     if (!m_timer.isActive() || m_timer.remainingTime() > intervalMs)
         schedule(intervalMs, now);
+}
+
+bool AnimationTimeline::halt(QObject* listener, WindowBlit* blit, BlitExposures& exposures)
+{
+    exposures.stopped();
+    if (!blit || !blit->isPlaying())
+        return false;
+    blit->stop();
+    wake(listener);
+    return true;
 }
 
 void AnimationTimeline::schedule(int ms, qint64 now)

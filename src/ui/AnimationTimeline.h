@@ -15,8 +15,15 @@
 #include <QTimer>
 #include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 class QWidget;
+
+namespace kest {
+class BlitExposures;
+class WindowBlit;
+}
 
 namespace kest {
 
@@ -42,6 +49,9 @@ public:
     void remove(QObject* listener);
     // A listener whose steps played by themselves draws again on the next tick.
     void wake(QObject* listener);
+    // Stops the loop a listener left its steps to (blit's, followed by exposures) and wakes
+    // the listener. False when none was playing.
+    bool halt(QObject* listener, WindowBlit* blit, BlitExposures& exposures);
     // Steps may play by themselves only on the real clock: a test's clock moves only when told.
     bool canPlay() const { return !m_testClock; }
     // A view's usual answer to going on or off screen: on screen it joins and is repainted
@@ -65,6 +75,10 @@ public:
     // -1 + 2k/(positions - 1)), at phase `theta` (0 to 2π) of a cycle of `periodMs`: the
     // milliseconds until the sine leaves step `at`, for a frame to sleep that long.
     static int msUntilStepChange(int at, int positions, double theta, double periodMs);
+    // Such a bob's steps over one cycle from phase 0, for a loop to play: when each begins, in
+    // ms into the cycle, and its position (positionAt of the sine's value).
+    static std::vector<std::pair<int, int>> bobCycle(int positions, int periodMs,
+                                                     const std::function<int(double)>& positionAt);
 
 private:
     AnimationTimeline();

@@ -222,13 +222,9 @@ void MascotView::forgetFrames()
 
 void MascotView::halt()
 {
-    m_exposures.stopped();
-    if (!m_blit || !m_blit->isPlaying())
-        return;
-    m_blit->stop();
     // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
-    m_position = -1;
-    AnimationTimeline::shared().wake(this);
+    if (AnimationTimeline::shared().halt(this, m_blit.get(), m_exposures))
+        m_position = -1;
 }
 
 void MascotView::forgetBackdrop()
@@ -324,12 +320,8 @@ bool MascotView::play()
     // One cycle from phase 0, which falls on whole periods since the reference moment.
     const double periodMs = period * 1000;
     std::vector<WindowBlit::Step> steps;
-    for (int offset = 0; offset < periodMs;) {
-        const double theta = 2 * M_PI * offset / periodMs;
-        const int at = stepAt(std::sin(theta));
+    for (const auto& [offset, at] : AnimationTimeline::bobCycle(n, int(periodMs), [this](double s) { return stepAt(s); }))
         steps.push_back({offset, m_kept.value(at)});
-        offset += AnimationTimeline::msUntilStepChange(at, n, theta, periodMs);
-    }
     const qreal dpr = ratio();
     QWidget* win = window();
     const QPoint origin = mapTo(win, QPoint(0, 0));
