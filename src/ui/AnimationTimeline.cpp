@@ -160,8 +160,10 @@ void AnimationTimeline::tick()
     qint64 next = std::numeric_limits<qint64>::max();
     for (const Listener& l : std::as_const(m_listeners))
         next = std::min(next, l.due);
-    if (next == std::numeric_limits<qint64>::max())
-        return; // every step plays by itself
+    if (next == std::numeric_limits<qint64>::max()) {
+        m_timer.stop(); // every step plays by itself
+        return;
+    }
     schedule(int(std::clamp<qint64>(next - now, 0, std::numeric_limits<int>::max())), now);
 }
 

@@ -50,6 +50,62 @@ private Q_SLOTS:
         }
     }
 
+    // A cycle's plan, played by the window system, shows at every millisecond the step the
+    // bob is in then, or the one just before for at most the 2 ms the waits may run over.
+    void bobCycleFollowsTheSine()
+    {
+        for (const int n : {8, 14}) {
+            for (const int period : {2600, 3200}) {
+                const auto positionAt = [n](double s) {
+                    return std::clamp(int(std::lround((s + 1) / 2 * (n - 1))), 0, n - 1);
+                };
+                const auto step = [&](qint64 ms) { return positionAt(std::sin(2 * M_PI * double(ms) / period)); };
+                const auto plan = AnimationTimeline::bobCycle(n, period, positionAt);
+                QCOMPARE(plan.front().first, 0);
+                std::size_t i = 0;
+                for (int ms = 0; ms < period; ++ms) {
+                    while (i + 1 < plan.size() && plan[i + 1].first <= ms)
+                        ++i;
+                    const int shown = plan[i].second;
+                    QVERIFY2(shown == step(ms) || shown == step(ms - 1) || shown == step(ms - 2),
+                             qPrintable(QStringLiteral("n %1, %2 ms: plan shows %3, the bob is at %4").arg(n).arg(ms).arg(shown).arg(step(ms))));
+                    if (i > 0)
+                        QVERIFY(plan[i].second != plan[i - 1].second);
+                }
+            }
+        }
+    }
+
+    // A listener whose steps play by themselves no longer wakes the timeline, until woken.
+    void playedStepsSleepUntilWoken()
+    {
+        qint64 now = 1000;
+        AnimationTimeline& t = AnimationTimeline::shared();
+        t.setClock([&now] { return now; });
+        QObject view;
+        int frames = 0;
+        int answer = AnimationTimeline::played;
+        t.add(&view, [&](qint64) {
+            ++frames;
+            return answer;
+        });
+        t.tickNow();
+        QCOMPARE(frames, 1);
+        QVERIFY(t.contains(&view));
+        QVERIFY(!t.isRunning());
+        now += 60000;
+        t.tickNow();
+        QCOMPARE(frames, 1);
+        answer = 100;
+        t.wake(&view);
+        QVERIFY(t.isRunning());
+        t.tickNow();
+        QCOMPARE(frames, 2);
+        QVERIFY(t.isRunning());
+        t.remove(&view);
+        t.setClock({});
+    }
+
     void growingTextEdit()
     {
         QWidget host;
