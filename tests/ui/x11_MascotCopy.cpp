@@ -90,8 +90,8 @@ private Q_SLOTS:
         // A whole cycle, so every position has been copied and kept once.
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() >= 2 * MascotView::positionsFor(130, 130, 1), 10000);
         const QImage before = painted(s.mascot);
+        s.mascot->setMood(Mascot::worried); // the old frames stop playing here
         const int copied = s.mascot->framesCopied();
-        s.mascot->setMood(Mascot::worried);
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
         const QImage after = painted(s.mascot);
         QVERIFY(after != before);
@@ -144,9 +144,9 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0, 10000);
         PaintHold hold;
         s.mascot->installEventFilter(&hold);
-        const int copied = s.mascot->framesCopied();
         const int rendered = s.mascot->framesRendered();
-        s.mascot->setMood(Mascot::worried);
+        s.mascot->setMood(Mascot::worried); // the old frames stop playing here
+        const int copied = s.mascot->framesCopied();
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
         QVERIFY(s.mascot->framesRendered() > rendered);
         s.mascot->removeEventFilter(&hold);
