@@ -9,7 +9,9 @@
 // alike (two mascots) step together. Views that step at their own pace (the envelope's bob
 // beside a mascot's) would each wake the application for their own steps; a step due shortly
 // after another is drawn on that one's wakeup instead, a little early. The application's
-// cost at rest is the count of its wakeups, not the drawing in them.
+// cost at rest is the count of its wakeups, not the drawing in them; so a bob whose frames the
+// window system copies leaves its cycle to the player's thread (WindowBlit::play), and the
+// timeline sleeps until something else draws on that window.
 #include <QHash>
 #include <QObject>
 #include <QTimer>
