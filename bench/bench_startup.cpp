@@ -244,6 +244,7 @@ double rssMB(qint64 pid)
 struct Result {
     QList<double> starts;
     double idleToday = 0, idleUnmapped = 0, idleClosed = 0, idleOtherRoute = 0;
+    double mainToday = 0, mainUnmapped = 0, mainClosed = 0; // of those, the main thread's (default profile)
     double rss = 0;
     double median() const
     {
@@ -253,13 +254,18 @@ struct Result {
     }
 };
 
-// CPU per minute over `seconds`, after `settle` seconds for the change that led there.
-double idleFor(qint64 pid, int seconds, int settle = 3)
+// CPU per minute over `seconds`, after `settle` seconds for the change that led there; the
+// main thread's share (its event loop's wakeups) in mainThread when asked.
+double idleFor(qint64 pid, int seconds, int settle = 3, double* mainThread = nullptr)
 {
     QThread::sleep(settle);
     const QHash<QString, double> before = threadCpuMs(pid);
     QThread::sleep(seconds);
-    return cpuBetween(before, threadCpuMs(pid)) * 60.0 / seconds;
+    const QHash<QString, double> after = threadCpuMs(pid);
+    const QString main = QString::number(pid);
+    if (mainThread)
+        *mainThread = (after.value(main) - before.value(main)) * 60.0 / seconds;
+    return cpuBetween(before, after) * 60.0 / seconds;
 }
 
 void measureIdle(Result& r, const QString& exe, const Folders& f, int idleSeconds)
@@ -315,9 +321,9 @@ void measureDefault(Result& r, const QString& exe, const Folders& f, int idleSec
     QThread::sleep(settle);
     const qint64 pid = p.processId();
     const QString window = mainWindow();
-    r.idleToday = idleFor(pid, idleSeconds);
+    r.idleToday = idleFor(pid, idleSeconds, 3, &r.mainToday);
     xdotool({QStringLiteral("windowunmap"), window});
-    r.idleUnmapped = idleFor(pid, idleSeconds, 30);
+    r.idleUnmapped = idleFor(pid, idleSeconds, 30, &r.mainUnmapped);
     xdotool({QStringLiteral("windowmap"), window});
     for (int i = 0; i < 500 && !windowVisible(window); ++i)
         QThread::msleep(10);
@@ -328,8 +334,16 @@ void measureDefault(Result& r, const QString& exe, const Folders& f, int idleSec
     }
     if (windowVisible(window))
         std::fprintf(stderr, "note: the window did not close\n");
-    r.idleClosed = idleFor(pid, idleSeconds, 30);
+    r.idleClosed = idleFor(pid, idleSeconds, 30, &r.mainClosed);
     stop(p);
+}
+
+void printDefault(const char* mode, const Result& r)
+{
+    std::printf("idle CPU, default profile, %s Today shown %6.1f, unmapped %5.1f, closed %5.1f ms per minute"
+                " (main thread %.1f, %.1f, %.1f)\n",
+                mode, r.idleToday, r.idleUnmapped, r.idleClosed, r.mainToday, r.mainUnmapped, r.mainClosed);
+    std::fflush(stdout);
 }
 
 int runDefaultProfile(const QString& exe, int idle)
@@ -338,9 +352,7 @@ int runDefaultProfile(const QString& exe, int idle)
     prepare(folder, 0, true);
     Result plain, composited;
     measureDefault(plain, exe, folder, idle);
-    std::printf("idle CPU, default profile, no compositor:   Today shown %6.1f, unmapped %5.1f, closed %5.1f ms per minute\n",
-                plain.idleToday, plain.idleUnmapped, plain.idleClosed);
-    std::fflush(stdout);
+    printDefault("no compositor:  ", plain);
     QProcess compositor;
     compositor.start(QStringLiteral("xcompmgr"), {QStringLiteral("-n")});
     if (!compositor.waitForStarted()) {
@@ -353,8 +365,7 @@ int runDefaultProfile(const QString& exe, int idle)
     measureDefault(composited, exe, again, idle);
     compositor.terminate();
     compositor.waitForFinished();
-    std::printf("idle CPU, default profile, with compositor: Today shown %6.1f, unmapped %5.1f, closed %5.1f ms per minute\n",
-                composited.idleToday, composited.idleUnmapped, composited.idleClosed);
+    printDefault("with compositor:", composited);
     return 0;
 }
 
