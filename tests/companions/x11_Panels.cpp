@@ -311,6 +311,13 @@ private Q_SLOTS:
             env->render(&i, env->mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
             return i;
         };
+        // The pointer comes: the play stops while the spring is drawn live, then the frames
+        // at the hover size play, and the screen shows them.
+        const int rendered = env->framesRendered();
+        QTest::mouseMove(env, env->rect().center());
+        QTRY_VERIFY(!env->isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(env->isPlaying(), 10000);
+        QVERIFY(env->framesRendered() > rendered);
         // Held still, then uncovered: the toolkit's buffer had an older frame.
         AnimationTimeline::shared().remove(env);
         QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
