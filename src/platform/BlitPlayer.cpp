@@ -24,11 +24,13 @@ namespace kest {
 
 namespace {
 
+std::atomic<qint64> shiftUs{0};
+
 qint64 wallMicros()
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
-    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000;
+    return qint64(ts.tv_sec) * 1000000 + ts.tv_nsec / 1000 + shiftUs;
 }
 
 BlitPlayer* player = nullptr;
@@ -94,15 +96,8 @@ struct BlitPlayer::State {
 
     void draw(Playing& p, qint64 nowUs)
     {
-        const qint64 periodUs = qint64(p.loop.periodMs) * 1000;
-        // A wall clock set back or on by more than a cycle: take up the loop where it is now.
-        if (p.dueUs - nowUs > periodUs + earlyMs * 1000 || nowUs - p.dueUs > periodUs) {
-            place(p, nowUs);
-        } else {
-            // The next step, drawn a little early when due shortly; when late, the latest due.
-            const qint64 at = std::max(nowUs, p.dueUs);
-            place(p, at);
-        }
+        // The next step, drawn a little early when due shortly; when late, the step of now.
+        place(p, std::max(nowUs, p.dueUs));
         const Step& s = p.loop.steps[p.shown];
         xcb_copy_area(c, s.pixmap, xcb_window_t(p.loop.window), p.gc, 0, 0, std::int16_t(p.loop.at.x()),
                       std::int16_t(p.loop.at.y()), std::uint16_t(s.width), std::uint16_t(s.height));
@@ -154,6 +149,9 @@ struct BlitPlayer::State {
             std::lock_guard<std::mutex> g(lock);
             bool drew = false;
             for (Playing& p : playing) {
+                // A wall clock set back: the loop takes up where it is now, not a cycle later.
+                if (p.dueUs - now > qint64(p.loop.periodMs + earlyMs) * 1000)
+                    place(p, now);
                 if (p.dueUs > now + qint64(earlyMs) * 1000)
                     continue;
                 draw(p, now);
@@ -273,5 +271,7 @@ int BlitPlayer::loops() const
 }
 
 int BlitPlayer::wakeups() const { return d->wakeups; }
+
+void BlitPlayer::shiftClock(qint64 offsetMs) { shiftUs = offsetMs * 1000; }
 
 } // namespace kest

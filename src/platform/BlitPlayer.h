@@ -49,6 +49,8 @@ public:
     int loops() const;
     // Wakeups of the thread so far (benchmarks).
     int wakeups() const;
+    // Moves the player's wall clock by offsetMs, as a clock set back or on (tests).
+    static void shiftClock(qint64 offsetMs);
 
     // Never before QGuiApplication, nor after it.
     ~BlitPlayer();
