@@ -1,5 +1,6 @@
 #include "ui/AnimationTimeline.h"
 
+#include "platform/BlitPlayer.h"
 #include "platform/WindowBlit.h"
 
 #include <QDateTime>
@@ -50,6 +51,9 @@ std::vector<std::pair<int, int>> AnimationTimeline::bobCycle(int positions, int 
     }
     return steps;
 }
+
+// Steps played by the player's thread keep the timeline's pace.
+static_assert(BlitPlayer::intervalMs == AnimationTimeline::intervalMs && BlitPlayer::earlyMs == AnimationTimeline::earlyMs);
 
 AnimationTimeline& AnimationTimeline::shared()
 {
