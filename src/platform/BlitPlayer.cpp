@@ -243,15 +243,21 @@ int BlitPlayer::play(const Loop& loop)
 
 int BlitPlayer::stop(int loop)
 {
-    std::lock_guard<std::mutex> g(d->lock);
-    auto it = std::find_if(d->playing.begin(), d->playing.end(), [loop](const State::Playing& p) { return p.id == loop; });
-    if (it == d->playing.end())
-        return 0;
-    const int copies = it->copies;
-    xcb_free_gc(d->c, it->gc);
-    xcb_flush(d->c);
-    // The thread finds out at its next wakeup: a loop gone sooner only shortens its wait.
-    d->playing.erase(it);
+    int copies = 0;
+    {
+        std::lock_guard<std::mutex> g(d->lock);
+        auto it = std::find_if(d->playing.begin(), d->playing.end(), [loop](const State::Playing& p) { return p.id == loop; });
+        if (it == d->playing.end())
+            return 0;
+        copies = it->copies;
+        xcb_free_gc(d->c, it->gc);
+        // The thread finds out at its next wakeup: a loop gone sooner only shortens its wait.
+        d->playing.erase(it);
+    }
+    // The server takes each connection's requests in turn: its last copy, already sent, could
+    // otherwise land after what the toolkit draws next and stay on screen. One round trip, and
+    // the server has done them all.
+    std::free(xcb_get_input_focus_reply(d->c, xcb_get_input_focus(d->c), nullptr));
     return copies;
 }
 

@@ -8,7 +8,8 @@
 // The frames are the server's pixmaps a WindowBlit kept, named by their X ids. A loop
 // describes one cycle: step i shows its pixmap from offsetMs into the cycle until step i+1's
 // offset. The owner stops the loop before it frees a pixmap or the window goes, and whenever
-// the toolkit draws on the window: after stop() returns no copy of it is sent.
+// the toolkit draws on the window: after stop() returns the server has
+// done every copy of it, and none follows.
 #include <QPoint>
 #include <QRegion>
 #include <QtGlobal>
