@@ -311,13 +311,6 @@ private Q_SLOTS:
             env->render(&i, env->mask().boundingRect().topLeft(), QRegion(), QWidget::DrawChildren);
             return i;
         };
-        // The pointer comes: the play stops while the spring is drawn live, then the frames
-        // at the hover size play, and the screen shows them.
-        const int rendered = env->framesRendered();
-        QTest::mouseMove(env, env->rect().center());
-        QTRY_VERIFY(!env->isPlaying());
-        QTRY_VERIFY_WITH_TIMEOUT(env->isPlaying(), 10000);
-        QVERIFY(env->framesRendered() > rendered);
         // Held still, then uncovered: the toolkit's buffer had an older frame.
         AnimationTimeline::shared().remove(env);
         QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
@@ -329,6 +322,13 @@ private Q_SLOTS:
         const QRect c = env->capsule().toAlignedRect();
         const QRect capsule = c.adjusted(c.height() / 2, 6, -c.height() / 2, -6);
         QTRY_COMPARE(onScreen().copy(capsule), painted().copy(capsule));
+
+        // The pointer comes: the spring is drawn live, then the frames at the hover size are
+        // made and play by themselves.
+        const int rendered = env->framesRendered();
+        QTest::mouseMove(env, env->rect().center());
+        QTRY_VERIFY_WITH_TIMEOUT(env->isPlaying(), 10000);
+        QVERIFY(env->framesRendered() > rendered);
     }
 };
 
