@@ -124,12 +124,14 @@ void run(int count, int rounds)
     quint64 generation = 1;
     struct Saves {
         Cost first;
+        qsizetype firstEncoded = 0; // posts the first save encoded anew
         Spread cpu, wall;
     };
     auto saves = [&](DataFile& file, KestData& data, int stride) {
         Saves s;
         edit(data, 0);
         s.first = measure([&] { file.write(data, generation++); });
+        s.firstEncoded = file.encodedAnew();
         for (int r = 1; r <= rounds; ++r) {
             edit(data, r * stride);
             const Cost c = measure([&] { file.write(data, generation++); });
@@ -196,7 +198,8 @@ void run(int count, int rounds)
                 bytes / 1e3 / count);
     std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", inMemory.first.cpu, inMemory.first.wall);
     std::printf("  save after an edit, in memory:  CPU %s ms   wall %s ms\n", qPrintable(inMemory.cpu.text()), qPrintable(inMemory.wall.text()));
-    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms\n", afterLoad.first.cpu, afterLoad.first.wall);
+    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms   (%lld posts encoded)\n",
+                afterLoad.first.cpu, afterLoad.first.wall, qlonglong(afterLoad.firstEncoded));
     std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(afterLoad.cpu.text()), qPrintable(afterLoad.wall.text()));
     std::printf("  of which the write (synced):    CPU %s ms   wall %s ms\n", qPrintable(writeCpu.text()), qPrintable(writeWall.text()));
     std::printf("  the same write without sync:    CPU %s ms   wall %s ms\n", qPrintable(plainCpu.text()), qPrintable(plainWall.text()));
