@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d Wörter</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d von %d Beiträgen diese Woche</translation>
+        <translation>
+            <numerusform>%d von %d Beitrag diese Woche</numerusform>
+            <numerusform>%d von %d Beiträgen diese Woche</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>

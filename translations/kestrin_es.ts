@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d palabras</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d de %d posts esta semana</translation>
+        <translation>
+            <numerusform>%d de %d post esta semana</numerusform>
+            <numerusform>%d de %d posts esta semana</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>

@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d mots</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d posts sur %d cette semaine</translation>
+        <translation>
+            <numerusform>%d sur %d post cette semaine</numerusform>
+            <numerusform>%d sur %d posts cette semaine</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>

@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d palavras</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d de %d posts nesta semana</translation>
+        <translation>
+            <numerusform>%d de %d post nesta semana</numerusform>
+            <numerusform>%d de %d posts nesta semana</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>
