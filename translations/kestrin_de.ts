@@ -2794,6 +2794,18 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux bietet keine Möglichkeit, ein Fenster vor der Bildschirmfreigabe zu verbergen.</translation>
     </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Der Ordner ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Dieser Computer konnte den Ordner nicht öffnen. Kopiere seinen Pfad und öffne ihn in deinem Dateimanager.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Pfad kopieren</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

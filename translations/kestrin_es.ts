@@ -2794,6 +2794,18 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux no ofrece ninguna forma de ocultar una ventana al compartir la pantalla.</translation>
     </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>No se pudo abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Este ordenador no pudo abrir la carpeta. Copia su ubicación y ábrela en tu gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copiar ubicación</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2794,6 +2794,18 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux ne permet pas de masquer une fenêtre lors du partage d&apos;écran.</translation>
     </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Impossible d&apos;ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Cet ordinateur n&apos;a pas pu ouvrir le dossier. Copiez son emplacement et ouvrez-le dans votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copier l&apos;emplacement</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

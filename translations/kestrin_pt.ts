@@ -2794,6 +2794,18 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>O Linux não oferece nenhuma forma de ocultar uma janela do compartilhamento de tela.</translation>
     </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Não foi possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Este computador não conseguiu abrir a pasta. Copie o caminho dela e abra-a no seu gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copiar caminho</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

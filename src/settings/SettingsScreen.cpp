@@ -26,9 +26,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -47,33 +44,6 @@
 namespace kest {
 
 namespace {
-
-std::function<void(const QString&)>& folderRevealer()
-{
-    static std::function<void(const QString&)> reveal;
-    return reveal;
-}
-
-// Shows the folder selected in its enclosing folder: through the desktop's file manager when
-// one answers on the session bus, else by opening the enclosing folder.
-void revealFolder(const QString& path, QWidget* over)
-{
-    if (folderRevealer()) {
-        folderRevealer()(path);
-        return;
-    }
-    const QUrl url = QUrl::fromLocalFile(path);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QStringLiteral("org.freedesktop.FileManager1");
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                          service, QStringLiteral("ShowItems"));
-        call << QStringList{url.toString()} << QString();
-        bus.call(call, QDBus::NoBlock);
-        return;
-    }
-    openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), over);
-}
 
 // A labelled row: the label on the left, the control on the right.
 QWidget* row(const QString& label, QWidget* control)
@@ -114,11 +84,6 @@ void SettingsScreen::setLogin(Login login)
 {
     m_login = std::move(login);
     refresh();
-}
-
-void SettingsScreen::setFolderRevealer(std::function<void(const QString&)> reveal)
-{
-    folderRevealer() = std::move(reveal);
 }
 
 QString SettingsScreen::versionLine(bool localProvider)
@@ -395,9 +360,10 @@ QWidget* SettingsScreen::generalSection()
     auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
     licenses->setObjectName(QStringLiteral("licenses"));
     connect(licenses, &QPushButton::clicked, this, [this] {
+        // The licences folder itself, not the one holding it among the app's other files.
         const QString folder = CoachEngine::shared()->licensesFolder();
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            revealFolder(folder, this);
+            openLink(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()), this);
     });
     auto* gb = new QHBoxLayout;
     gb->addWidget(tour);

@@ -33,8 +33,6 @@ public:
     };
     void setLogin(Login login);
 
-    // What shows a folder in the file manager; tests hand in their own.
-    static void setFolderRevealer(std::function<void(const QString& path)> reveal);
     // The about line: "Kestrin <version>", and the privacy note while the local coach answers.
     static QString versionLine(bool localProvider);
 
