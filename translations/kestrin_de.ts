@@ -2806,6 +2806,10 @@
         <source>Copy location</source>
         <translation>Pfad kopieren</translation>
     </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Auf diesem Computer antwortet kein Mitteilungsdienst.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2806,6 +2806,10 @@
         <source>Copy location</source>
         <translation>Copiar ubicación</translation>
     </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Ningún servicio de notificaciones responde en este ordenador.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

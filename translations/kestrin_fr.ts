@@ -2806,6 +2806,10 @@
         <source>Copy location</source>
         <translation>Copier l&apos;emplacement</translation>
     </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Aucun service de notifications ne répond sur cet ordinateur.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2806,6 +2806,10 @@
         <source>Copy location</source>
         <translation>Copiar caminho</translation>
     </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Nenhum serviço de notificações responde neste computador.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

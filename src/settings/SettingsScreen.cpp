@@ -165,20 +165,20 @@ QWidget* SettingsScreen::notificationsRow()
     ask->setObjectName(QStringLiteral("allowNotifications"));
     m_notifAsk = ask;
     connect(ask, &QPushButton::clicked, this, [this] {
+        m_notifAsked = true;
         QPointer<SettingsScreen> self(this);
         Reminders::requestAuthorization([self] {
             if (self)
                 self->refreshNotifications();
         });
     });
-    h->addWidget(ask);
-    // Reminders were due but no notification server could show them: said so until one
-    // goes through.
+    // Reminders were due but no notification server could show them (said so until one goes
+    // through), or the button was pressed and no server answered.
     m_notifUnavailable = PlainText::newLabel(L(QStringLiteral("Notifications unavailable")), Fonts::style(TextStyle::body));
     m_notifUnavailable->setObjectName(QStringLiteral("notificationsUnavailable"));
-    m_notifUnavailable->setToolTip(L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while a reminder is due.")));
     Colors::setText(m_notifUnavailable, Colors::secondary(this));
     h->addWidget(m_notifUnavailable);
+    h->addWidget(ask);
     // Bound to the label: a rebuilt page brings its own.
     connect(&Reminders::notifier(), &DesktopNotifier::failingChanged, m_notifUnavailable, [this] { refreshNotifications(); });
     showNotificationState(false); // until the first answer
@@ -191,9 +191,15 @@ void SettingsScreen::showNotificationState(bool on)
     if (m_notifOn)
         m_notifOn->setVisible(on && !failing);
     if (m_notifAsk)
-        m_notifAsk->setVisible(!on && !failing);
-    if (m_notifUnavailable)
-        m_notifUnavailable->setVisible(failing);
+        m_notifAsk->setVisible(!on && !failing); // pressed again, it looks again
+    if (m_notifUnavailable) {
+        // Reminders were due and could not be shown, or the user asked and nothing answered.
+        m_notifUnavailable->setVisible(failing || (m_notifAsked && !on));
+        m_notifUnavailable->setToolTip(failing
+                ? L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while "
+                                   "a reminder is due."))
+                : L(QStringLiteral("No notification service answers on this computer.")));
+    }
 }
 
 void SettingsScreen::refreshNotifications()

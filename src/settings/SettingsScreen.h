@@ -76,6 +76,7 @@ private:
     QWidget* m_notifOn = nullptr;
     QWidget* m_notifAsk = nullptr;
     QWidget* m_notifUnavailable = nullptr;
+    bool m_notifAsked = false; // "Allow notifications" was pressed: its answer is shown
     QLabel* m_version = nullptr;
     bool m_refreshing = false;
     Lang m_builtFor = Lang::en;

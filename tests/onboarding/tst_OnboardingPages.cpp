@@ -193,20 +193,26 @@ private Q_SLOTS:
         QFETCH(bool, on);
         m_world->notif = status;
         open(Page::reminders);
-        QCOMPARE(showing(find("notificationsOn")), on);
+        // The page follows the answer on the next turn, once it is out of whatever asked.
+        QTRY_COMPARE(showing(find("notificationsOn")), on);
         QCOMPARE(showing(find("allowNotifications")), !on);
+        QVERIFY(!find("notificationsUnavailable")); // nothing asked yet
         if (on)
             return;
-        // Still refused: the button stays and may be pressed again.
+        // Still refused: the page says so, and the button stays to be pressed again.
         QTest::mouseClick(find<QPushButton>("allowNotifications"), Qt::LeftButton);
         QCOMPARE(m_world->notifRequests, 1);
+        QTRY_VERIFY(showing(find("notificationsUnavailable")));
+        QCOMPARE(find<SymbolLabel>("notificationsUnavailable")->text(), QStringLiteral("Notifications unavailable"));
         QVERIFY(showing(find("allowNotifications")));
+        QVERIFY(!find("notificationsOn"));
         // Granted: the label takes the button's place.
         m_world->notif = Reminders::Authorization::authorized;
         QTest::mouseClick(find<QPushButton>("allowNotifications"), Qt::LeftButton);
         QCOMPARE(m_world->notifRequests, 2);
-        QVERIFY(showing(find("notificationsOn")));
+        QTRY_VERIFY(showing(find("notificationsOn")));
         QVERIFY(!find("allowNotifications"));
+        QVERIFY(!find("notificationsUnavailable"));
         QCOMPARE(find<SymbolLabel>("notificationsOn")->text(), QStringLiteral("Notifications on"));
     }
 
