@@ -2810,6 +2810,18 @@
         <source>No notification service answers on this computer.</source>
         <translation>Auf diesem Computer antwortet kein Mitteilungsdienst.</translation>
     </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Richte einen KI-Coach ein, um deine eigene Strategie zu bekommen</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Sobald er eingerichtet ist, schreibt dein Coach in etwa 30 Sekunden deine Positionierung, Themensäulen und Beitragsideen für dein Ziel. Außerdem prüft er deine Entwürfe, bevor du postest. Auf diesem Computer nutzt du dafür ChatGPT oder Claude mit deinem eigenen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Sobald er eingerichtet ist, schreibt dein Coach in etwa 30 Sekunden deine Positionierung, Themensäulen und Beitragsideen für dein Ziel. Außerdem prüft er deine Entwürfe, bevor du postest. Für den kostenlosen Coach installierst du den unten genannten lokalen Modellserver; oder du nutzt ChatGPT oder Claude mit deinem eigenen API-Schlüssel.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2810,6 +2810,18 @@
         <source>No notification service answers on this computer.</source>
         <translation>Ningún servicio de notificaciones responde en este ordenador.</translation>
     </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configura un coach de IA para obtener tu propia estrategia</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Una vez configurado, tu coach escribe tu posicionamiento, tus pilares de contenido e ideas de posts para tu objetivo en unos 30 segundos. También revisa tus borradores antes de publicar. En este ordenador, usa ChatGPT o Claude con tu propia clave de API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Una vez configurado, tu coach escribe tu posicionamiento, tus pilares de contenido e ideas de posts para tu objetivo en unos 30 segundos. También revisa tus borradores antes de publicar. Para el coach gratuito, instala el servidor de modelos local que se indica abajo; o usa ChatGPT o Claude con tu propia clave de API.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

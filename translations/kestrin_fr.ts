@@ -2810,6 +2810,18 @@
         <source>No notification service answers on this computer.</source>
         <translation>Aucun service de notifications ne répond sur cet ordinateur.</translation>
     </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configurez un coach IA pour obtenir votre propre stratégie</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Une fois configuré, votre coach rédige votre positionnement, vos piliers de contenu et des idées de posts pour votre objectif en 30 secondes environ. Il relit aussi vos brouillons avant publication. Sur cet ordinateur, utilisez ChatGPT ou Claude avec votre propre clé API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Une fois configuré, votre coach rédige votre positionnement, vos piliers de contenu et des idées de posts pour votre objectif en 30 secondes environ. Il relit aussi vos brouillons avant publication. Pour le coach gratuit, installez le serveur de modèles local indiqué ci-dessous ; ou utilisez ChatGPT ou Claude avec votre propre clé API.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

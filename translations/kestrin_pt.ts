@@ -2810,6 +2810,18 @@
         <source>No notification service answers on this computer.</source>
         <translation>Nenhum serviço de notificações responde neste computador.</translation>
     </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configure um coach de IA para ter sua própria estratégia</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Depois de configurado, seu coach escreve seu posicionamento, seus pilares de conteúdo e ideias de posts para o seu objetivo em cerca de 30 segundos. Ele também revisa seus rascunhos antes de você publicar. Neste computador, use o ChatGPT ou o Claude com sua própria chave de API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Depois de configurado, seu coach escreve seu posicionamento, seus pilares de conteúdo e ideias de posts para o seu objetivo em cerca de 30 segundos. Ele também revisa seus rascunhos antes de você publicar. Para o coach gratuito, instale o servidor de modelos local indicado abaixo; ou use o ChatGPT ou o Claude com sua própria chave de API.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>
