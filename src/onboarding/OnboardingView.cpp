@@ -241,7 +241,9 @@ QWidget* OnboardingView::buildPage(Page page)
     host->setObjectName(QStringLiteral("page-%1").arg(int(page)));
     host->setAutoFillBackground(false);
     auto* col = new QVBoxLayout(host);
-    col->setContentsMargins(36, 22, 36, 22);
+    // The footer below keeps its own room: a smaller bottom margin lets the longer languages'
+    // pages fit the window without a scroll bar.
+    col->setContentsMargins(36, 22, 36, 14);
     col->setSpacing(12);
 
     switch (page) {
