@@ -2740,11 +2740,11 @@
     </message>
     <message>
         <source>Notifications unavailable</source>
-        <translation>Mitteilungen nicht verfügbar</translation>
+        <translation>Benachrichtigungen nicht verfügbar</translation>
     </message>
     <message>
         <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
-        <translation>Kein Mitteilungsdienst konnte deine Erinnerungen anzeigen. Kestrin versucht es erneut, solange eine Erinnerung fällig ist.</translation>
+        <translation>Kein Benachrichtigungsdienst konnte deine Erinnerungen anzeigen. Kestrin versucht es erneut, solange eine Erinnerung fällig ist.</translation>
     </message>
     <message>
         <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
@@ -2808,7 +2808,7 @@
     </message>
     <message>
         <source>No notification service answers on this computer.</source>
-        <translation>Auf diesem Computer antwortet kein Mitteilungsdienst.</translation>
+        <translation>Auf diesem Computer antwortet kein Benachrichtigungsdienst.</translation>
     </message>
     <message>
         <source>Set up an AI coach to get your own strategy</source>
