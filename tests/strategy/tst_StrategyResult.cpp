@@ -438,6 +438,11 @@ private Q_SLOTS:
         QCOMPARE(title->text(), headline);
         QVERIFY2(text->text().endsWith(ending), qPrintable(text->text()));
         QVERIFY(!text->text().contains(QStringLiteral("download")));
+        const QString shot = QStringLiteral("pitch-") + (processor ? QStringLiteral("processor") : QStringLiteral("noprogram"));
+        pitch.resize(600, pitch.heightForWidth(600) > 0 ? pitch.heightForWidth(600) : 420);
+        pitch.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pitch));
+        render(&pitch, shot + QStringLiteral("-en"));
         // In another language too: no promise of a download.
         Loc::setLang(Lang::de);
         const auto english = qScopeGuard([] { Loc::setLang(Lang::en); });
@@ -445,6 +450,10 @@ private Q_SLOTS:
         QCOMPARE(german.findChild<QLabel*>("pitchHeadline")->text(),
             QStringLiteral("Richte einen KI-Coach ein, um deine eigene Strategie zu bekommen"));
         QVERIFY(!german.findChild<QLabel*>("pitchText")->text().contains(QStringLiteral("Download")));
+        german.resize(600, german.heightForWidth(600) > 0 ? german.heightForWidth(600) : 420);
+        german.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&german));
+        render(&german, shot + QStringLiteral("-de"));
         local.engine.setState(EngineState::notInstalled());
         QVERIFY(german.findChild<QLabel*>("pitchText")->text().contains(QStringLiteral("Download")));
     }
