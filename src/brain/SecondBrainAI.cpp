@@ -200,6 +200,9 @@ std::optional<SecondBrain> decodeBuild(const QByteArray& json, qint64 builtFrom,
         || !readText(*o, "formatting", b.formatting) || !readList(*o, "themes", b.themes)
         || !readList(*o, "avoid", b.avoid) || !readText(*o, "language", b.language))
         return std::nullopt;
+    // A profile without its summary is an answer of blanks: it must not replace the one learned.
+    if (b.summary.trimmed().isEmpty())
+        return std::nullopt;
     Caps::voiceProfile(b);
     b.builtFrom = builtFrom;
     b.averageLength = averageLength;

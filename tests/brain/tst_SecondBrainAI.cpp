@@ -251,6 +251,12 @@ private Q_SLOTS:
         QByteArray nullSummary = fullProfile;
         nullSummary.replace(R"("summary":"S")", R"("summary":null)");
         QTest::newRow("a null") << nullSummary;
+        QByteArray blankSummary = fullProfile;
+        blankSummary.replace(R"("summary":"S")", R"("summary":" \n ")");
+        QTest::newRow("a blank summary") << blankSummary;
+        QTest::newRow("all blank") << QByteArray(
+            R"({"summary":"","tone":[],"hooks":[],"structure":"","signatures":[],"formatting":"",)"
+            R"("themes":[],"avoid":[],"language":""})");
         QTest::newRow("not JSON") << QByteArray("{");
     }
     void buildUnreadable()

@@ -145,6 +145,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QString failed = QStringLiteral("The coach couldn't build a strategy. Try again.");
         QTest::newRow("no pillars") << genStrategy(QStringLiteral("x"), {}) << false << failed;
+        QTest::newRow("only blanks") << genStrategy(
+            QString(), QJsonArray{genPillar(QString(), {}, QString(), QString())})
+                                     << false << failed;
+        QTest::newRow("no named pillar") << genStrategy(QStringLiteral("x"),
+            QJsonArray{genPillar(QStringLiteral(" \t"), QJsonArray{genIdea(QStringLiteral("An idea"))})})
+                                         << false << failed;
+        QTest::newRow("blank positioning") << genStrategy(QStringLiteral("  "),
+            QJsonArray{genPillar(QStringLiteral("Named"), QJsonArray{genIdea(QStringLiteral("An idea"))})})
+                                           << false << failed;
         QTest::newRow("no positioning") << QByteArray(R"({"pillars":[]})") << true << failed;
         QTest::newRow("idea without kind")
             << QByteArray(R"({"positioning":"x","pillars":[{"name":"a","why":"b","emoji":"c","ideas":[{"text":"t"}]}]})")
