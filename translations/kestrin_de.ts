@@ -2791,6 +2791,10 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux bietet keine Möglichkeit, ein Fenster vor der Bildschirmfreigabe zu verbergen.</translation>
     </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>Der Rest dieser Antwort ist weggelassen: Sie war zu lang, um sie hier zu zeigen.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

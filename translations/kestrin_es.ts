@@ -2791,6 +2791,10 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux no ofrece ninguna forma de ocultar una ventana al compartir la pantalla.</translation>
     </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>El resto de esta respuesta se ha omitido: era demasiado larga para mostrarla aquí.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2791,6 +2791,10 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux ne permet pas de masquer une fenêtre lors du partage d&apos;écran.</translation>
     </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>La suite de cette réponse est omise : elle était trop longue pour être affichée ici.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>

@@ -2791,6 +2791,10 @@
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>O Linux não oferece nenhuma forma de ocultar uma janela do compartilhamento de tela.</translation>
     </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>O resto desta resposta foi omitido: era longa demais para ser mostrada aqui.</translation>
+    </message>
 </context>
 <context>
     <name>Tactics</name>
