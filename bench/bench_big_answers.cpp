@@ -24,6 +24,7 @@
 #include "shell/TrayMenu.h"
 #include "store/Loc.h"
 #include "store/SavedCoach.h"
+#include "store/SecondBrain.h"
 #include "store/Strategy.h"
 #include "ui/AppContext.h"
 #include "ui/Navigator.h"
@@ -290,6 +291,14 @@ int runCase(const QString& kind, int argc, char** argv)
             strategy.pillars << Pillar{QStringLiteral("P%1").arg(k), QStringLiteral("Pillar %1").arg(k),
                 QStringLiteral("Why pillar %1 matters").arg(k), QStringLiteral("🧭")};
         app.store.saveStrategy(strategy);
+        // A voice profile, without which Second Brain writes nothing.
+        SecondBrain brain;
+        brain.summary = QStringLiteral("Warm, direct, practical; short paragraphs.");
+        brain.tone = {QStringLiteral("warm"), QStringLiteral("direct")};
+        brain.language = QStringLiteral("en");
+        brain.builtFrom = 40;
+        brain.updated = QDateTime::currentDateTime();
+        app.store.saveSecondBrain(brain);
         if (kind == QLatin1String("saved-review")) {
             SavedCoach saved;
             saved.messages = {{QStringLiteral("user"), QStringLiteral("Review my draft"), std::nullopt},
@@ -378,6 +387,8 @@ int runCase(const QString& kind, int argc, char** argv)
                 QTest::qWait(300);
                 sheet->controller()->write();
                 shown = waitFor([&] { return !sheet->controller()->busy(); }, 60000);
+                std::fprintf(
+                    stderr, "the draft holds %lld characters\n", qlonglong(sheet->controller()->text().size()));
             }
             // Shown for a while, and the window made narrower and wider, as a person does.
             QTest::qWait(500);
