@@ -10,6 +10,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -458,6 +460,20 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&host));
             shoot(&host, dark ? "markdown-dark" : "markdown-light");
         }
+        // The end of an answer longer than a block shows: its last lines and the note.
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* cut
+            = new MarkdownBlock(QStringLiteral("- A point the coach makes, and **why** it matters.\n").repeated(1000));
+        area.setWidget(cut);
+        area.resize(380, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(cut->isCut());
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        shoot(&area, "markdown-cut");
     }
 };
 
