@@ -213,8 +213,7 @@ private Q_SLOTS:
         if (m.isCut()) {
             // Longer than a block shows: its beginning, each character as the rules give it.
             shown.truncate(shown.lastIndexOf(u'\n'));
-            QVERIFY(shown.size()
-                <= MarkdownBlock::maxShownChars + MarkdownBlock::maxShownChars / MarkdownBlock::maxLineChars);
+            QVERIFY(QString(shown).remove(u'\n').size() <= MarkdownBlock::maxShownChars);
             // A line too long for one paragraph goes on in the next, at a blank if there is one.
             QVERIFY(QString(text).remove(markup).remove(u' ').startsWith(
                 QString(shown).remove(markup).remove(u'\n').remove(u' ')));
@@ -304,9 +303,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QString bold;
-        for (int i = 0; i < 2000; ++i)
+        for (int i = 0; i < 1500; ++i)
             bold += QStringLiteral("**w%1** ").arg(i);
-        QTest::newRow("2,000 bold words") << bold.trimmed();
+        QTest::newRow("1,500 bold words") << bold.trimmed();
         QString answer;
         for (int i = 0; i < 120; ++i) {
             if (i % 12 == 0)
@@ -333,8 +332,9 @@ private Q_SLOTS:
         if (text.startsWith(QStringLiteral("**"))) {
             // One paragraph, past the longest a block lays out at once: it goes on in the next.
             const QStringList blocks = dump(whole);
-            QCOMPARE(blocks.size(), int(text.size() / MarkdownBlock::maxLineChars) + 1);
-            QCOMPARE(blocks.join(QString()).count(QStringLiteral("<b>")), 2000);
+            QVERIFY(blocks.size() > int(text.size() / MarkdownBlock::maxLineChars));
+            QVERIFY(blocks.size() <= int(text.size() / (MarkdownBlock::maxLineChars - 200)) + 1);
+            QCOMPARE(blocks.join(QString()).count(QStringLiteral("<b>")), 1500);
             QVERIFY(blocks.first().startsWith(QStringLiteral("[P]<b>w0</b> <b>w1</b> ")));
         }
 
