@@ -2795,6 +2795,10 @@
         <translation>Linux bietet keine Möglichkeit, ein Fenster vor der Bildschirmfreigabe zu verbergen.</translation>
     </message>
     <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>Der Rest dieser Antwort ist weggelassen: Sie war zu lang, um sie hier zu zeigen.</translation>
+    </message>
+    <message>
         <source>The folder couldn&apos;t be opened</source>
         <translation>Der Ordner ließ sich nicht öffnen</translation>
     </message>

@@ -2795,6 +2795,10 @@
         <translation>Linux no ofrece ninguna forma de ocultar una ventana al compartir la pantalla.</translation>
     </message>
     <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>El resto de esta respuesta se ha omitido: era demasiado larga para mostrarla aquí.</translation>
+    </message>
+    <message>
         <source>The folder couldn&apos;t be opened</source>
         <translation>No se pudo abrir la carpeta</translation>
     </message>

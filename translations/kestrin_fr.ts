@@ -2795,6 +2795,10 @@
         <translation>Linux ne permet pas de masquer une fenêtre lors du partage d&apos;écran.</translation>
     </message>
     <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>La suite de cette réponse est omise : elle était trop longue pour être affichée ici.</translation>
+    </message>
+    <message>
         <source>The folder couldn&apos;t be opened</source>
         <translation>Impossible d&apos;ouvrir le dossier</translation>
     </message>

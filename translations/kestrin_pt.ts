@@ -2795,6 +2795,10 @@
         <translation>O Linux não oferece nenhuma forma de ocultar uma janela do compartilhamento de tela.</translation>
     </message>
     <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>O resto desta resposta foi omitido: era longa demais para ser mostrada aqui.</translation>
+    </message>
+    <message>
         <source>The folder couldn&apos;t be opened</source>
         <translation>Não foi possível abrir a pasta</translation>
     </message>

@@ -387,8 +387,8 @@ AIStream* draft(const QString& topic, std::optional<PostKind> kind, const std::o
                 const QString& facts, Lang language, const SecondBrain& brain,
                 const std::optional<Strategy>& strategy, const QList<Post>& examples, QObject* parent)
 {
-    return AI::shared()->stream(draftMessages(topic, kind, pillar, facts, language, brain, strategy, examples), 0.7,
-                                parent);
+    return AI::shared()->stream(
+        draftMessages(topic, kind, pillar, facts, language, brain, strategy, examples), 0.7, parent, Caps::draftChars);
 }
 
 QString checkSystem(const QString& facts, Lang language, const SecondBrain& brain)

@@ -3,6 +3,7 @@
 #include "ai/AI.h"
 #include "coach/CoachClient.h"
 #include "store/AppSettings.h"
+#include "store/Caps.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
 #include "tactics/Tactic.h"
@@ -351,6 +352,9 @@ void CoachStore::hydrate(const Post& post)
         m.role = s.role == QLatin1String("user") ? CoachMessage::Role::user : CoachMessage::Role::assistant;
         m.text = s.text;
         m.sent = s.sent;
+        // A review kept whole by an older version is read as long as a new one may grow, so
+        // neither the panel nor the next request pays for the rest; the next save keeps it so.
+        Caps::text(m.text, Caps::answerChars, "a saved coach message");
         t << m;
     }
     m_threadOrder << post.id;

@@ -201,9 +201,10 @@ private Q_SLOTS:
     // the sizes the analysis asks for, so it cannot swell every drafting prompt.
     void runawayProfileIsHeldToItsSizes()
     {
-        const QString huge(300000, u's');
+        // Far past every field's size, yet within what a structured answer may be on the wire.
+        const QString huge(12000, u's');
         QJsonArray words;
-        for (int i = 0; i < 40000; ++i)
+        for (int i = 0; i < 1000; ++i)
             words.append(QStringLiteral("tone%1").arg(i));
         QJsonObject answer{{"summary", huge}, {"tone", words}, {"hooks", words}, {"structure", huge},
                            {"signatures", words}, {"formatting", huge}, {"themes", words}, {"avoid", words},

@@ -2,6 +2,7 @@
 // streaming, stopping, overlapping reviews, replies, restoring and storing.
 #include "CoachFixture.h"
 #include "coach/CoachClient.h"
+#include "store/Caps.h"
 #include "tactics/Tactic.h"
 
 #include <QSignalSpy>
@@ -448,6 +449,46 @@ private Q_SLOTS:
         QVERIFY(f.coach->thread(q.id).isEmpty());
         QVERIFY(!f.coach->hasReview(q.id)); // an empty thread, whatever is stored
         f.coach->stop();
+    }
+
+    // An answer longer than a review may hold ends there, as if the coach had stopped, and is
+    // kept so; the provider is asked for no more. A review stored whole by an older version is
+    // read back as long as a new one may grow.
+    void longAnswersAreBounded()
+    {
+        CoachFixture f;
+        const Post p = f.draft();
+        const QString piece = QStringLiteral("The middle drags. ").repeated(220); // about 4 KB
+        f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(8, 7, 9, 6, 5)));
+        f.ai.queueStream(ReadyAI::streamAnswer(QStringList(30, piece)));
+        f.coach->review(p, *f.settings);
+        QTRY_VERIFY(f.idle());
+        QVERIFY(!f.coach->error(p.id));
+        const QList<CoachMessage> thread = f.coach->thread(p.id);
+        QCOMPARE(thread.size(), 1);
+        QCOMPARE(thread.first().text.size(), Caps::answerChars);
+        QVERIFY(piece.repeated(30).startsWith(thread.first().text));
+        QCOMPARE(f.storedText(p.id), f.threadText(p.id));
+        QCOMPARE(
+            f.ai.streamRequests().last().json().value("max_completion_tokens").toInt(), int(Caps::answerChars / 2));
+
+        Post q = f.draft();
+        SavedCoach saved;
+        const QString huge = QStringLiteral("*_[").repeated(100000) + piece.repeated(1200);
+        saved.messages << SavedCoach::Message{"user", "Review my draft", std::nullopt}
+                       << SavedCoach::Message{"assistant", huge, std::nullopt};
+        saved.system = "sys";
+        saved.firstUser = "first";
+        saved.draftSent = "seen";
+        saved.date = f.now;
+        f.store->setCoach(q.id, saved);
+        q = f.post(q.id);
+        f.coach->hydrate(q);
+        const QString read = f.coach->thread(q.id).at(1).text;
+        QCOMPARE(read.size(), Caps::answerChars);
+        QVERIFY(huge.startsWith(read));
+        f.coach->persistAll();
+        QCOMPARE(f.post(q.id).coach->messages.at(1).text, read);
     }
 
     // While an answer streams its thread is stored at most every 3 s of the coach's clock;
