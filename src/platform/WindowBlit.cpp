@@ -53,7 +53,7 @@ bool takesRgb32(xcb_connection_t* c, xcb_visualid_t visualId, std::uint8_t depth
 
 WindowBlit::WindowBlit(QWindow* window)
 {
-    if (!window || !window->handle() || !FloatingWindow::isX11())
+    if (!window || !window->handle() || !FloatingWindow::isX11() || !BlitPlayer::enabled())
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;

@@ -4,7 +4,8 @@
 // instead of the toolkit's repaint: painting into the shared-memory back buffer, waiting for
 // the server to finish reading it, and sending it again. Only X11 windows of the usual 24-bit
 // true-colour visual, or of the 32-bit one with alpha that see-through windows get, take part;
-// anywhere else isValid() is false and the caller paints as usual.
+// anywhere else, and with kept frames turned off (BlitPlayer::enabled()), isValid() is false and
+// the caller paints as usual. Views use it through ui/KeptFrames.
 #include <QImage>
 #include <QObject>
 #include <QPoint>

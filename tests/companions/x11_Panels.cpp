@@ -141,6 +141,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        qunsetenv("KESTRIN_FRAME_PLAYER");
         QuickCapture::shared().close();
         CelebrationWindow::shared().close();
         bubble.reset();
@@ -329,6 +330,34 @@ private Q_SLOTS:
         QTest::mouseMove(env, env->rect().center());
         QTRY_VERIFY_WITH_TIMEOUT(env->isPlaying(), 10000);
         QVERIFY(env->framesRendered() > rendered);
+    }
+
+    // Kept frames turned off: nothing is copied and no loop plays; the envelope still bobs,
+    // painted by the toolkit on the timeline's ticks.
+    void withKeptFramesOffTheEnvelopeTicksOnTheTimeline()
+    {
+        qputenv("KESTRIN_FRAME_PLAYER", "off");
+        EnvelopePanel env({});
+        env.move(100, 100);
+        env.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&env));
+        QTRY_VERIFY(env.isAnimating());
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c) : count(c) {}
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                *count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&paints);
+        env.installEventFilter(&counter);
+        QTRY_VERIFY_WITH_TIMEOUT(paints >= 3, 10000);
+        QVERIFY(AnimationTimeline::shared().isRunning());
+        QVERIFY(!env.isPlaying());
+        QCOMPARE(env.framesCopied(), 0);
+        qunsetenv("KESTRIN_FRAME_PLAYER");
     }
 };
 
