@@ -247,7 +247,16 @@ void EnvelopePanel::mouseReleaseEvent(QMouseEvent* e)
 void EnvelopePanel::changeEvent(QEvent* e)
 {
     FloatingPanel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
+    if (e->type() == QEvent::LanguageChange) {
+        // The texts are drawn into the kept pictures: measured and drawn again in the new
+        // language, with the capsule's size (and the shape cut to it) following them.
+        setWindowTitle(L(QStringLiteral("A note for you")));
+        setToolTip(L(QStringLiteral("A note for you")));
+        measure();
+        updateShape();
+        m_position = -1;
+        update();
+    } else if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
         forgetFrames();
         update();
     }
