@@ -61,7 +61,11 @@ bool KeptFrames::keep(int key, const std::function<QImage()>& make)
     const QImage frame = make();
     if (!m_blit || m_blit.get() != blit)
         return false; // the frames were forgotten while this one was drawn
-    const int added = m_blit->add(frame);
+    // On an opaque window the toolkit draws the view over the window's background: a frame's
+    // see-through pixels (antialiased edges, the corners a scaled window shape lets through)
+    // show that colour, not black.
+    const QWidget* win = m_view->window();
+    const int added = m_blit->add(frame, win->palette().color(win->backgroundRole()));
     if (added < 0)
         return false;
     m_kept.insert(key, added);

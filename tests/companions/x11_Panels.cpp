@@ -332,6 +332,39 @@ private Q_SLOTS:
         QVERIFY(env->framesRendered() > rendered);
     }
 
+    // A frame the server copies shows what the toolkit paints for that step, pixel for pixel,
+    // the capsule's antialiased outline included. Also run on desktops scaled by 1.25, 1.5 and
+    // 2, where the window's shape lets through pixels the capsule only partly covers.
+    void envelopeCopiesShowWhatTheToolkitPaints()
+    {
+        showAll(QStringLiteral("e"));
+        auto* env = dynamic_cast<EnvelopePanel*>(NoteCenter::shared().envelope());
+        QVERIFY(env);
+        QVERIFY(QTest::qWaitForWindowExposed(env));
+        QTRY_VERIFY(env->isAnimating());
+        static qint64 now = 0; // the middle of the bob
+        env->setClock([] { return now; }); // no loop plays on a clock of its own
+        QTRY_VERIFY(env->drawnPosition() >= 0); // painted by the toolkit at that step
+        const auto onScreen = [env] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, env->x(), env->y(), env->width(), env->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const int copied = env->framesCopied();
+        now = 650; // the top of the bob: another step, which a tick copies
+        AnimationTimeline::shared().wake(env);
+        AnimationTimeline::shared().tickNow();
+        QCOMPARE(env->framesCopied(), copied + 1);
+        const QImage copy = onScreen();
+        env->repaint(); // the same step, painted (and sent) by the toolkit now
+        const QImage paint = onScreen();
+        QVERIFY(copy.save(companionsOutput() + QStringLiteral("/x11-envelope-copy.png")));
+        QVERIFY(paint.save(companionsOutput() + QStringLiteral("/x11-envelope-paint.png")));
+        QCOMPARE(copy, paint);
+        env->setClock({});
+    }
+
     // Kept frames turned off: nothing is copied and no loop plays; the envelope still bobs,
     // painted by the toolkit on the timeline's ticks.
     void withKeptFramesOffTheEnvelopeTicksOnTheTimeline()
