@@ -122,6 +122,26 @@ void requestHintsAfterMap(QWindow* window)
     xcb_flush(c);
 }
 
+void turnOffCompositorShadow(QWindow* window)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle())
+        return;
+    const auto win = xcb_window_t(window->winId());
+    const xcb_atom_t shadow = atom(c, "_COMPTON_SHADOW");
+    if (shadow == XCB_ATOM_NONE)
+        return;
+    const std::uint32_t off = 0;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, shadow, XCB_ATOM_CARDINAL, 32, 1, &off);
+    // A reparenting window manager's frame is the window the compositor sees.
+    if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, win), nullptr)) {
+        if (r->parent != XCB_WINDOW_NONE && r->parent != r->root)
+            xcb_change_property(c, XCB_PROP_MODE_REPLACE, r->parent, shadow, XCB_ATOM_CARDINAL, 32, 1, &off);
+        std::free(r);
+    }
+    xcb_flush(c);
+}
+
 bool compositorRunning()
 {
     if (!qGuiApp)

@@ -1,5 +1,5 @@
 // The floating panels on a real X server (Xvfb, no window manager and no compositor): the
-// window-manager hints they carry, the order they stack in, who gets the focus, and the
+// window-manager and compositor hints they carry, the order they stack in, who gets the focus, and the
 // opaque masked fallback.
 #include "CompanionsFixture.h"
 
@@ -68,6 +68,19 @@ std::optional<std::uint32_t> desktop(QWidget* w)
         std::free(r);
     }
     return d;
+}
+
+// A window's _COMPTON_SHADOW: 0 asks compositors that draw shadows to draw none around it.
+std::optional<std::uint32_t> compositorShadow(QWidget* w)
+{
+    auto cookie = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 0, 1);
+    std::optional<std::uint32_t> v;
+    if (auto* r = xcb_get_property_reply(conn(), cookie, nullptr)) {
+        if (xcb_get_property_value_length(r) == 4)
+            v = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        std::free(r);
+    }
+    return v;
 }
 
 xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(conn())).data->root; }
@@ -177,6 +190,10 @@ private Q_SLOTS:
             for (xcb_atom_t a : wanted)
                 QVERIFY2(s.contains(a), qPrintable(p->objectName()));
             QCOMPARE(desktop(p), std::optional<std::uint32_t>(0xFFFFFFFF));
+            // Each panel draws its own shadow, if any: a compositor's would be a box the size
+            // of the window around a panel that is mostly see-through.
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+            QTRY_COMPARE(compositorShadow(p), std::optional<std::uint32_t>(0));
         }
     }
 
