@@ -155,8 +155,8 @@ void FloatingPanel::present(int fadeMs)
         FloatingWindow::setHintsBeforeMap(windowHandle());
         setWindowOpacity(fade ? 0.0 : 1.0);
         // A window manager frames the window while mapping it: the compositor's shadow is
-        // turned off on that frame at the first expose.
-        m_framed = false;
+        // turned off on that frame once the window is exposed.
+        m_frame = 0;
         windowHandle()->installEventFilter(this);
         show();
         FloatingWindow::requestHintsAfterMap(windowHandle());
@@ -229,10 +229,8 @@ void FloatingPanel::hideEvent(QHideEvent* e)
 
 bool FloatingPanel::eventFilter(QObject* watched, QEvent* e)
 {
-    if (!m_framed && e->type() == QEvent::Expose && watched == windowHandle() && isVisible()) {
-        m_framed = true;
-        FloatingWindow::turnOffCompositorShadow(windowHandle());
-    }
+    if (e->type() == QEvent::Expose && watched == windowHandle() && isVisible())
+        m_frame = FloatingWindow::turnOffCompositorShadow(windowHandle(), m_frame);
     return QWidget::eventFilter(watched, e);
 }
 

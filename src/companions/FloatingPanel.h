@@ -86,7 +86,7 @@ private:
     int m_level;
     Focus m_focus;
     bool m_translucent = false;
-    bool m_framed = false; // the compositor's shadow turned off since the last show
+    quintptr m_frame = 0; // the window manager's frame the compositor's shadow was turned off on
     QPointer<QVariantAnimation> m_fade;
 };
 
