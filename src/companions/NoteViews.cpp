@@ -300,8 +300,9 @@ bool EnvelopePanel::play()
     auto cycle = AnimationTimeline::bobCycle(positions(), kPeriodMs, [this](double s) { return positionAt(s); });
     for (auto& step : cycle)
         step.second = step.second * 2 + hovered;
-    return m_kept.play(cycle, [this](int key) { return framePixmap(key / 2, m_framesDpr).toImage(); }, 0, kPeriodMs,
-                       QPoint(0, 0), QRegion(rect()));
+    return m_kept.play(
+        cycle, [this](int key) { return framePixmap(key / 2, m_framesDpr).toImage(); }, 0, kPeriodMs, QPoint(0, 0),
+        QRegion(rect()));
 }
 
 void EnvelopePanel::setHover(bool on)

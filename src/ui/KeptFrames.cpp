@@ -9,10 +9,13 @@
 namespace kest {
 
 // Steps played by the player's thread keep the timeline's pace.
-static_assert(BlitPlayer::intervalMs == AnimationTimeline::intervalMs && BlitPlayer::earlyMs == AnimationTimeline::earlyMs);
+static_assert(
+    BlitPlayer::intervalMs == AnimationTimeline::intervalMs && BlitPlayer::earlyMs == AnimationTimeline::earlyMs);
 
 KeptFrames::KeptFrames(QWidget* view, std::function<void()> repaint, std::function<void()> stopped)
-    : m_view(view), m_stopped(std::move(stopped)), m_exposures(std::move(repaint), [this] { stop(); })
+    : m_view(view)
+    , m_stopped(std::move(stopped))
+    , m_exposures(std::move(repaint), [this] { stop(); })
 {
     // The copies drawn on one tick, by every view, reach the server in one write after it.
     static const bool flushing = [] {
@@ -83,7 +86,7 @@ bool KeptFrames::copy(int key, const std::function<QImage()>& make, QPoint at, c
 }
 
 bool KeptFrames::play(const std::vector<std::pair<int, int>>& cycle, const std::function<QImage(int)>& make,
-                      qint64 epochMs, int periodMs, QPoint at, const QRegion& clip)
+    qint64 epochMs, int periodMs, QPoint at, const QRegion& clip)
 {
     // A test's clock moves only when told: the player's wall clock would not follow it.
     if (!AnimationTimeline::shared().canPlay() || !m_blit || !m_blit->isValid())

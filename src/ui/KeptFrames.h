@@ -49,7 +49,7 @@ public:
     // on screen already. make(key) draws a frame not kept yet. False: it cannot play here (no
     // player, a test's clock), and the view goes on drawing each step from its ticks.
     bool play(const std::vector<std::pair<int, int>>& cycle, const std::function<QImage(int)>& make, qint64 epochMs,
-              int periodMs, QPoint at, const QRegion& clip);
+        int periodMs, QPoint at, const QRegion& clip);
     // Stops the loop playing, if one is: after this no copy of it reaches the screen, and the
     // view's next tick comes at once. True when one was playing.
     bool stop();
@@ -70,7 +70,7 @@ private:
     quintptr m_window = 0; // the native window m_blit was made for
     int m_mode = 0;
     QHash<int, int> m_kept; // key to the server's copy of its frame
-    int m_played = 0;       // copies by copiers since forgotten
+    int m_played = 0; // copies by copiers since forgotten
     BlitExposures m_exposures;
 };
 

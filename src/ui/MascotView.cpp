@@ -262,7 +262,8 @@ bool MascotView::copyFrame(int at)
     if (!canCopy())
         return false;
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    return m_kept.copy(at, [this, at] { return framePixmap(at).toImage(); }, origin, visibleRegion().translated(origin));
+    return m_kept.copy(
+        at, [this, at] { return framePixmap(at).toImage(); }, origin, visibleRegion().translated(origin));
 }
 
 bool MascotView::play()
@@ -273,8 +274,9 @@ bool MascotView::play()
     const double periodMs = period * 1000;
     const auto cycle = AnimationTimeline::bobCycle(positions(), int(periodMs), [this](double s) { return stepAt(s); });
     const QPoint origin = mapTo(window(), QPoint(0, 0));
-    return m_kept.play(cycle, [this](int at) { return framePixmap(at).toImage(); }, referenceMs, int(periodMs), origin,
-                       visibleRegion().translated(origin));
+    return m_kept.play(
+        cycle, [this](int at) { return framePixmap(at).toImage(); }, referenceMs, int(periodMs), origin,
+        visibleRegion().translated(origin));
 }
 
 QPixmap MascotView::framePixmap(int at)

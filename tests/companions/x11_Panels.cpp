@@ -73,7 +73,8 @@ std::optional<std::uint32_t> desktop(QWidget* w)
 // A window's _COMPTON_SHADOW: 0 asks compositors that draw shadows to draw none around it.
 std::optional<std::uint32_t> compositorShadow(QWidget* w)
 {
-    auto cookie = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 0, 1);
+    auto cookie
+        = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 0, 1);
     std::optional<std::uint32_t> v;
     if (auto* r = xcb_get_property_reply(conn(), cookie, nullptr)) {
         if (xcb_get_property_value_length(r) == 4)
@@ -395,7 +396,10 @@ private Q_SLOTS:
         int paints = 0;
         struct PaintCounter : QObject {
             int* count;
-            explicit PaintCounter(int* c) : count(c) {}
+            explicit PaintCounter(int* c)
+                : count(c)
+            {
+            }
             bool eventFilter(QObject*, QEvent* e) override
             {
                 *count += e->type() == QEvent::Paint;
