@@ -3,6 +3,10 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_routes build/bin/kestrin [rounds] [post counts...]
 // (defaults: 3 rounds; 0 10000 50000 posts; a count given twice is a second start, measured
 // in a column of its own). Starts openbox itself when it is installed.
+// After each post count's rounds come starts of their own (4, or the count --first-visits <n>
+// gives first; 0 leaves them out), each measuring the first visit to every route after the
+// start, the routes in an order that turns by one from start to start; a second table gives
+// their range. (The rounds' table holds later visits: finding the rows visits every route.)
 // With --shots <folder> first, the main window is saved as <posts>-<route>.png once each route
 // settled in the first round; bench_routes --compare <folder> <folder> then counts the pixels
 // that differ between two such sets (a change that must not alter how screens look).
@@ -354,13 +358,19 @@ int main(int argc, char** argv)
     if (args.size() == 4 && args.at(1) == QStringLiteral("--compare"))
         return compare(args.at(2), args.at(3));
     QString shots;
+    int firstStarts = 4;
+    if (args.size() > 2 && args.at(1) == QStringLiteral("--first-visits")) {
+        firstStarts = std::max(0, args.at(2).toInt());
+        args.remove(1, 2);
+    }
     if (args.size() > 2 && args.at(1) == QStringLiteral("--shots")) {
         shots = args.at(2);
         QDir().mkpath(shots);
         args.remove(1, 2);
     }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_routes <path to kestrin> [rounds] [post counts...]\n");
+        std::fprintf(stderr,
+            "usage: bench_routes [--first-visits n] [--shots folder] <path to kestrin> [rounds] [post counts...]\n");
         return 2;
     }
     const QString exe = args.at(1);
@@ -382,7 +392,50 @@ int main(int argc, char** argv)
 
     std::printf("load average at start: %s\n", run(QStringLiteral("cat"), {QStringLiteral("/proc/loadavg")}).constData());
     QMap<QString, QMap<int, Figures>> table; // route, column (post counts in the order given)
+    QMap<QString, QMap<int, Figures>> firstVisits;
     QStringList order;
+    // Starts kestrin on the profile, its window placed, the start's own work (the read, the
+    // first screens, the look for a local model server) out of the way.
+    const auto startChild
+        = [](std::unique_ptr<QProcess>& child, const Folders& f, const QString& exe, QString& window) {
+              child = std::make_unique<QProcess>();
+              child->setProcessEnvironment(environment(f));
+              child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+              child->start(exe, {});
+              child->waitForStarted();
+              window.clear();
+              for (int i = 0; i < 3000 && window.isEmpty(); ++i) {
+                  QThread::msleep(10);
+                  window = mainWindow();
+              }
+              if (window.isEmpty())
+                  qFatal("the main window did not appear");
+              xdotool({QStringLiteral("windowsize"), window, QStringLiteral("1200"), QStringLiteral("800")});
+              xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0")});
+              QThread::sleep(3);
+              restUntilQuiet(MainThread{child->processId()});
+              return child->processId();
+          };
+    const auto stopChild = [](QProcess& p) {
+        p.terminate();
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+    };
+    // Clicks a route's row with the pointer already resting over it, from whatever screen is
+    // shown, and waits for its screen to settle.
+    const auto visit = [](const MainThread& main, const QString& window, const QString& route) {
+        const double cpu0 = main.cpuMs();
+        QElapsedTimer t;
+        t.start();
+        // Not waited for: xdotool sleeps 100 ms after the release before it ends.
+        QProcess clicker;
+        clicker.start(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
+        const Settle s = waitSettled(main, t, cpu0, window, route);
+        clicker.waitForFinished();
+        return s;
+    };
     for (int column = 0; column < counts.size(); ++column) {
         const int posts = counts.at(column);
         Folders f;
@@ -399,25 +452,7 @@ int main(int argc, char** argv)
                 child->kill();
                 child->waitForFinished();
             }
-            child = std::make_unique<QProcess>();
-            child->setProcessEnvironment(environment(f));
-            child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child->start(exe, {});
-            child->waitForStarted();
-            pid = child->processId();
-            window.clear();
-            for (int i = 0; i < 3000 && window.isEmpty(); ++i) {
-                QThread::msleep(10);
-                window = mainWindow();
-            }
-            if (window.isEmpty())
-                qFatal("the main window did not appear");
-            xdotool({QStringLiteral("windowsize"), window, QStringLiteral("1200"), QStringLiteral("800")});
-            xdotool({QStringLiteral("windowmove"), window, QStringLiteral("0"), QStringLiteral("0")});
-            // Start-up's own work (the read, the first screens, the look for a local model
-            // server) out of the way first.
-            QThread::sleep(3);
-            restUntilQuiet(MainThread{pid});
+            pid = startChild(child, f, exe, window);
             rows = findRows(window, MainThread{pid});
             const bool found = std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Today"); })
                 && std::any_of(rows.begin(), rows.end(), [](const Row& r) { return r.route == QStringLiteral("Settings"); });
@@ -441,14 +476,7 @@ int main(int argc, char** argv)
                 restUntilQuiet(main);
                 xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window, QStringLiteral("100"), QString::number(r.y)});
                 restUntilQuiet(main);
-                const double cpu0 = main.cpuMs();
-                QElapsedTimer t;
-                t.start();
-                // Not waited for: xdotool sleeps 100 ms after the release before it ends.
-                QProcess clicker;
-                clicker.start(QStringLiteral("xdotool"), {QStringLiteral("click"), QStringLiteral("1")});
-                const Settle s = waitSettled(main, t, cpu0, window, r.route);
-                clicker.waitForFinished();
+                const Settle s = visit(main, window, r.route);
                 if (!s.ok) {
                     std::fprintf(stderr, "note: %s did not settle with %d posts\n", qPrintable(r.route), posts);
                     continue;
@@ -465,24 +493,69 @@ int main(int argc, char** argv)
                 table[r.route][column].cpu << s.cpuMs;
             }
         }
-        p.terminate();
-        if (!p.waitForFinished(30000)) {
-            p.kill();
-            p.waitForFinished();
+        stopChild(p);
+
+        // The first visit to each route after a start, in starts of their own: the rows are
+        // where the start above found them, so nothing is visited before it is measured. Each
+        // start takes the routes in another order (the first one visited turns by one), so
+        // every route is sometimes the first screen built after the start. Today, the screen
+        // a start shows, is clicked between the visits and not measured.
+        for (int start = 0; start < firstStarts; ++start) {
+            std::unique_ptr<QProcess> again;
+            QString w;
+            const MainThread m{startChild(again, f, exe, w)};
+            QList<Row> visits;
+            for (const Row& r : rows)
+                if (r.route != today->route)
+                    visits << r;
+            std::rotate(visits.begin(), visits.begin() + start % visits.size(), visits.end());
+            bool onToday = true;
+            for (const Row& r : visits) {
+                if (!onToday) {
+                    click(w, today->y);
+                    restUntilQuiet(m);
+                }
+                xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("100"),
+                    QString::number(r.y)});
+                restUntilQuiet(m);
+                const Settle s = visit(m, w, r.route);
+                onToday = false;
+                if (!s.ok) {
+                    std::fprintf(stderr, "note: the first visit to %s did not settle with %d posts\n",
+                        qPrintable(r.route), posts);
+                    continue;
+                }
+                firstVisits[r.route][column].ms << s.ms;
+                firstVisits[r.route][column].cpu << s.cpuMs;
+                std::fprintf(stderr, "start %d, %d posts, first visit to %s: %.0f ms (%.0f ms CPU)\n", start + 1, posts,
+                    qPrintable(r.route), s.ms, s.cpuMs);
+            }
+            stopChild(*again);
         }
     }
 
-    std::printf("click to settled, ms (main-thread CPU ms), range over %d rounds\n%-14s", rounds, "route");
-    for (int posts : counts)
-        std::printf("  %22s", qPrintable(QStringLiteral("%1 posts").arg(posts)));
-    std::printf("\n");
-    for (const QString& route : order) {
-        std::printf("%-14s", qPrintable(route));
-        for (int column = 0; column < counts.size(); ++column) {
-            const Figures& f = table[route][column];
-            std::printf("  %22s", qPrintable(QStringLiteral("%1 (%2)").arg(range(f.ms), range(f.cpu))));
-        }
+    const auto print = [&](const QMap<QString, QMap<int, Figures>>& figures) {
+        std::printf("%-14s", "route");
+        for (int posts : counts)
+            std::printf("  %22s", qPrintable(QStringLiteral("%1 posts").arg(posts)));
         std::printf("\n");
+        for (const QString& route : order) {
+            if (!figures.contains(route))
+                continue;
+            std::printf("%-14s", qPrintable(route));
+            for (int column = 0; column < counts.size(); ++column) {
+                const Figures& f = figures[route][column];
+                std::printf("  %22s", qPrintable(QStringLiteral("%1 (%2)").arg(range(f.ms), range(f.cpu))));
+            }
+            std::printf("\n");
+        }
+    };
+    std::printf("click to settled, ms (main-thread CPU ms), range over %d rounds, each route visited before\n", rounds);
+    print(table);
+    if (firstStarts > 0) {
+        std::printf("the first visit after a start, ms (main-thread CPU ms), range over %d starts\n", firstStarts);
+        print(firstVisits);
+        std::printf("target: every first visit under 100 ms at 10,000 posts\n");
     }
     std::printf("load average at end: %s\n", run(QStringLiteral("cat"), {QStringLiteral("/proc/loadavg")}).constData());
     if (wm.state() != QProcess::NotRunning) {

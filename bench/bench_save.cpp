@@ -5,17 +5,23 @@
 // saves, each after five characters typed into another post; the first save of each set (with
 // nothing encoded before) is shown apart. The write's own part is measured by writing the same
 // bytes again, with and without the sync; the rest of a save is encoding, of which the last
-// lines show the part that stays when nothing changed.
+// lines show the part that stays when nothing changed. Last, the first keystroke after a start
+// as the application meets it: a store started over the file, five characters typed into a
+// post and written at once (saveAndWait), timed until they are on disk (wall, and the CPU of the whole
+// process, writer thread included), then the same for a second keystroke.
 //   build/bench/bench_save [posts...]        (default: 1000 10000 50000)
 #include "bench_data.h"
+#include "store/AppSettings.h"
 #include "store/DataFile.h"
 #include "store/KestData.h"
+#include "store/KestStore.h"
 #include "store/SafeWrite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -41,6 +47,13 @@ struct Cost {
     double cpu = 0;
     double wall = 0;
 };
+
+double processCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 Cost measure(const std::function<void()>& f)
 {
@@ -70,6 +83,38 @@ void edit(KestData& data, int i)
     p.updated = p.updated.addSecs(1);
 }
 
+// Keystrokes into a store started over the data file in `folder`: each one's time until it is
+// on disk.
+struct Keystrokes {
+    Cost first, second;
+};
+Keystrokes storeKeystrokes(const QString& folder)
+{
+    QTemporaryDir home;
+    QSettings ini(home.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+    AppSettings settings(&ini);
+    KestStore::Options o;
+    o.dataDir = folder;
+    KestStore store(settings, o);
+    const qsizetype n = store.data().posts.size();
+    auto keystroke = [&](qsizetype i) {
+        const Post& p = store.data().posts.at(i % n);
+        const QUuid id = p.id;
+        const QString text = p.text + QStringLiteral("abcde");
+        QElapsedTimer e;
+        e.start();
+        const double cpu = processCpuMs();
+        store.updateText(id, text);
+        if (!store.saveAndWait())
+            qFatal("the keystroke was not written");
+        return Cost{processCpuMs() - cpu, e.nsecsElapsed() / 1e6};
+    };
+    Keystrokes k;
+    k.first = keystroke(n / 2);
+    k.second = keystroke(n / 3);
+    return k;
+}
+
 void run(int count, int rounds)
 {
     QTemporaryDir dir;
@@ -79,12 +124,14 @@ void run(int count, int rounds)
     quint64 generation = 1;
     struct Saves {
         Cost first;
+        qsizetype firstEncoded = 0; // posts the first save encoded anew
         Spread cpu, wall;
     };
     auto saves = [&](DataFile& file, KestData& data, int stride) {
         Saves s;
         edit(data, 0);
         s.first = measure([&] { file.write(data, generation++); });
+        s.firstEncoded = file.encodedAnew();
         for (int r = 1; r <= rounds; ++r) {
             edit(data, r * stride);
             const Cost c = measure([&] { file.write(data, generation++); });
@@ -105,6 +152,7 @@ void run(int count, int rounds)
     if (loaded.posts.size() != count)
         qFatal("the file did not read back");
     const Saves afterLoad = saves(reread, loaded, 104729);
+    const Keystrokes started = storeKeystrokes(dir.filePath(QStringLiteral("fresh")));
 
     // The write alone: the same bytes again, synced as a save does, and without the sync.
     QFile f(file.path());
@@ -150,7 +198,8 @@ void run(int count, int rounds)
                 bytes / 1e3 / count);
     std::printf("  first save, made in memory:     CPU %7.1f ms   wall %7.1f ms\n", inMemory.first.cpu, inMemory.first.wall);
     std::printf("  save after an edit, in memory:  CPU %s ms   wall %s ms\n", qPrintable(inMemory.cpu.text()), qPrintable(inMemory.wall.text()));
-    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms\n", afterLoad.first.cpu, afterLoad.first.wall);
+    std::printf("  first save after a load:        CPU %7.1f ms   wall %7.1f ms   (%lld posts encoded)\n",
+                afterLoad.first.cpu, afterLoad.first.wall, qlonglong(afterLoad.firstEncoded));
     std::printf("  save after an edit, loaded:     CPU %s ms   wall %s ms\n", qPrintable(afterLoad.cpu.text()), qPrintable(afterLoad.wall.text()));
     std::printf("  of which the write (synced):    CPU %s ms   wall %s ms\n", qPrintable(writeCpu.text()), qPrintable(writeWall.text()));
     std::printf("  the same write without sync:    CPU %s ms   wall %s ms\n", qPrintable(plainCpu.text()), qPrintable(plainWall.text()));
@@ -159,6 +208,10 @@ void run(int count, int rounds)
 #ifdef __GLIBC__
     std::printf("  malloc_trim after the save:     CPU %s ms\n", qPrintable(trimCpu.text()));
 #endif
+    std::printf("  store started, 1st keystroke:   CPU %7.1f ms   wall %7.1f ms to disk\n", started.first.cpu,
+        started.first.wall);
+    std::printf("  store started, 2nd keystroke:   CPU %7.1f ms   wall %7.1f ms to disk\n", started.second.cpu,
+        started.second.wall);
 }
 
 } // namespace

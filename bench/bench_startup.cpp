@@ -19,8 +19,12 @@
 // (xcompmgr, started by the bench on the same display): Today shown, unmapped, closed.
 //   xvfb-run -a bench_startup <path to kestrin> --default-profile [idle seconds]
 // Target: under 120 ms a minute in every state, with and without a compositor.
+// FocusWriter, when installed, starts in turn with kestrin's starts (on a document, to its window
+// on screen) and rests with its document open after kestrin's idle states; the output gives
+// kestrin's figures as a ratio to it, or says that it is missing.
 // KESTRIN_BENCH_SETTLE=<seconds> shortens the wait for the start's work to wind down (125 s),
 // for quick comparisons on a busy machine; the figures then include the end of that work.
+#include "FocusWriterPeer.h"
 #include "KestrinProfile.h"
 
 #include <QCoreApplication>
@@ -437,6 +441,8 @@ void measureStarts(const QString& exe, int rounds, const char* condition, const 
             prepare(*folders.last(), n);
         }
     QList<QList<double>> wall(sizes.size()), cpu(sizes.size());
+    QList<double> peerWall, peerCpu;
+    const bool peer = FocusWriterPeer::installed();
     std::printf("%s; load average %s%s\n", condition, readLoad().constData(),
                 qEnvironmentVariableIsSet("KESTRIN_BENCH_NO_BUS") ? "; no session bus (KESTRIN_BENCH_NO_BUS)" : "");
     for (int round = 0; round < rounds; ++round) {
@@ -447,11 +453,27 @@ void measureStarts(const QString& exe, int rounds, const char* condition, const 
             cpu[i] << cpuMs;
             stop(p);
         }
+        if (peer) {
+            FocusWriterPeer fw;
+            if (fw.start()) {
+                peerWall << fw.shownAfterMs();
+                peerCpu << processCpuMs(fw.pid());
+            }
+        }
     }
+    if (!peer)
+        std::printf("  %s\n", FocusWriterPeer::missing());
+    else if (!peerWall.isEmpty())
+        std::printf("  FocusWriter on a document: start to window median %7.1f ms (runs %s), CPU median %7.1f ms\n",
+            median(peerWall), qPrintable(range(peerWall)), median(peerCpu));
     for (qsizetype i = 0; i < sizes.size(); ++i)
         std::printf("  %5d posts: start to main window median %7.1f ms (runs %s), %.2fx empty; CPU median %7.1f ms, %.2fx empty\n",
                     sizes.at(i), median(wall[i]), qPrintable(range(wall[i])), median(wall[i]) / median(wall[0]),
                     median(cpu[i]), median(cpu[i]) / median(cpu[0]));
+    if (!peerWall.isEmpty())
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            std::printf("  %5d posts: %.2fx FocusWriter's start (wall), %.2fx (CPU)\n", sizes.at(i),
+                median(wall[i]) / median(peerWall), median(cpu[i]) / median(peerCpu));
     // How the start grows with the file: 50,000 posts are five times 10,000, so a start that
     // grows linearly with the file's size adds five times as much.
     const auto growth = [&](const QList<QList<double>>& v) {
@@ -498,15 +520,32 @@ int main(int argc, char** argv)
     prepare(emptyFolder, 0);
     prepare(largeFolder, posts);
     Result empty, large;
-    // Alternating, so a change in the machine's load touches both alike.
+    const bool peer = FocusWriterPeer::installed();
+    QList<double> peerStarts;
+    const QByteArray loadBefore = readLoad();
+    // Alternating, so a change in the machine's load touches all alike.
     for (int i = 0; i < 7; ++i) {
         for (auto [r, f] : {std::pair{&empty, &emptyFolder}, std::pair{&large, &largeFolder}}) {
             QProcess p;
             r->starts << startOnce(p, exe, *f);
             stop(p);
         }
+        if (peer) {
+            FocusWriterPeer fw;
+            if (fw.start())
+                peerStarts << fw.shownAfterMs();
+        }
     }
     measureIdle(empty, exe, emptyFolder, idle);
+    // FocusWriter at rest between kestrin's two data sets, with its document open.
+    double peerIdle = -1, peerIdleMain = -1, peerRss = 0;
+    if (peer) {
+        FocusWriterPeer fw;
+        if (fw.start()) {
+            peerIdle = idleFor(fw.pid(), idle, 10, &peerIdleMain);
+            peerRss = rssMB(fw.pid());
+        }
+    }
     measureIdle(large, exe, largeFolder, idle);
 
     std::printf("start to main window, empty data:  median %7.1f ms (runs %s)\n", empty.median(), qPrintable(range(empty.starts)));
@@ -516,5 +555,22 @@ int main(int argc, char** argv)
         std::printf("idle CPU, %s: Today shown %6.1f, unmapped %5.1f, closed %5.1f, other route %5.1f ms per minute\n",
                     name, r->idleToday, r->idleUnmapped, r->idleClosed, r->idleOtherRoute);
     std::printf("resident memory, empty data: %6.1f MB; %5d posts: %6.1f MB\n", empty.rss, posts, large.rss);
+    std::printf("load average before %s, after %s\n", loadBefore.constData(), readLoad().constData());
+    if (!peer) {
+        std::printf("%s\n", FocusWriterPeer::missing());
+        return 0;
+    }
+    if (!peerStarts.isEmpty()) {
+        const double fwStart = median(peerStarts);
+        std::printf(
+            "FocusWriter on a document: start to window median %7.1f ms (runs %s); kestrin %.2fx it (empty data), "
+            "%.2fx (%d posts)\n",
+            fwStart, qPrintable(range(peerStarts)), empty.median() / fwStart, large.median() / fwStart, posts);
+    }
+    if (peerIdle >= 0)
+        std::printf(
+            "idle CPU, FocusWriter with a document open: %6.1f ms per minute (main thread %.1f), %.1f MB; kestrin on "
+            "Today %.2fx it (empty data), %.2fx (%d posts)\n",
+            peerIdle, peerIdleMain, peerRss, empty.idleToday / peerIdle, large.idleToday / peerIdle, posts);
     return 0;
 }

@@ -5,8 +5,19 @@
 // /proc/<pid>/task/<pid>/stat) before and after gives milliseconds per keystroke. Each data size
 // runs with the feed preview off and on; three rounds, interleaved, so a change of the machine's
 // load touches every case alike. Prints the range over the rounds.
+// FocusWriter, when installed, types the same keys into a document of its own in every round,
+// between kestrin's cases, and each case prints its ratio to it (median over median, and the
+// range of the rounds' own ratios); without it the output says so.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window build/bin/kestrin [rounds] [sizes...]
 // (sizes default to 0 10000 50000; rounds to 3)
+// The editor at rest: --idle [seconds] first (20 by default) opens the new draft the same way
+// and, typing nothing, counts the main thread's CPU time and wakeups (the times it went to
+// sleep) per minute while the caret blinks; FocusWriter the same with its document open.
+//   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window --idle 20 build/bin/kestrin [rounds]
+//   [sizes...]
+// Targets: a key at most 1.5x FocusWriter's with the preview off and 2.5x with it on, the larger
+// sizes within 10% of no posts; at rest well under FocusWriter's CPU, the same at every size.
+#include "FocusWriterPeer.h"
 #include "KestrinProfile.h"
 
 #include <QCoreApplication>
@@ -103,10 +114,23 @@ void waitQuiet(qint64 pid, int quietMs = 1500, int maxMs = 120000)
     }
 }
 
-// Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
-double typeOnce(const QString& exe, const Profile& f)
+// The text typed: sentences with line breaks now and then, as a post is written; one key a
+// character.
+QString typedText()
 {
-    QProcess p;
+    QString text;
+    for (int i = 0; text.size() < keystrokes; ++i)
+        text += filler(60, i).trimmed() + (i % 3 == 2 ? QStringLiteral("\n") : QStringLiteral(". "));
+    text.truncate(keystrokes);
+    text.replace(QStringLiteral("📈"), QStringLiteral("up"));
+    text.truncate(keystrokes);
+    return text;
+}
+
+// Starts kestrin on the profile and opens a new draft (Ctrl+N) once the start's work is done;
+// returns its pid, 0 when it could not.
+qint64 openNewDraft(QProcess& p, const QString& exe, const Profile& f)
+{
     p.setProcessEnvironment(bench::environment(f));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p.start(exe, {});
@@ -127,40 +151,118 @@ double typeOnce(const QString& exe, const Profile& f)
     waitQuiet(pid);
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+n")});
     waitQuiet(pid);
-    // Sentences with line breaks now and then, as a post is written.
-    QString text;
-    for (int i = 0; text.size() < keystrokes; ++i)
-        text += filler(60, i).trimmed() + (i % 3 == 2 ? QStringLiteral("\n") : QStringLiteral(". "));
-    text.truncate(keystrokes);
-    text.replace(QStringLiteral("📈"), QStringLiteral("up")); // one key a character
-    text.truncate(keystrokes);
-    const double before = bench::mainThreadCpuMs(pid);
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
-    waitQuiet(pid, 1000);
-    const double after = bench::mainThreadCpuMs(pid);
+    return pid;
+}
+
+void stop(QProcess& p)
+{
     p.terminate();
     if (!p.waitForFinished(120000)) {
         p.kill();
         p.waitForFinished();
     }
-    // The typing went where it was meant to: a draft holds it after the application saved on
-    // its way out.
+}
+
+// Whether a draft holds the typed text, once the application saved on its way out.
+bool typedIntoDraft(const Profile& f, const QString& text)
+{
     bool failed = false;
     const KestData saved = DataFile(f.root.filePath(QStringLiteral("share/Kestrin")), QStringLiteral("check")).load(&failed);
-    const bool typed = std::any_of(saved.posts.cbegin(), saved.posts.cend(), [&](const Post& post) {
-        return post.status == PostStatus::draft && post.text.startsWith(text.left(40));
-    });
-    if (!typed) {
+    return std::any_of(saved.posts.cbegin(), saved.posts.cend(),
+        [&](const Post& post) { return post.status == PostStatus::draft && post.text.startsWith(text.left(40)); });
+}
+
+// Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
+double typeOnce(const QString& exe, const Profile& f)
+{
+    QProcess p;
+    const qint64 pid = openNewDraft(p, exe, f);
+    const QString text = typedText();
+    const double before = bench::mainThreadCpuMs(pid);
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
+    waitQuiet(pid, 1000);
+    const double after = bench::mainThreadCpuMs(pid);
+    stop(p);
+    // The typing went where it was meant to.
+    if (!typedIntoDraft(f, text)) {
         std::fprintf(stderr, "note: no draft holds the typed text; the keys went elsewhere\n");
         return -1;
     }
     return (after - before) / keystrokes;
 }
 
-QString range(QList<double> v)
+// The same keys into FocusWriter's document; -1 when it did not start.
+double typeFocusWriter()
+{
+    bench::FocusWriterPeer fw;
+    if (!fw.start())
+        return -1;
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fw.window()});
+    waitQuiet(fw.pid());
+    const double before = bench::mainThreadCpuMs(fw.pid());
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), typedText()});
+    waitQuiet(fw.pid(), 1000);
+    const double after = bench::mainThreadCpuMs(fw.pid());
+    return (after - before) / keystrokes;
+}
+
+struct Rest {
+    double cpuPerMinute = -1, wakeupsPerMinute = -1;
+};
+
+// The main thread's CPU time and wakeups per minute over `seconds`, after a few seconds more
+// for what the last change started (the caret's first blinks included).
+Rest restOf(qint64 pid, int seconds)
+{
+    QThread::sleep(3);
+    // The scheduler's own count, in nanoseconds: the ticks of the stat file miss most of a
+    // thread that wakes briefly twice a second.
+    const double cpu0 = bench::taskCpuMs(pid, pid);
+    const qint64 woke0 = bench::mainThreadSwitches(pid);
+    QThread::sleep(seconds);
+    return {(bench::taskCpuMs(pid, pid) - cpu0) * 60.0 / seconds,
+        double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds};
+}
+
+Rest restOnce(const QString& exe, const Profile& f, int seconds)
+{
+    QProcess p;
+    const qint64 pid = openNewDraft(p, exe, f);
+    const Rest r = restOf(pid, seconds);
+    stop(p);
+    return r;
+}
+
+Rest restFocusWriter(int seconds)
+{
+    bench::FocusWriterPeer fw;
+    if (!fw.start())
+        return {};
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fw.window()});
+    waitQuiet(fw.pid());
+    return restOf(fw.pid(), seconds);
+}
+
+double median(QList<double> v)
 {
     std::sort(v.begin(), v.end());
-    return QStringLiteral("%1-%2").arg(v.first(), 0, 'f', 1).arg(v.last(), 0, 'f', 1);
+    return v.value(v.size() / 2);
+}
+
+QString range(QList<double> v, int decimals = 1)
+{
+    std::sort(v.begin(), v.end());
+    return QStringLiteral("%1-%2").arg(v.first(), 0, 'f', decimals).arg(v.last(), 0, 'f', decimals);
+}
+
+// Each round's own ratio, kestrin over FocusWriter, as a range.
+QString ratios(const QList<double>& ours, const QList<double>& peer)
+{
+    QList<double> r;
+    for (qsizetype i = 0; i < std::min(ours.size(), peer.size()); ++i)
+        if (ours.at(i) > 0 && peer.at(i) > 0)
+            r << ours.at(i) / peer.at(i);
+    return r.isEmpty() ? QStringLiteral("-") : range(r, 2);
 }
 
 } // namespace
@@ -168,9 +270,21 @@ QString range(QList<double> v)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
+    QStringList args = app.arguments();
+    int idleSeconds = 0;
+    if (args.size() > 2 && args.at(1) == QStringLiteral("--idle")) {
+        bool number = false;
+        idleSeconds = args.at(2).toInt(&number);
+        if (number)
+            args.remove(1, 2);
+        else {
+            idleSeconds = 20;
+            args.remove(1);
+        }
+        idleSeconds = std::max(5, idleSeconds);
+    }
     if (args.size() < 2) {
-        std::fprintf(stderr, "usage: bench_typing_window <path to kestrin> [rounds] [sizes...]\n");
+        std::fprintf(stderr, "usage: bench_typing_window [--idle [seconds]] <path to kestrin> [rounds] [sizes...]\n");
         return 2;
     }
     const QString exe = args.at(1);
@@ -185,6 +299,7 @@ int main(int argc, char** argv)
         sizes << args.at(i).toInt();
     if (sizes.isEmpty())
         sizes = {0, 10000, 50000};
+    const bool peer = bench::FocusWriterPeer::installed();
 
     // A window manager, as on a desktop: focus and activation go through it.
     QProcess wm;
@@ -193,14 +308,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "note: openbox did not start; measuring without a window manager\n");
     QThread::sleep(1);
 
+    const QByteArray loadBefore = bench::loadAverage();
     std::map<std::pair<int, bool>, std::unique_ptr<Profile>> profiles;
-    std::map<std::pair<int, bool>, QList<double>> results;
+    std::map<std::pair<int, bool>, QList<double>> results, wakeups;
+    QList<double> fwResults, fwWakeups;
     for (int n : sizes)
         for (bool preview : {false, true})
             profiles[{n, preview}] = makeProfile(n, preview);
     for (int r = 0; r < rounds; ++r) {
         for (int n : sizes) {
             for (bool preview : {false, true}) {
+                if (idleSeconds > 0) {
+                    const Rest rest = restOnce(exe, *profiles[{n, preview}], idleSeconds);
+                    results[{n, preview}] << rest.cpuPerMinute;
+                    wakeups[{n, preview}] << rest.wakeupsPerMinute;
+                    std::fprintf(stderr,
+                        "round %d, %6d posts, preview %-3s: at rest %6.1f ms, %5.0f wakeups a minute\n", r + 1, n,
+                        preview ? "on" : "off", rest.cpuPerMinute, rest.wakeupsPerMinute);
+                    continue;
+                }
                 // The drafts of earlier rounds stay in the profile: two or three posts more.
                 double ms = -1;
                 for (int attempt = 0; attempt < 3 && ms < 0; ++attempt)
@@ -209,26 +335,67 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "round %d, %6d posts, preview %-3s: %6.2f ms per keystroke\n", r + 1, n,
                              preview ? "on" : "off", ms);
             }
+            // FocusWriter between the sizes, so it meets the load kestrin's cases meet.
+            if (peer && n == sizes.at(r % sizes.size())) {
+                if (idleSeconds > 0) {
+                    const Rest rest = restFocusWriter(idleSeconds);
+                    fwResults << rest.cpuPerMinute;
+                    fwWakeups << rest.wakeupsPerMinute;
+                    std::fprintf(stderr, "round %d, FocusWriter: at rest %6.1f ms, %5.0f wakeups a minute\n", r + 1,
+                        rest.cpuPerMinute, rest.wakeupsPerMinute);
+                } else {
+                    fwResults << typeFocusWriter();
+                    std::fprintf(stderr, "round %d, FocusWriter: %6.2f ms per keystroke\n", r + 1, fwResults.last());
+                }
+            }
         }
     }
     wm.terminate();
     wm.waitForFinished(5000);
 
+    std::printf("load average before %s, after %s\n", loadBefore.constData(), bench::loadAverage().constData());
+    if (!peer)
+        std::printf("%s\n", bench::FocusWriterPeer::missing());
+    const double fw = peer ? median(fwResults) : 0;
+    if (idleSeconds > 0) {
+        std::printf(
+            "the editor at rest, a new draft open, nothing typed: main-thread CPU ms and wakeups per minute over "
+            "%d s (%d rounds):\n",
+            idleSeconds, rounds);
+        if (peer)
+            std::printf("  FocusWriter, a document open: %s ms (median %.0f), %s wakeups (median %.0f)\n",
+                qPrintable(range(fwResults, 0)), fw, qPrintable(range(fwWakeups, 0)), median(fwWakeups));
+        for (bool preview : {false, true})
+            for (int n : sizes) {
+                const QList<double>& v = results[{n, preview}];
+                std::printf("  preview %-3s %6d posts: %s ms (median %.0f), %s wakeups (median %.0f)",
+                    preview ? "on" : "off", n, qPrintable(range(v, 0)), median(v),
+                    qPrintable(range(wakeups[{n, preview}], 0)), median(wakeups[{n, preview}]));
+                if (peer)
+                    std::printf("; %.2fx FocusWriter (rounds %s)", median(v) / fw, qPrintable(ratios(v, fwResults)));
+                std::printf("\n");
+            }
+        std::printf(
+            "targets: the caret's blinks only (120 a minute), the same at every size, well under FocusWriter\n");
+        return 0;
+    }
     std::printf("main-thread CPU per keystroke, %d keys typed with xdotool into a new draft (%d rounds):\n", keystrokes,
                 rounds);
+    if (peer)
+        std::printf(
+            "  FocusWriter, the same keys into a document: %s ms (median %.2f)\n", qPrintable(range(fwResults)), fw);
     for (bool preview : {false, true}) {
-        const double none = [&] {
-            QList<double> v = results[{sizes.first(), preview}];
-            std::sort(v.begin(), v.end());
-            return v.value(v.size() / 2);
-        }();
+        const double none = median(results[{sizes.first(), preview}]);
         for (int n : sizes) {
-            QList<double> v = results[{n, preview}];
-            std::sort(v.begin(), v.end());
-            std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size)\n", preview ? "on" : "off", n,
-                        qPrintable(range(v)), v.value(v.size() / 2), none > 0 ? v.value(v.size() / 2) / none : 0.0);
+            const QList<double>& v = results[{n, preview}];
+            std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size", preview ? "on" : "off", n,
+                qPrintable(range(v)), median(v), none > 0 ? median(v) / none : 0.0);
+            if (peer)
+                std::printf(", %.2fx FocusWriter, rounds %s", median(v) / fw, qPrintable(ratios(v, fwResults)));
+            std::printf(")\n");
         }
     }
-    std::printf("targets: preview off <= 4.5 ms, preview on <= 7.5 ms; the larger sizes within 10%% of no posts\n");
+    std::printf(
+        "targets: preview off <= 1.5x FocusWriter, preview on <= 2.5x; the larger sizes within 10%% of no posts\n");
     return 0;
 }

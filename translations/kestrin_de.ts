@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d Wörter</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d von %d Beiträgen diese Woche</translation>
+        <translation>
+            <numerusform>%d von %d Beitrag diese Woche</numerusform>
+            <numerusform>%d von %d Beiträgen diese Woche</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>
@@ -2737,11 +2740,11 @@
     </message>
     <message>
         <source>Notifications unavailable</source>
-        <translation>Mitteilungen nicht verfügbar</translation>
+        <translation>Benachrichtigungen nicht verfügbar</translation>
     </message>
     <message>
         <source>No notification service could show your reminders. Kestrin tries again while a reminder is due.</source>
-        <translation>Kein Mitteilungsdienst konnte deine Erinnerungen anzeigen. Kestrin versucht es erneut, solange eine Erinnerung fällig ist.</translation>
+        <translation>Kein Benachrichtigungsdienst konnte deine Erinnerungen anzeigen. Kestrin versucht es erneut, solange eine Erinnerung fällig ist.</translation>
     </message>
     <message>
         <source>No sound output. Connect speakers or headphones, then pick a track again.</source>
@@ -2790,6 +2793,38 @@
     <message>
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux bietet keine Möglichkeit, ein Fenster vor der Bildschirmfreigabe zu verbergen.</translation>
+    </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>Der Rest dieser Antwort ist weggelassen: Sie war zu lang, um sie hier zu zeigen.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Der Ordner ließ sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Dieser Computer konnte den Ordner nicht öffnen. Kopiere seinen Pfad und öffne ihn in deinem Dateimanager.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Auf diesem Computer antwortet kein Benachrichtigungsdienst.</translation>
+    </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Richte einen KI-Coach ein, um deine eigene Strategie zu bekommen</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Sobald er eingerichtet ist, schreibt dein Coach in etwa 30 Sekunden deine Positionierung, Themensäulen und Beitragsideen für dein Ziel. Außerdem prüft er deine Entwürfe, bevor du postest. Auf diesem Computer nutzt du dafür ChatGPT oder Claude mit deinem eigenen API-Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Sobald er eingerichtet ist, schreibt dein Coach in etwa 30 Sekunden deine Positionierung, Themensäulen und Beitragsideen für dein Ziel. Außerdem prüft er deine Entwürfe, bevor du postest. Für den kostenlosen Coach installierst du den unten genannten lokalen Modellserver; oder du nutzt ChatGPT oder Claude mit deinem eigenen API-Schlüssel.</translation>
     </message>
 </context>
 <context>

@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d palabras</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d de %d posts esta semana</translation>
+        <translation>
+            <numerusform>%d de %d post esta semana</numerusform>
+            <numerusform>%d de %d posts esta semana</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>
@@ -2790,6 +2793,38 @@
     <message>
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux no ofrece ninguna forma de ocultar una ventana al compartir la pantalla.</translation>
+    </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>El resto de esta respuesta se ha omitido: era demasiado larga para mostrarla aquí.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>No se pudo abrir la carpeta</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Este ordenador no pudo abrir la carpeta. Copia su ubicación y ábrela en tu gestor de archivos.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copiar ubicación</translation>
+    </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Ningún servicio de notificaciones responde en este ordenador.</translation>
+    </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configura un coach de IA para obtener tu propia estrategia</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Una vez configurado, tu coach escribe tu posicionamiento, tus pilares de contenido e ideas de posts para tu objetivo en unos 30 segundos. También revisa tus borradores antes de publicar. En este ordenador, usa ChatGPT o Claude con tu propia clave de API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Una vez configurado, tu coach escribe tu posicionamiento, tus pilares de contenido e ideas de posts para tu objetivo en unos 30 segundos. También revisa tus borradores antes de publicar. Para el coach gratuito, instala el servidor de modelos local que se indica abajo; o usa ChatGPT o Claude con tu propia clave de API.</translation>
     </message>
 </context>
 <context>

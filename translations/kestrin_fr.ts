@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d mots</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d posts sur %d cette semaine</translation>
+        <translation>
+            <numerusform>%d sur %d post cette semaine</numerusform>
+            <numerusform>%d sur %d posts cette semaine</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>
@@ -2790,6 +2793,38 @@
     <message>
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>Linux ne permet pas de masquer une fenêtre lors du partage d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>La suite de cette réponse est omise : elle était trop longue pour être affichée ici.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Impossible d&apos;ouvrir le dossier</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Cet ordinateur n&apos;a pas pu ouvrir le dossier. Copiez son emplacement et ouvrez-le dans votre gestionnaire de fichiers.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copier l&apos;emplacement</translation>
+    </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Aucun service de notifications ne répond sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configurez un coach IA pour obtenir votre propre stratégie</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Une fois configuré, votre coach rédige votre positionnement, vos piliers de contenu et des idées de posts pour votre objectif en 30 secondes environ. Il relit aussi vos brouillons avant publication. Sur cet ordinateur, utilisez ChatGPT ou Claude avec votre propre clé API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Une fois configuré, votre coach rédige votre positionnement, vos piliers de contenu et des idées de posts pour votre objectif en 30 secondes environ. Il relit aussi vos brouillons avant publication. Pour le coach gratuit, installez le serveur de modèles local indiqué ci-dessous ; ou utilisez ChatGPT ou Claude avec votre propre clé API.</translation>
     </message>
 </context>
 <context>

@@ -2295,9 +2295,12 @@
         <source>%d / %d words</source>
         <translation>%d / %d palavras</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%d of %d posts this week</source>
-        <translation>%d de %d posts nesta semana</translation>
+        <translation>
+            <numerusform>%d de %d post nesta semana</numerusform>
+            <numerusform>%d de %d posts nesta semana</numerusform>
+        </translation>
     </message>
     <message>
         <source>1 scheduled</source>
@@ -2790,6 +2793,38 @@
     <message>
         <source>Linux offers no way to hide a window from screen sharing.</source>
         <translation>O Linux não oferece nenhuma forma de ocultar uma janela do compartilhamento de tela.</translation>
+    </message>
+    <message>
+        <source>The rest of this answer is left out: it was too long to show here.</source>
+        <translation>O resto desta resposta foi omitido: era longa demais para ser mostrada aqui.</translation>
+    </message>
+    <message>
+        <source>The folder couldn&apos;t be opened</source>
+        <translation>Não foi possível abrir a pasta</translation>
+    </message>
+    <message>
+        <source>This computer couldn&apos;t open the folder. Copy its location and open it in your file manager.</source>
+        <translation>Este computador não conseguiu abrir a pasta. Copie o caminho dela e abra-a no seu gerenciador de arquivos.</translation>
+    </message>
+    <message>
+        <source>Copy location</source>
+        <translation>Copiar caminho</translation>
+    </message>
+    <message>
+        <source>No notification service answers on this computer.</source>
+        <translation>Nenhum serviço de notificações responde neste computador.</translation>
+    </message>
+    <message>
+        <source>Set up an AI coach to get your own strategy</source>
+        <translation>Configure um coach de IA para ter sua própria estratégia</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. On this computer, use ChatGPT or Claude with your own API key.</source>
+        <translation>Depois de configurado, seu coach escreve seu posicionamento, seus pilares de conteúdo e ideias de posts para o seu objetivo em cerca de 30 segundos. Ele também revisa seus rascunhos antes de você publicar. Neste computador, use o ChatGPT ou o Claude com sua própria chave de API.</translation>
+    </message>
+    <message>
+        <source>Once it&apos;s set up, your coach writes your positioning, content pillars and post ideas for your goal in about 30 seconds. It also reviews your drafts before you post. For the free coach, install the local model server named below; or use ChatGPT or Claude with your own API key.</source>
+        <translation>Depois de configurado, seu coach escreve seu posicionamento, seus pilares de conteúdo e ideias de posts para o seu objetivo em cerca de 30 segundos. Ele também revisa seus rascunhos antes de você publicar. Para o coach gratuito, instale o servidor de modelos local indicado abaixo; ou use o ChatGPT ou o Claude com sua própria chave de API.</translation>
     </message>
 </context>
 <context>

@@ -150,40 +150,51 @@ KeyStoreResult AI::removeKey(AIProvider provider)
     return r;
 }
 
-AIStream* AI::stream(const Conversation& messages, double temperature, QObject* parent)
+AIStream* AI::stream(const Conversation& messages, double temperature, QObject* parent, qsizetype answerLimit)
 {
+    AIStream* s = nullptr;
     switch (m_provider) {
     case AIProvider::anthropic:
-        return AnthropicBackend::stream(*m_nam, m_endpoints, messages, m_anthropicModel, key(AIProvider::anthropic),
-                                        parent);
+        s = AnthropicBackend::stream(
+            *m_nam, m_endpoints, messages, m_anthropicModel, key(AIProvider::anthropic), parent);
+        break;
     case AIProvider::openai:
-        return OpenAIBackend::stream(*m_nam, m_endpoints, messages, m_openaiModel, key(AIProvider::openai), parent);
-    case AIProvider::local:
-        return LocalBackend::stream(m_engine, messages, temperature, parent);
+        s = OpenAIBackend::stream(*m_nam, m_endpoints, messages, m_openaiModel, key(AIProvider::openai), parent);
+        break;
+    case AIProvider::local: s = LocalBackend::stream(m_engine, messages, temperature, parent); break;
     }
-    // Not reached: every provider is handled above.
-    auto* s = new AIStream(parent);
-    s->startLater([s] { s->fail(CoachError::notInstalled()); });
+    if (!s) {
+        // Not reached: every provider is handled above.
+        s = new AIStream(parent);
+        s->startLater([s] { s->fail(CoachError::notInstalled()); });
+    }
+    // The backends build their request on the next turn, so they read the limit from here.
+    s->setAnswerLimit(answerLimit);
     return s;
 }
 
 AIJsonReply* AI::json(const QString& system, const QString& user, const JsonSchema& schema, double temperature,
-                      QObject* parent)
+    QObject* parent, qsizetype answerLimit)
 {
+    AIJsonReply* r = nullptr;
     if (isReady()) {
         switch (m_provider) {
         case AIProvider::anthropic:
-            return AnthropicBackend::json(*m_nam, m_endpoints, system, user, schema, m_anthropicModel,
-                                          key(AIProvider::anthropic), parent);
+            r = AnthropicBackend::json(
+                *m_nam, m_endpoints, system, user, schema, m_anthropicModel, key(AIProvider::anthropic), parent);
+            break;
         case AIProvider::openai:
-            return OpenAIBackend::json(*m_nam, m_endpoints, system, user, schema, m_openaiModel,
-                                       key(AIProvider::openai), parent);
-        case AIProvider::local:
-            return LocalBackend::json(m_engine, system, user, schema, temperature, parent);
+            r = OpenAIBackend::json(
+                *m_nam, m_endpoints, system, user, schema, m_openaiModel, key(AIProvider::openai), parent);
+            break;
+        case AIProvider::local: r = LocalBackend::json(m_engine, system, user, schema, temperature, parent); break;
         }
     }
-    auto* r = new AIJsonReply(parent);
-    r->startLater([r] { r->fail(CoachError::notInstalled()); });
+    if (!r) {
+        r = new AIJsonReply(parent);
+        r->startLater([r] { r->fail(CoachError::notInstalled()); });
+    }
+    r->setAnswerLimit(answerLimit);
     return r;
 }
 

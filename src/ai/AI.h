@@ -10,6 +10,7 @@
 // Failures arrive as CoachError; a cancelled job says nothing.
 #include "ai/AIProvider.h"
 #include "ai/AIStream.h"
+#include "store/Caps.h"
 #include "ai/ChatMessage.h"
 #include "ai/CloudEndpoints.h"
 #include "platform/KeyStore.h"
@@ -68,10 +69,14 @@ public:
 
     // A streamed reply from the active provider. No readiness check: a cloud provider without
     // a key answers with its own refusal. The temperature reaches the local provider only.
-    AIStream* stream(const Conversation& messages, double temperature, QObject* parent = nullptr);
+    // answerLimit is the longest answer, in characters, that the asking place shows (see
+    // AIJob::setAnswerLimit): the provider is asked for no more, and the stream ends there.
+    AIStream* stream(const Conversation& messages, double temperature, QObject* parent = nullptr,
+        qsizetype answerLimit = Caps::answerChars);
     // An answer shaped by the schema; fails with notInstalled (sending nothing) when not ready.
+    // A structured answer larger than answerLimit characters of JSON ends with tooLarge.
     AIJsonReply* json(const QString& system, const QString& user, const JsonSchema& schema, double temperature,
-                      QObject* parent = nullptr);
+        QObject* parent = nullptr, qsizetype answerLimit = Caps::structuredChars);
     // The model ids this key may use with a provider, in display order; empty for local. Reads
     // nothing of the current choice: the key form validates a key before saving it.
     AIModelsReply* models(AIProvider provider, const QString& key, QObject* parent = nullptr) const;

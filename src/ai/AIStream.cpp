@@ -4,7 +4,9 @@
 
 #include "ai/Http.h"
 
+#include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <QtGlobal>
 
 namespace kest {
@@ -24,6 +26,21 @@ qsizetype utf8Size(const QString& text)
 } // namespace
 
 static_assert(AIStream::answerSizeCap == HTTP::fetchBodyCap, "a streamed and a fetched answer share one cap");
+
+// Without a place's limit, a job is bounded only by the size cap.
+AIJob::AIJob(QObject* parent)
+    : QObject(parent)
+    , m_answerLimit(HTTP::fetchBodyCap)
+{
+}
+
+int AIJob::tokenLimit() const { return int(std::clamp<qsizetype>(m_answerLimit / 2, 256, 16000)); }
+
+qsizetype AIJob::wireLimit() const
+{
+    // A character takes up to three bytes in UTF-8, and escaping in a JSON string at most doubles it.
+    return std::min(HTTP::fetchBodyCap, 6 * m_answerLimit + 64 * 1024);
+}
 
 int AIJob::answerTimeLimitMs() { return s_answerTimeLimitMs; }
 
@@ -88,6 +105,21 @@ void AIStream::emitChunk(const QString& text)
         qWarning("AI: the streamed answer passed %lld MB; the request was ended", qlonglong(answerSizeCap >> 20));
         return fail(CoachError::tooLarge());
     }
+    if (m_chars + text.size() > answerLimit()) {
+        // More than the place shows: the answer ends here, as if the model had stopped.
+        QString head = text.first(std::max<qsizetype>(0, answerLimit() - m_chars));
+        if (!head.isEmpty() && head.back().isHighSurrogate())
+            head.chop(1);
+        m_chars += head.size();
+        m_cut = true;
+        QPointer<AIStream> self(this);
+        if (!head.isEmpty())
+            Q_EMIT chunk(head);
+        if (self)
+            complete();
+        return;
+    }
+    m_chars += text.size();
     Q_EMIT chunk(text);
 }
 

@@ -10,6 +10,11 @@
 // job ends with CoachError::timeout() when it is still running after answerTimeLimitMs(), and a
 // stream ends with CoachError::tooLarge() when its reply grows past answerSizeCap. A server
 // that trickles or never stops can therefore neither keep the interface busy nor fill memory.
+//
+// Each job also carries the length of answer its place can show (setAnswerLimit): the backends
+// ask the provider for no more tokens than that holds, a stream ends normally (wasCut()) once
+// its text reaches it, and a JSON answer may be only so large. What is never shown is then
+// neither waited for, nor kept, nor laid out.
 #include "ai/CoachError.h"
 
 #include <QByteArray>
@@ -39,6 +44,17 @@ public:
     // For the backends: run work on the next turn unless cancelled by then, watch the transfer
     // it starts, and end the job with an error.
     void startLater(std::function<void()> work);
+
+    // The longest answer the asking place shows, in characters; set before the work starts
+    // (AI sets it for every request; without it only the size cap bounds the answer).
+    void setAnswerLimit(qsizetype chars) { m_answerLimit = chars; }
+    qsizetype answerLimit() const { return m_answerLimit; }
+    // The most output tokens a provider is asked for: a token holds about four characters in
+    // English and fewer in other scripts, so half the characters leaves room for every language.
+    int tokenLimit() const;
+    // The most bytes a whole (non-streamed) answer may have on the wire: its text, escaped in
+    // the provider's envelope, with room for that envelope.
+    qsizetype wireLimit() const;
     void setTransfer(HttpTransfer* transfer);
     void fail(const CoachError& error);
 
@@ -46,13 +62,14 @@ Q_SIGNALS:
     void failed(const kest::CoachError& error);
 
 protected:
-    explicit AIJob(QObject* parent) : QObject(parent) {}
+    explicit AIJob(QObject* parent);
     // Marks the job done and silences its transfer; false when it already was.
     bool close();
 
 private:
     QPointer<HttpTransfer> m_transfer;
     QTimer* m_deadline = nullptr;
+    qsizetype m_answerLimit;
     bool m_done = false;
 };
 
@@ -63,6 +80,8 @@ public:
 
     // The whole reply may be this large in UTF-8, like a fetched answer.
     static constexpr qsizetype answerSizeCap = 8 * 1024 * 1024;
+    // Whether the stream ended because its text reached the answer limit.
+    bool wasCut() const { return m_cut; }
 
     // For the backends.
     void emitChunk(const QString& text);
@@ -75,6 +94,8 @@ Q_SIGNALS:
 
 private:
     qsizetype m_size = 0; // UTF-8 bytes handed on so far
+    qsizetype m_chars = 0; // UTF-16 units handed on so far
+    bool m_cut = false;
 };
 
 class AIJsonReply final : public AIJob {

@@ -15,7 +15,6 @@ namespace {
 
 const QByteArray apiVersion = "2026-10-21";
 const QByteArray fallbackBeta = "server-side-fallback-2026-07-01";
-constexpr int maxTokens = 16000;
 
 QString refusalText() { return L(QStringLiteral("Claude declined this request.")); }
 
@@ -86,10 +85,8 @@ AIStream* stream(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, co
         if (auto refused = HTTP::refuseKey(url, key))
             return s->fail(*refused);
         const auto [system, rest] = HTTP::splitSystem(conversation);
-        QJsonObject body{{QStringLiteral("model"), model},
-                         {QStringLiteral("max_tokens"), maxTokens},
-                         {QStringLiteral("stream"), true},
-                         {QStringLiteral("messages"), toJson(rest)}};
+        QJsonObject body{{QStringLiteral("model"), model}, {QStringLiteral("max_tokens"), s->tokenLimit()},
+            {QStringLiteral("stream"), true}, {QStringLiteral("messages"), toJson(rest)}};
         if (!system.isEmpty())
             body.insert(QStringLiteral("system"), system);
         QNetworkRequest req = baseRequest(url, timeout, key);
@@ -120,11 +117,10 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
             return r->fail(*refused);
         const QJsonObject format{{QStringLiteral("type"), QStringLiteral("json_schema")},
                                  {QStringLiteral("schema"), Schema::strict(schema)}};
-        QJsonObject body{{QStringLiteral("model"), model},
-                         {QStringLiteral("max_tokens"), maxTokens},
-                         {QStringLiteral("system"), system},
-                         {QStringLiteral("messages"), QJsonArray{ChatMessage::user(user).toJson()}},
-                         {QStringLiteral("output_config"), QJsonObject{{QStringLiteral("format"), format}}}};
+        QJsonObject body{{QStringLiteral("model"), model}, {QStringLiteral("max_tokens"), r->tokenLimit()},
+            {QStringLiteral("system"), system},
+            {QStringLiteral("messages"), QJsonArray{ChatMessage::user(user).toJson()}},
+            {QStringLiteral("output_config"), QJsonObject{{QStringLiteral("format"), format}}}};
         QNetworkRequest req = baseRequest(url, timeout, key);
         addFallback(body, req, model);
         r->setTransfer(HTTP::fetchJson(
@@ -145,7 +141,8 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
                 if (text.isEmpty())
                     return r->fail(CoachError::server(L(QStringLiteral("The coach didn't answer. Try again."))));
                 r->complete(text.toUtf8());
-            }));
+            },
+            r->wireLimit()));
     });
     return r;
 }

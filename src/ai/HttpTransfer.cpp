@@ -200,7 +200,7 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
 }
 
 HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
-                    const QByteArray& body, FetchFn onDone)
+    const QByteArray& body, FetchFn onDone, qsizetype cap)
 {
     struct State {
         QByteArray buffer;
@@ -209,8 +209,8 @@ HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, 
     auto st = std::make_shared<State>();
     st->transfer = HttpTransfer::start(
         nam, request, verb, body,
-        [st](QByteArrayView bytes) {
-            if (st->buffer.size() + bytes.size() > fetchBodyCap) {
+        [st, cap = std::min(cap, fetchBodyCap)](QByteArrayView bytes) {
+            if (st->buffer.size() + bytes.size() > cap) {
                 st->buffer = QByteArray();
                 if (st->transfer)
                     st->transfer->fail(CoachError::tooLarge());
@@ -218,27 +218,27 @@ HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, 
             }
             st->buffer.append(bytes);
         },
-        [st, onDone = std::move(onDone)](const std::optional<CoachError>& error) {
-            onDone(error, st->buffer);
-        });
+        [st, onDone = std::move(onDone)](const std::optional<CoachError>& error) { onDone(error, st->buffer); });
     return st->transfer;
 }
 
 HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
-                        const QByteArray& body, std::function<void(const CoachError& error)> onFail,
-                        std::function<void(const QJsonDocument& doc)> onJson)
+    const QByteArray& body, std::function<void(const CoachError& error)> onFail,
+    std::function<void(const QJsonDocument& doc)> onJson, qsizetype cap)
 {
-    return fetch(nam, request, verb, body,
-                 [onFail = std::move(onFail), onJson = std::move(onJson)](const std::optional<CoachError>& error,
-                                                                          const QByteArray& answer) {
-                     if (error)
-                         return onFail(*error);
-                     QJsonParseError pe;
-                     const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
-                     if (pe.error != QJsonParseError::NoError)
-                         return onFail(CoachError::parse(pe.errorString()));
-                     onJson(doc);
-                 });
+    return fetch(
+        nam, request, verb, body,
+        [onFail = std::move(onFail), onJson = std::move(onJson)](
+            const std::optional<CoachError>& error, const QByteArray& answer) {
+            if (error)
+                return onFail(*error);
+            QJsonParseError pe;
+            const QJsonDocument doc = QJsonDocument::fromJson(answer, &pe);
+            if (pe.error != QJsonParseError::NoError)
+                return onFail(CoachError::parse(pe.errorString()));
+            onJson(doc);
+        },
+        cap);
 }
 
 } // namespace HTTP

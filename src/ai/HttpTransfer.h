@@ -12,6 +12,7 @@
 // ended or been stopped; owners hold it by QPointer and never delete it themselves, which makes
 // it safe for a callback to destroy the owner while the transfer is still on the stack.
 #include "ai/CoachError.h"
+#include "ai/Http.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -87,14 +88,15 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
 
 // Sends the request and hands the whole 200 body to onDone, or the error.
 using FetchFn = std::function<void(const std::optional<CoachError>& error, const QByteArray& body)>;
+// A body larger than `cap` bytes ends the request with CoachError::tooLarge().
 HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
-                    const QByteArray& body, FetchFn onDone);
+    const QByteArray& body, FetchFn onDone, qsizetype cap = fetchBodyCap);
 
 // Sends the request and hands the 200 body, parsed as JSON, to onJson; a transport failure,
 // another status or a body that is no JSON goes to onFail instead.
 HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
-                        const QByteArray& body, std::function<void(const CoachError& error)> onFail,
-                        std::function<void(const QJsonDocument& doc)> onJson);
+    const QByteArray& body, std::function<void(const CoachError& error)> onFail,
+    std::function<void(const QJsonDocument& doc)> onJson, qsizetype cap = fetchBodyCap);
 
 // The payload of one line, or nothing when it is not a "data:" line (case-sensitive, column 0).
 std::optional<QString> ssePayload(const QString& line);

@@ -64,8 +64,9 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                 if (!eng)
                     return s->fail(CoachError::notInstalled());
                 QJsonObject body = baseBody(eng->model(), true);
-                body.insert(QStringLiteral("options"), QJsonObject{{QStringLiteral("temperature"), temperature},
-                                                                   {QStringLiteral("num_ctx"), contextTokens}});
+                body.insert(QStringLiteral("options"),
+                    QJsonObject{{QStringLiteral("temperature"), temperature},
+                        {QStringLiteral("num_ctx"), contextTokens}, {QStringLiteral("num_predict"), s->tokenLimit()}});
                 body.insert(QStringLiteral("messages"), toJson(conversation));
 
                 struct Reading {
@@ -152,16 +153,16 @@ AIJsonReply* json(CoachEngine& engine, const QString& system, const QString& use
                 QJsonObject body = baseBody(eng->model(), false);
                 // The local server takes the schema as it is: no strict rewriting.
                 body.insert(QStringLiteral("format"), schema);
-                body.insert(QStringLiteral("options"), QJsonObject{{QStringLiteral("temperature"), temperature},
-                                                                   {QStringLiteral("seed"), jsonSeed},
-                                                                   {QStringLiteral("num_ctx"), contextTokens}});
+                body.insert(QStringLiteral("options"),
+                    QJsonObject{{QStringLiteral("temperature"), temperature}, {QStringLiteral("seed"), jsonSeed},
+                        {QStringLiteral("num_ctx"), contextTokens}, {QStringLiteral("num_predict"), r->tokenLimit()}});
                 body.insert(QStringLiteral("messages"),
                             QJsonArray{ChatMessage::system(system).toJson(), ChatMessage::user(user).toJson()});
                 r->setTransfer(HTTP::fetchJson(
                     eng->network(), chatRequest(eng->endpoint()), "POST",
                     QJsonDocument(body).toJson(QJsonDocument::Compact),
-            [r](const CoachError& error) { r->fail(error); },
-            [r](const QJsonDocument& doc) {
+                    [r](const CoachError& error) { r->fail(error); },
+                    [r](const QJsonDocument& doc) {
                         const QJsonObject o = doc.object();
                         const QJsonValue err = o.value(QStringLiteral("error"));
                         if (err.isString())
@@ -171,7 +172,8 @@ AIJsonReply* json(CoachEngine& engine, const QString& system, const QString& use
                         if (content.isString())
                             return r->complete(content.toString().toUtf8()); // possibly empty
                         r->fail(CoachError::server(L(QStringLiteral("The coach didn't answer. Try again."))));
-                    }));
+                    },
+                    r->wireLimit()));
             },
             [r] { return !r->isDone(); });
     });

@@ -44,9 +44,9 @@ AIStream* stream(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, co
     s->startLater([s, n, url, timeout, conversation, model, key] {
         if (auto refused = HTTP::refuseKey(url, key))
             return s->fail(*refused);
-        const QJsonObject body{{QStringLiteral("model"), model},
-                               {QStringLiteral("stream"), true},
-                               {QStringLiteral("messages"), toJson(conversation)}};
+        const QJsonObject body{{QStringLiteral("model"), model}, {QStringLiteral("stream"), true},
+            {QStringLiteral("max_completion_tokens"), s->tokenLimit()},
+            {QStringLiteral("messages"), toJson(conversation)}};
         // A refusal arrives as "refusal" deltas instead of content. Ending such a stream
         // normally would store an empty reply as a success, so it ends with the refusal text,
         // as a refused JSON answer does.
@@ -103,13 +103,13 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
         const QJsonObject jsonSchema{{QStringLiteral("name"), QStringLiteral("result")},
                                      {QStringLiteral("strict"), true},
                                      {QStringLiteral("schema"), Schema::strict(schema)}};
-        const QJsonObject body{
-            {QStringLiteral("model"), model},
+        const QJsonObject body{{QStringLiteral("model"), model},
+            {QStringLiteral("max_completion_tokens"), r->tokenLimit()},
             {QStringLiteral("messages"),
-             QJsonArray{ChatMessage::system(system).toJson(), ChatMessage::user(user).toJson()}},
+                QJsonArray{ChatMessage::system(system).toJson(), ChatMessage::user(user).toJson()}},
             {QStringLiteral("response_format"),
-             QJsonObject{{QStringLiteral("type"), QStringLiteral("json_schema")},
-                         {QStringLiteral("json_schema"), jsonSchema}}}};
+                QJsonObject{{QStringLiteral("type"), QStringLiteral("json_schema")},
+                    {QStringLiteral("json_schema"), jsonSchema}}}};
         r->setTransfer(HTTP::fetchJson(
             *n, baseRequest(url, timeout, key), "POST", QJsonDocument(body).toJson(QJsonDocument::Compact),
             [r](const CoachError& error) { r->fail(error); },
@@ -127,7 +127,8 @@ AIJsonReply* json(QNetworkAccessManager& nam, const CloudEndpoints& endpoints, c
                 if (!content.isEmpty())
                     return r->complete(content.toUtf8());
                 r->fail(CoachError::server(L(QStringLiteral("The coach didn't answer. Try again."))));
-            }));
+            },
+            r->wireLimit()));
     });
     return r;
 }

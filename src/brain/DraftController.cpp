@@ -125,6 +125,8 @@ void DraftController::write()
         return;
     stopRunning();
     const int generation = m_generation;
+    // The draft there is (with its fixes) comes back unless a whole new one replaces it.
+    m_previous = Previous{m_text, m_fixes};
     m_text.clear();
     m_fixes.clear();
     m_error.clear();
@@ -149,16 +151,27 @@ void DraftController::write()
         stream->deleteLater();
         if (generation != m_generation || e.isCancelled())
             return;
-        m_error = e.description();
-        m_phase = Phase::done;
-        Q_EMIT changed();
+        putBack(e.description());
     });
     connect(stream, &AIStream::finished, this, [this, generation, stream, facts] {
         stream->deleteLater();
         if (generation != m_generation)
             return;
+        if (m_text.trimmed().isEmpty()) {
+            putBack(L(QStringLiteral("The coach didn't answer. Try again.")));
+            return;
+        }
         checkDraft(generation, facts);
     });
+}
+
+void DraftController::putBack(const QString& error)
+{
+    m_text = m_previous.text;
+    m_fixes = m_previous.fixes;
+    m_error = error;
+    m_phase = Phase::done;
+    Q_EMIT changed();
 }
 
 void DraftController::checkDraft(int generation, const QString& facts)

@@ -2,7 +2,8 @@
 // The flow of one guided draft, kept apart from its dialog: questions, the user's answers, the
 // streamed draft and the editor's check. It runs one request at a time; each step carries a
 // generation, so an answer from a step that was cancelled or replaced changes nothing.
-// Cancelling is silent: a cancel is never an error.
+// Cancelling is silent: a cancel is never an error. A new write that ends without a whole draft
+// (empty, failed, cut for its size) puts back the draft there was before it.
 #include "brain/DraftRequest.h"
 #include "store/Loc.h"
 
@@ -66,6 +67,9 @@ Q_SIGNALS:
 private:
     void stopRunning();
     void checkDraft(int generation, const QString& facts);
+    // Ends a write that brought no whole draft: the draft there was before comes back, with
+    // the error that says why.
+    void putBack(const QString& error);
 
     DraftRequest m_request;
     QPointer<KestStore> m_store;
@@ -78,6 +82,12 @@ private:
     QString m_text;
     QStringList m_fixes;
     QString m_error;
+    // The draft a new write replaces, kept until the new one is whole.
+    struct Previous {
+        QString text;
+        QStringList fixes;
+    };
+    Previous m_previous;
     int m_generation = 0;
     QPointer<BrainQuestionsJob> m_questionsJob;
     QPointer<AIStream> m_stream;

@@ -200,6 +200,9 @@ std::optional<SecondBrain> decodeBuild(const QByteArray& json, qint64 builtFrom,
         || !readText(*o, "formatting", b.formatting) || !readList(*o, "themes", b.themes)
         || !readList(*o, "avoid", b.avoid) || !readText(*o, "language", b.language))
         return std::nullopt;
+    // A profile without its summary is an answer of blanks: it must not replace the one learned.
+    if (b.summary.trimmed().isEmpty())
+        return std::nullopt;
     Caps::voiceProfile(b);
     b.builtFrom = builtFrom;
     b.averageLength = averageLength;
@@ -384,8 +387,8 @@ AIStream* draft(const QString& topic, std::optional<PostKind> kind, const std::o
                 const QString& facts, Lang language, const SecondBrain& brain,
                 const std::optional<Strategy>& strategy, const QList<Post>& examples, QObject* parent)
 {
-    return AI::shared()->stream(draftMessages(topic, kind, pillar, facts, language, brain, strategy, examples), 0.7,
-                                parent);
+    return AI::shared()->stream(
+        draftMessages(topic, kind, pillar, facts, language, brain, strategy, examples), 0.7, parent, Caps::draftChars);
 }
 
 QString checkSystem(const QString& facts, Lang language, const SecondBrain& brain)

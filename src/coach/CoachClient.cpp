@@ -2,6 +2,7 @@
 
 #include "ai/AI.h"
 #include "coach/PostPreview.h"
+#include "store/Caps.h"
 #include "store/Graphemes.h"
 #include "store/Post.h"
 #include "store/SecondBrain.h"
@@ -226,7 +227,8 @@ Conversation translationMessages(const QString& text, const QString& languageNam
 
 AIStream* translate(const QString& text, const QString& languageName, QObject* parent)
 {
-    return AI::shared()->stream(translationMessages(text, languageName), 0.2, parent);
+    // One more than is kept, so the job that keeps it still sees that it ran past.
+    return AI::shared()->stream(translationMessages(text, languageName), 0.2, parent, Caps::translationChars(text) + 1);
 }
 
 } // namespace CoachClient

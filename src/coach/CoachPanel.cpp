@@ -115,6 +115,119 @@ QString waitingText(const CoachEngine* engine, const QString& otherwise)
     return engine && engine->isStarting() ? L(QStringLiteral("Starting your coach…")) : otherwise;
 }
 
+// The saved review's line: the tray, "Saved review · <date>" and, once the draft changed, "·"
+// and the note. The note stands beside the date while it takes at most two lines there; in a
+// narrower panel it goes under the date, without its dot, and wraps at the panel's width.
+class SavedLine : public QWidget {
+public:
+    explicit SavedLine(QWidget* parent)
+        : QWidget(parent)
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    void setParts(QLabel* tray, QLabel* text, QWidget* changed, QWidget* dot, QLabel* note)
+    {
+        m_tray = tray;
+        m_text = text;
+        m_changed = changed;
+        m_dot = dot;
+        m_note = note;
+    }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(width).height; }
+    QSize sizeHint() const override
+    {
+        const int w = leadWidth() + (changedShown() ? gap + m_dot->sizeHint().width() + gap + noteOneLine() : 0);
+        return QSize(w, heightForWidth(w));
+    }
+    QSize minimumSizeHint() const override
+    {
+        const int noteMin = changedShown() ? indent() + m_note->minimumSizeHint().width() : 0;
+        const int w = qMax(leadWidth(), noteMin);
+        return QSize(w, heightForWidth(w));
+    }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // A part's text or visibility changed: its parent has no layout to tell.
+        if (e->type() == QEvent::LayoutRequest) {
+            updateGeometry();
+            place();
+        }
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
+private:
+    static constexpr int gap = 6;
+    struct Arrangement {
+        bool beside = true;
+        int noteWidth = 0;
+        int height = 0;
+    };
+
+    bool changedShown() const { return m_changed && !m_changed->isHidden(); }
+    int indent() const { return m_tray->sizeHint().width() + gap; }
+    int leadWidth() const { return indent() + m_text->sizeHint().width(); }
+    int lineHeight() const { return qMax(m_tray->sizeHint().height(), m_text->sizeHint().height()); }
+    int noteOneLine() const
+    {
+        const QMargins m = m_note->contentsMargins();
+        return QFontMetrics(m_note->font()).horizontalAdvance(m_note->text()) + m.left() + m.right() + 2;
+    }
+    Arrangement arrange(int width) const
+    {
+        Arrangement a;
+        a.height = lineHeight();
+        if (!changedShown())
+            return a;
+        const int besideWidth = width - leadWidth() - gap - m_dot->sizeHint().width() - gap;
+        const int line = QFontMetrics(m_note->font()).lineSpacing();
+        if (besideWidth >= m_note->minimumSizeHint().width() && m_note->heightForWidth(besideWidth) <= 2 * line + 2) {
+            a.noteWidth = besideWidth;
+            a.height = qMax(a.height, m_note->heightForWidth(besideWidth));
+            return a;
+        }
+        a.beside = false;
+        a.noteWidth = qMax(1, width - indent());
+        a.height += 2 + m_note->heightForWidth(a.noteWidth);
+        return a;
+    }
+    void place()
+    {
+        if (!m_tray)
+            return;
+        const Arrangement a = arrange(width());
+        const QSize tray = m_tray->sizeHint();
+        m_tray->setGeometry(0, 0, tray.width(), tray.height());
+        const int textWidth = qMin(m_text->sizeHint().width(), width() - indent());
+        m_text->setGeometry(indent(), 0, textWidth, m_text->sizeHint().height());
+        if (!changedShown())
+            return;
+        m_dot->setVisible(a.beside);
+        if (a.beside) {
+            const int dotWidth = m_dot->sizeHint().width();
+            m_changed->setGeometry(leadWidth() + gap, 0, dotWidth + gap + a.noteWidth, a.height);
+        } else {
+            m_changed->setGeometry(indent(), lineHeight() + 2, a.noteWidth, a.height - lineHeight() - 2);
+        }
+    }
+
+    QLabel* m_tray = nullptr;
+    QLabel* m_text = nullptr;
+    QWidget* m_changed = nullptr;
+    QWidget* m_dot = nullptr;
+    QLabel* m_note = nullptr;
+};
+
 } // namespace
 
 struct CoachPanel::Row {
@@ -248,29 +361,24 @@ void CoachPanel::buildReviewButtons(QVBoxLayout* v)
 
 void CoachPanel::buildSavedLine(QVBoxLayout* v)
 {
-    m_saved = new QWidget(m_main);
+    auto* saved = new SavedLine(m_main);
+    m_saved = saved;
     m_saved->setObjectName(QStringLiteral("savedLine"));
-    auto* saved = new QHBoxLayout(m_saved);
-    saved->setContentsMargins(0, 0, 0, 0);
-    saved->setSpacing(6);
     m_tray = new QLabel(m_saved);
-    saved->addWidget(m_tray, 0, Qt::AlignTop);
     m_savedText = plainLabel({}, Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary, m_saved);
     m_savedText->setObjectName(QStringLiteral("savedText"));
     m_savedText->setWordWrap(false);
-    saved->addWidget(m_savedText, 0, Qt::AlignTop);
     m_changed = new QWidget(m_saved);
     m_changed->setObjectName(QStringLiteral("draftChanged"));
     auto* changed = new QHBoxLayout(m_changed);
     changed->setContentsMargins(0, 0, 0, 0);
     changed->setSpacing(6);
-    changed->addWidget(plainLabel(QStringLiteral("·"), Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary), 0,
-                       Qt::AlignTop);
-    changed->addWidget(plainLabel(L(QStringLiteral("Your draft changed since this review")),
-                                  Fonts::style(TextStyle::caption), Brand::flame()),
-                       1, Qt::AlignTop);
-    saved->addWidget(m_changed, 1);
-    saved->addStretch(0);
+    auto* dot = plainLabel(QStringLiteral("·"), Fonts::style(TextStyle::caption), ToneLabel::Tone::secondary);
+    changed->addWidget(dot, 0, Qt::AlignTop);
+    auto* note = plainLabel(
+        L(QStringLiteral("Your draft changed since this review")), Fonts::style(TextStyle::caption), Brand::flame());
+    changed->addWidget(note, 1, Qt::AlignTop);
+    saved->setParts(m_tray, m_savedText, m_changed, dot, note);
     v->addWidget(m_saved);
 }
 

@@ -147,7 +147,7 @@ QString CoachScreen::licensesTarget(const CoachEngine& engine)
     const QString folder = engine.licensesFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return {};
-    return QFileInfo(folder).absolutePath();
+    return QFileInfo(folder).absoluteFilePath();
 }
 
 void CoachScreen::reviewLatestDraft()

@@ -24,8 +24,8 @@ public:
     // The review button's action: the side panel on the coach tab, then the draft in the
     // editor. It starts no review.
     void reviewLatestDraft();
-    // What "Open-source licenses" opens: the folder that holds the licences folder, or none
-    // when there is no licences folder on disk.
+    // What "Open-source licenses" opens: the licences folder itself, or none when there is no
+    // licences folder on disk.
     static QString licensesTarget(const CoachEngine& engine);
 
     // Brings the provider choice into view and gives it the keyboard focus: for someone who

@@ -3,6 +3,7 @@
 #include "ai/AI.h"
 #include "coach/CoachClient.h"
 #include "store/AppSettings.h"
+#include "store/Caps.h"
 #include "store/KestStore.h"
 #include "store/Post.h"
 #include "tactics/Tactic.h"
@@ -100,9 +101,14 @@ void CoachStore::cancelTask()
         this,
         [this, t] {
             if (t.streaming) {
-                endStream(t.generation, t.post, t.answer, std::nullopt);
-            } else if (isCurrent(t.generation) && m_scoring == t.post) {
+                endStream(t.generation, t.post, t.answer, std::nullopt, true);
+                return;
+            }
+            const bool putBack = settleReplacement(t.post, t.generation, false);
+            if (isCurrent(t.generation) && m_scoring == t.post) {
                 m_scoring.reset();
+                Q_EMIT changed();
+            } else if (putBack) {
                 Q_EMIT changed();
             }
         },
@@ -118,6 +124,20 @@ void CoachStore::review(const Post& post, const AppSettings& settings)
     QString system = CoachClient::systemPrompt(lang, voice) + CoachClient::chatAddendum(lang);
     if (const std::optional<Tactic> tactic = Tactic::find(post.tactic))
         system += QStringLiteral("\n- ") + tactic->coachNote();
+    // The review the post has (stored or in memory) stays until the new one is whole. A review
+    // started again before then keeps the first one's baseline.
+    if (!m_replaced.contains(post.id)) {
+        hydrate(post);
+        if (hasReview(post.id) || m_scores.contains(post.id)) {
+            Replaced r;
+            r.thread = m_threads.value(post.id);
+            r.scores = scores(post.id);
+            if (const auto c = m_context.constFind(post.id); c != m_context.cend())
+                r.context = *c;
+            r.savedAt = savedAt(post.id);
+            m_replaced.insert(post.id, r);
+        }
+    }
     m_context.insert(post.id, Context{system, CoachClient::userMessage(post, headline, voice), post.text});
 
     if (!m_threads.contains(post.id))
@@ -132,6 +152,8 @@ void CoachStore::review(const Post& post, const AppSettings& settings)
 
     CoachScoresJob* job = CoachClient::scores(post, voice, headline, this);
     const quint64 gen = startTask(post.id, false, {}, job);
+    if (const auto r = m_replaced.find(post.id); r != m_replaced.end())
+        r->task = gen;
     const QUuid id = post.id;
     connect(job, &CoachScoresJob::finished, this, [this, gen, id](const CoachScores& s) { scored(gen, id, s); });
     connect(job, &CoachScoresJob::failed, this, [this, gen, id](const CoachError&) {
@@ -193,7 +215,11 @@ void CoachStore::run(const QUuid& postID)
     m_running = postID;
 
     AIStream* stream = AI::shared()->stream(messages, 0.6, this);
+    const quint64 previous = m_generation;
     const quint64 gen = startTask(postID, true, answer.id, stream);
+    // The written review of a review that replaces another: its stream carries the replacement on.
+    if (const auto r = m_replaced.find(postID); r != m_replaced.end() && r->task == previous)
+        r->task = gen;
     const QUuid answerID = answer.id;
     m_lastSave = m_clock();
     connect(stream, &AIStream::chunk, this,
@@ -202,7 +228,7 @@ void CoachStore::run(const QUuid& postID)
         // An answer that ended without a word is a failure the user must see, not a review
         // that silently vanishes.
         const int i = indexOf(postID, answerID);
-        const bool empty = i >= 0 && m_threads[postID][i].text.isEmpty();
+        const bool empty = i >= 0 && m_threads[postID][i].text.trimmed().isEmpty();
         endStream(gen, postID, answerID,
                   empty ? std::optional<QString>(L(QStringLiteral("The coach didn't answer. Try again.")))
                         : std::nullopt);
@@ -230,8 +256,8 @@ void CoachStore::appendChunk(quint64 generation, const QUuid& postID, const QUui
     }
 }
 
-void CoachStore::endStream(quint64 generation, const QUuid& postID, const QUuid& answer,
-                           const std::optional<QString>& error)
+void CoachStore::endStream(
+    quint64 generation, const QUuid& postID, const QUuid& answer, const std::optional<QString>& error, bool cancelled)
 {
     if (m_task && m_task->generation == generation) {
         if (QObject* job = m_task->job.data())
@@ -240,15 +266,44 @@ void CoachStore::endStream(quint64 generation, const QUuid& postID, const QUuid&
     }
     if (error)
         m_errors.insert(postID, *error);
+    // The thread put back is the one the post has stored: there is nothing to write.
+    const bool putBack = settleReplacement(postID, generation, !error && !cancelled);
     const int i = indexOf(postID, answer);
-    if (i >= 0 && m_threads[postID][i].text.isEmpty()) {
+    if (i >= 0 && m_threads[postID][i].text.trimmed().isEmpty()) {
         m_threads[postID].removeAt(i);
         Q_EMIT threadChanged(postID);
     }
     if (isCurrent(generation) && m_running == postID)
         m_running.reset();
-    persist(postID);
+    if (!putBack)
+        persist(postID);
     Q_EMIT changed();
+}
+
+bool CoachStore::settleReplacement(const QUuid& postID, quint64 task, bool whole)
+{
+    const auto r = m_replaced.find(postID);
+    if (r == m_replaced.end() || r->task != task)
+        return false;
+    const Replaced old = *r;
+    m_replaced.erase(r);
+    if (whole)
+        return false;
+    m_threads.insert(postID, old.thread);
+    if (old.scores)
+        m_scores.insert(postID, *old.scores);
+    else
+        m_scores.remove(postID);
+    if (old.context)
+        m_context.insert(postID, *old.context);
+    else
+        m_context.remove(postID);
+    if (old.savedAt)
+        m_savedAt.insert(postID, *old.savedAt);
+    else
+        m_savedAt.remove(postID);
+    Q_EMIT threadChanged(postID);
+    return true;
 }
 
 bool CoachStore::send(const QString& reply, const Post& post)
@@ -297,6 +352,9 @@ void CoachStore::hydrate(const Post& post)
         m.role = s.role == QLatin1String("user") ? CoachMessage::Role::user : CoachMessage::Role::assistant;
         m.text = s.text;
         m.sent = s.sent;
+        // A review kept whole by an older version is read as long as a new one may grow, so
+        // neither the panel nor the next request pays for the rest; the next save keeps it so.
+        Caps::text(m.text, Caps::answerChars, "a saved coach message");
         t << m;
     }
     m_threadOrder << post.id;
@@ -313,6 +371,9 @@ void CoachStore::hydrate(const Post& post)
 
 void CoachStore::persist(const QUuid& postID)
 {
+    // A new review that is to replace the stored one is written only once it is whole.
+    if (m_replaced.contains(postID))
+        return;
     const auto ctx = m_context.constFind(postID);
     const auto thread = m_threads.constFind(postID);
     if (ctx == m_context.cend() || thread == m_threads.cend())

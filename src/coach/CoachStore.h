@@ -8,6 +8,10 @@
 // `running` and `scoring` flags only while no newer task has started. The coach's answer is
 // addressed by its message id, so a late clean-up can never remove a newer review's answer.
 // A cancellation is never an error.
+//
+// A new review of a post that has one replaces it only once its written review is whole: until
+// then the post keeps the old one stored, and a new review that fails, comes back empty or is
+// stopped puts the old one back in memory as it was.
 #include "coach/CoachMessage.h"
 #include "store/Clock.h"
 #include "store/SavedCoach.h"
@@ -51,7 +55,8 @@ public:
     // Adds the author's reply and starts the coach's answer. False, taking nothing, when the
     // reply is blank, while any task runs, or when the post has no review to reply to.
     bool send(const QString& reply, const Post& post);
-    // Stops whatever the coach is doing; what it already wrote stays and is stored.
+    // Stops whatever the coach is doing; what it already wrote stays and is stored, but for a
+    // new review that was to replace one: the review before it comes back.
     void stop();
     // Rebuilds the post's thread from the review stored in it, unless one is in memory or runs.
     void hydrate(const Post& post);
@@ -83,16 +88,29 @@ private:
         QPointer<QObject> job;
     };
 
+    // The review a new one is to replace, kept until the new one is whole.
+    struct Replaced {
+        QList<CoachMessage> thread;
+        std::optional<CoachScores> scores;
+        std::optional<Context> context;
+        std::optional<QDateTime> savedAt;
+        quint64 task = 0; // the generation of the new review's task under way
+    };
+
     void run(const QUuid& postID);
     void persist(const QUuid& postID);
     void cancelTask();
+    // Ends the replacement of the post's review when `task` is the replacing review's: a whole
+    // new review takes the old one's place, anything else puts the old one back. True when it
+    // was put back.
+    bool settleReplacement(const QUuid& postID, quint64 task, bool whole);
     quint64 startTask(const QUuid& postID, bool streaming, const QUuid& answer, QObject* job);
     bool isCurrent(quint64 generation) const { return m_generation == generation; }
 
     void scored(quint64 generation, const QUuid& postID, const std::optional<CoachScores>& scores);
     void appendChunk(quint64 generation, const QUuid& postID, const QUuid& answer, const QString& text);
-    void endStream(quint64 generation, const QUuid& postID, const QUuid& answer,
-                   const std::optional<QString>& error);
+    void endStream(quint64 generation, const QUuid& postID, const QUuid& answer, const std::optional<QString>& error,
+        bool cancelled = false);
     int indexOf(const QUuid& postID, const QUuid& messageID) const;
 
     Clock m_clock;
@@ -102,6 +120,7 @@ private:
     QHash<QUuid, CoachScores> m_scores;
     QHash<QUuid, QDateTime> m_savedAt;
     QHash<QUuid, Context> m_context;
+    QHash<QUuid, Replaced> m_replaced;
     std::optional<QUuid> m_running;
     std::optional<QUuid> m_scoring;
     std::optional<Task> m_task;

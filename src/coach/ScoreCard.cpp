@@ -18,6 +18,9 @@ constexpr int gap = 18;
 constexpr int rowGap = 7;
 constexpr int lineGap = 3;
 constexpr int barHeight = 6;
+constexpr int barsMin = 120; // a label and its figure beside each other
+// Below this width the ring goes above the bars, which then take the whole width.
+constexpr int sideBySideMin = pad + ring + gap + barsMin + pad;
 
 QFont labelFont() { return Fonts::ui(11.5, QFont::Medium); }
 QFont valueFont() { return Fonts::ui(11.5, QFont::Bold); }
@@ -26,8 +29,13 @@ QFont valueFont() { return Fonts::ui(11.5, QFont::Bold); }
 ScoreCard::ScoreCard(const CoachScores& scores, QWidget* parent) : QWidget(parent), m_scores(scores)
 {
     setObjectName(QStringLiteral("scoreCard"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its height follows its width (a layout caps a fixed one at its size hint's height).
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
+
+bool ScoreCard::isStacked() const { return width() < sideBySideMin; }
 
 void ScoreCard::setScores(const CoachScores& scores)
 {
@@ -55,12 +63,26 @@ QColor ScoreCard::colorFor(double value)
     return Brand::mint();
 }
 
+QRectF ScoreCard::ringBox() const
+{
+    if (isStacked())
+        return QRectF((width() - ring) / 2.0, pad, ring, ring);
+    return QRectF(pad, (height() - ring) / 2.0, ring, ring);
+}
+
+QPointF ScoreCard::barsOrigin() const
+{
+    if (isStacked())
+        return QPointF(pad, pad + ring + gap);
+    return QPointF(pad + ring + gap, (height() - barsHeight()) / 2.0);
+}
+
 QRectF ScoreCard::barTrack(int row) const
 {
-    const qreal x = pad + ring + gap;
+    const QPointF o = barsOrigin();
     const int line = qMax(QFontMetrics(labelFont()).height(), QFontMetrics(valueFont()).height());
-    const qreal y = (height() - barsHeight()) / 2.0 + row * (line + lineGap + barHeight + rowGap) + line + lineGap;
-    return QRectF(x, y, width() - x - pad, barHeight);
+    const qreal y = o.y() + row * (line + lineGap + barHeight + rowGap) + line + lineGap;
+    return QRectF(o.x(), y, width() - o.x() - pad, barHeight);
 }
 
 int ScoreCard::barsHeight() const
@@ -69,9 +91,18 @@ int ScoreCard::barsHeight() const
     return 5 * (line + lineGap + barHeight) + 4 * rowGap;
 }
 
-QSize ScoreCard::sizeHint() const { return QSize(360, qMax(ring, barsHeight()) + 2 * pad); }
+int ScoreCard::heightForWidth(int width) const
+{
+    if (width < sideBySideMin)
+        return pad + ring + gap + barsHeight() + pad;
+    return qMax(ring, barsHeight()) + 2 * pad;
+}
 
-QSize ScoreCard::minimumSizeHint() const { return QSize(ring + gap + 120 + 2 * pad, sizeHint().height()); }
+QSize ScoreCard::sizeHint() const { return QSize(360, heightForWidth(360)); }
+
+// As narrow as the bars allow: a narrow panel (the editor's at its narrowest, with its scroll
+// bar shown) takes the card whole, the ring above the bars.
+QSize ScoreCard::minimumSizeHint() const { return QSize(barsMin + 2 * pad, heightForWidth(sideBySideMin)); }
 
 void ScoreCard::showEvent(QShowEvent* e)
 {
@@ -104,7 +135,7 @@ void ScoreCard::paintEvent(QPaintEvent*)
 
     // The ring: a faint track, the arc from twelve o'clock clockwise, the figure in the middle.
     const qreal inset = ringPen / 2.0;
-    const QRectF ringBox(pad, (height() - ring) / 2.0, ring, ring);
+    const QRectF ringBox = this->ringBox();
     const QRectF arcBox = ringBox.adjusted(inset, inset, -inset, -inset);
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(Colors::primaryAt(this, 0.08), ringPen, Qt::SolidLine, Qt::FlatCap));
@@ -129,10 +160,10 @@ void ScoreCard::paintEvent(QPaintEvent*)
                L(QStringLiteral("Overall")));
 
     // The bars.
-    const qreal x = pad + ring + gap;
+    const qreal x = barsOrigin().x();
     const qreal w = width() - x - pad;
     const int line = qMax(QFontMetrics(labelFont()).height(), QFontMetrics(valueFont()).height());
-    qreal y = (height() - barsHeight()) / 2.0;
+    qreal y = barsOrigin().y();
     for (const auto& [label, value] : m_scores.items()) {
         const QColor c = colorFor(double(value));
         const QString figure = QString::number(value) + QStringLiteral("/10");

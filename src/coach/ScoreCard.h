@@ -1,6 +1,7 @@
 #pragma once
 // The five scores of a review: an overall ring (88 × 88) and five bars, which grow into place
-// together in 0.9 s the first time the card is shown.
+// together in 0.9 s the first time the card is shown. The ring stands beside the bars, or above
+// them where the card is too narrow for both side by side.
 #include "store/SavedCoach.h"
 
 #include <QWidget>
@@ -27,9 +28,13 @@ public:
     // Where the track of bar `row` (0 to 4, in the order of CoachScores::items) lies.
     QRectF barTrack(int row) const;
 
+    // Narrower than the ring and the bars side by side need, the ring goes above the bars.
+    bool isStacked() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return false; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -37,6 +42,8 @@ protected:
 
 private:
     int barsHeight() const;
+    QRectF ringBox() const;
+    QPointF barsOrigin() const;
     CoachScores m_scores;
     qreal m_growth = 0;
     QVariantAnimation* m_grow = nullptr;

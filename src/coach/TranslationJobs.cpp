@@ -4,6 +4,7 @@
 #include "coach/CoachClient.h"
 #include "store/Caps.h"
 #include "store/KestStore.h"
+#include "store/Loc.h"
 #include "store/Post.h"
 
 namespace kest {
@@ -51,6 +52,15 @@ std::optional<QString> TranslationJobs::error(const QUuid& postID) const
     return it == m_errors.cend() ? std::nullopt : std::optional<QString>(*it);
 }
 
+std::optional<Post> TranslationJobs::shown(std::optional<Post> post) const
+{
+    if (post && m_running == post->id) {
+        post->translation = m_live.text;
+        post->translationLang = m_live.language;
+    }
+    return post;
+}
+
 void TranslationJobs::stop()
 {
     ++m_generation;
@@ -61,6 +71,7 @@ void TranslationJobs::stop()
     m_task = nullptr;
     const bool was = m_running.has_value();
     m_running.reset();
+    m_live = {};
     if (was)
         Q_EMIT changed();
 }
@@ -70,23 +81,20 @@ void TranslationJobs::translate(const Post& post, const TranslateTarget& target,
     const QUuid id = post.id;
     // A new start ends whichever run there is, for this post or another.
     stop();
+    // A post without a translation gets its empty one in the new language, where the run
+    // shows and any failure is said. Nothing is lost by it; a translation the post has stays
+    // untouched until a whole answer replaces it.
+    if (!post.translationLang)
+        store.setTranslation(id, QString(), target.id);
     if (!AI::shared() || !AI::shared()->isReady()) {
-        // Nothing can answer, so this run fails before its first piece: like any such failure
-        // it keeps the translation the post has. A post without one gets its empty slot in the
-        // new language, where the error shows.
         m_errors.insert(id, CoachError::notInstalled().description());
-        if (!post.translationLang)
-            store.setTranslation(id, QString(), target.id);
         Q_EMIT changed();
         return;
     }
     const quint64 generation = ++m_generation;
     m_running = id;
+    m_live = {target.id, QString()};
     m_errors.remove(id);
-    // What a failure before the first piece puts back.
-    const std::optional<QString> previousText = post.translation;
-    const std::optional<QString> previousLang = post.translationLang;
-    store.setTranslation(id, QString(), target.id);
     const QString text = post.text;
 
     AIStream* stream = CoachClient::translate(text, target.name, this);
@@ -94,53 +102,47 @@ void TranslationJobs::translate(const Post& post, const TranslateTarget& target,
     Q_EMIT changed();
 
     QPointer<KestStore> s(&store);
-    auto received = std::make_shared<QString>();
-    auto any = std::make_shared<bool>(false);
     const QString lang = target.id;
     const qsizetype cap = Caps::translationChars(text);
     const qsizetype sourceSize = text.size();
-    connect(stream, &AIStream::chunk, this,
-            [this, generation, s, id, lang, received, any, cap, sourceSize](const QString& piece) {
-        if (generation != m_generation || !s)
-            return;
-        *received += piece;
-        *any = true;
-        if (received->size() > cap) {
-            // A translation far longer than its post is no translation: keep its start and
-            // stop the model, so it can neither fill the data file nor the editor.
-            qWarning("Translation: the answer passed %lld characters for a post of %lld; it was stopped",
-                     qlonglong(cap), qlonglong(sourceSize));
-            received->truncate(cap);
-            s->setTranslation(id, *received, lang);
-            m_errors.insert(id, CoachError::tooLarge().description());
-            if (m_task)
-                m_task->cancel();
-            end(generation);
-            return;
-        }
-        s->setTranslation(id, *received, lang);
-    });
-    connect(stream, &AIStream::finished, this, [this, generation, s, id, lang, received] {
+    connect(stream, &AIStream::chunk, this, [this, generation, id, cap, sourceSize](const QString& piece) {
         if (generation != m_generation)
             return;
-        if (s)
-            s->setTranslation(id, received->trimmed(), lang);
-        end(generation);
+        m_live.text += piece;
+        if (m_live.text.size() > cap) {
+            // A translation far longer than its post is no translation: the model is stopped,
+            // and what was cut is no answer to keep.
+            qWarning("Translation: the answer passed %lld characters for a post of %lld; it was stopped",
+                qlonglong(cap), qlonglong(sourceSize));
+            m_errors.insert(id, CoachError::tooLarge().description());
+            stop();
+            return;
+        }
+        Q_EMIT changed();
     });
-    connect(stream, &AIStream::failed, this,
-            [this, generation, s, id, any, previousText, previousLang](const CoachError& e) {
-                if (generation != m_generation)
-                    return;
-                if (!e.isCancelled()) {
-                    m_errors.insert(id, e.description());
-                    if (!*any && s && previousLang)
-                        s->setTranslation(id, previousText.value_or(QString()), *previousLang);
-                }
-                end(generation);
-            });
+    connect(stream, &AIStream::finished, this, [this, generation, s, id, lang] {
+        if (generation != m_generation)
+            return;
+        const QString answer = m_live.text.trimmed();
+        release(generation);
+        // Only a whole answer with words in it replaces what the post had.
+        if (answer.isEmpty())
+            m_errors.insert(id, L(QStringLiteral("The coach didn't answer. Try again.")));
+        else if (s)
+            s->setTranslation(id, answer, lang);
+        Q_EMIT changed();
+    });
+    connect(stream, &AIStream::failed, this, [this, generation, id](const CoachError& e) {
+        if (generation != m_generation)
+            return;
+        release(generation);
+        if (!e.isCancelled())
+            m_errors.insert(id, e.description());
+        Q_EMIT changed();
+    });
 }
 
-void TranslationJobs::end(quint64 generation)
+void TranslationJobs::release(quint64 generation)
 {
     if (generation != m_generation)
         return;
@@ -148,7 +150,7 @@ void TranslationJobs::end(quint64 generation)
         m_task->deleteLater();
     m_task = nullptr;
     m_running.reset();
-    Q_EMIT changed();
+    m_live = {};
 }
 
 } // namespace kest

@@ -154,6 +154,10 @@ void FloatingPanel::present(int fadeMs)
         winId(); // the native window, so the hints go on before it is mapped
         FloatingWindow::setHintsBeforeMap(windowHandle());
         setWindowOpacity(fade ? 0.0 : 1.0);
+        // A window manager frames the window while mapping it: the compositor's shadow is
+        // turned off on that frame once the window is exposed.
+        m_frame = 0;
+        windowHandle()->installEventFilter(this);
         show();
         FloatingWindow::requestHintsAfterMap(windowHandle());
     } else if (!fade) {
@@ -221,6 +225,13 @@ void FloatingPanel::hideEvent(QHideEvent* e)
 {
     QWidget::hideEvent(e);
     stopFade();
+}
+
+bool FloatingPanel::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Expose && watched == windowHandle() && isVisible())
+        m_frame = FloatingWindow::turnOffCompositorShadow(windowHandle(), m_frame);
+    return QWidget::eventFilter(watched, e);
 }
 
 void FloatingPanel::restack()

@@ -73,6 +73,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // Fills the outline with the backdrop; subclasses that draw their own call it or not.
     void paintBackdrop(QPainter& p, const QColor& translucentFill, const QColor& opaqueFill) const;
     // After the mode changed (not when the panel is made): what is drawn differently follows.
@@ -85,6 +86,7 @@ private:
     int m_level;
     Focus m_focus;
     bool m_translucent = false;
+    quintptr m_frame = 0; // the window manager's frame the compositor's shadow was turned off on
     QPointer<QVariantAnimation> m_fade;
 };
 

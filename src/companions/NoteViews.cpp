@@ -2,7 +2,6 @@
 
 #include "companions/FloatingPanel.h"
 #include "companions/MotivationNote.h"
-#include "platform/WindowBlit.h"
 #include "store/Format.h"
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
@@ -179,7 +178,7 @@ double EnvelopePanel::phaseNow() const
 
 void EnvelopePanel::onScreenChanged(bool onScreen)
 {
-    halt();
+    m_kept.stop();
     if (onScreen)
         m_position = -1;
     AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frameAt(m_ownClock ? m_now() : now); });
@@ -189,10 +188,7 @@ int EnvelopePanel::frame() { return frameAt(m_now()); }
 
 int EnvelopePanel::frameAt(qint64 now)
 {
-    if (m_blit && m_blit->isPlaying()) { // woken while the steps played: drawn from here again
-        m_blit->stop();
-        m_exposures.stopped();
-    }
+    m_kept.stop(); // woken while the steps played: drawn from here again
     if (springMoving()) {
         // The pointer moved the spring: drawn live every tick until it settles.
         m_drewLive = true;
@@ -251,7 +247,16 @@ void EnvelopePanel::mouseReleaseEvent(QMouseEvent* e)
 void EnvelopePanel::changeEvent(QEvent* e)
 {
     FloatingPanel::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
+    if (e->type() == QEvent::LanguageChange) {
+        // The texts are drawn into the kept pictures: measured and drawn again in the new
+        // language, with the capsule's size (and the shape cut to it) following them.
+        setWindowTitle(L(QStringLiteral("A note for you")));
+        setToolTip(L(QStringLiteral("A note for you")));
+        measure();
+        updateShape();
+        m_position = -1;
+        update();
+    } else if (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange) {
         forgetFrames();
         update();
     }
@@ -259,89 +264,45 @@ void EnvelopePanel::changeEvent(QEvent* e)
 
 void EnvelopePanel::forgetFrames()
 {
-    halt();
+    m_kept.forget();
     m_frames.clear();
-    if (m_blit)
-        m_played += m_blit->played();
-    m_blit.reset();
-    m_kept.clear();
 }
 
-void EnvelopePanel::halt()
+bool EnvelopePanel::canCopy()
 {
-    // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
-    if (AnimationTimeline::shared().halt(this, m_blit.get(), m_exposures))
-        m_position = -1;
+    // Frames are drawn for one pixel ratio: on a screen of another the next paint makes them again.
+    if (devicePixelRatioF() != m_framesDpr)
+        return false;
+    // The frames of a see-through window have alpha, the others not.
+    return m_kept.available(isTranslucent() ? 1 : 0);
 }
 
-WindowBlit* EnvelopePanel::copier(qreal dpr)
-{
-    QWindow* handle = windowHandle();
-    if (!handle || dpr != m_framesDpr)
-        return nullptr;
-    if (!m_blit || m_blit->window() != handle->winId() || m_blitTranslucent != isTranslucent()) {
-        if (m_blit)
-            m_played += m_blit->played();
-        m_blit = std::make_unique<WindowBlit>(handle);
-        m_kept.clear();
-        m_blitTranslucent = isTranslucent();
-    }
-    return m_blit->isValid() ? m_blit.get() : nullptr;
-}
-
+// A repaint of the whole panel by the toolkit writes it into shared memory, waits for the
+// server to have read the previous one and sends it; a copy of a frame the server keeps is one
+// small request.
 bool EnvelopePanel::copyFrame(int position)
 {
-    // A repaint of the whole panel by the toolkit writes it into shared memory, waits for the
-    // server to have read the previous one and sends it; a copy of a frame the server keeps is
-    // one small request.
-    const qreal dpr = devicePixelRatioF();
-    if (dpr != m_framesDpr)
+    if (!canCopy())
         return false;
-    const QPixmap& frame = framePixmap(position, dpr); // may forget the kept frames: before the copier
-    WindowBlit* blit = copier(dpr);
-    if (!blit)
-        return false;
-    const int key = position * 2 + (m_scaleTo > 1 ? 1 : 0);
-    auto kept = m_kept.find(key);
-    if (kept == m_kept.end()) {
-        const int added = blit->add(frame.toImage());
-        if (added < 0)
-            return false;
-        kept = m_kept.insert(key, added);
-    }
-    const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
-    blit->draw(*kept, QPoint(0, 0), QRegion(all));
-    m_exposures.copied(windowHandle());
-    return true;
+    const int hovered = m_scaleTo > 1 ? 1 : 0;
+    return m_kept.copy(
+        position * 2 + hovered, [this, position] { return framePixmap(position, m_framesDpr).toImage(); }, QPoint(0, 0),
+        QRegion(rect()));
 }
 
 bool EnvelopePanel::play()
 {
-    const qreal dpr = devicePixelRatioF();
-    if (!AnimationTimeline::shared().canPlay() || !copier(dpr))
+    if (!canCopy())
         return false;
-    // Every position at this scale kept in the server first.
-    const int n = positions();
+    // One cycle from phase 0, which falls on whole periods since the epoch; the frames of the
+    // settled scale.
     const int hovered = m_scaleTo > 1 ? 1 : 0;
-    for (int at = 0; at < n; ++at) {
-        const int key = at * 2 + hovered;
-        if (m_kept.contains(key))
-            continue;
-        const QImage frame = framePixmap(at, dpr).toImage();
-        const int added = m_blit ? m_blit->add(frame) : -1;
-        if (added < 0)
-            return false;
-        m_kept.insert(key, added);
-    }
-    // One cycle from phase 0, which falls on whole periods since the epoch.
-    std::vector<WindowBlit::Step> steps;
-    for (const auto& [offset, at] : AnimationTimeline::bobCycle(n, kPeriodMs, [this](double s) { return positionAt(s); }))
-        steps.push_back({offset, m_kept.value(at * 2 + hovered)});
-    const QRect all(QPoint(0, 0), (QSizeF(size()) * dpr).toSize());
-    if (!m_blit->play(steps, 0, kPeriodMs, QPoint(0, 0), QRegion(all)))
-        return false;
-    m_exposures.playing(windowHandle(), this);
-    return true;
+    auto cycle = AnimationTimeline::bobCycle(positions(), kPeriodMs, [this](double s) { return positionAt(s); });
+    for (auto& step : cycle)
+        step.second = step.second * 2 + hovered;
+    return m_kept.play(
+        cycle, [this](int key) { return framePixmap(key / 2, m_framesDpr).toImage(); }, 0, kPeriodMs, QPoint(0, 0),
+        QRegion(rect()));
 }
 
 void EnvelopePanel::setHover(bool on)

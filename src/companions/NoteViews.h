@@ -2,7 +2,7 @@
 // The motivation notes' two views: the floating envelope that rocks and bobs while a note is
 // unread, and the reader window with the letter.
 #include "companions/FloatingPanel.h"
-#include "platform/WindowBlit.h"
+#include "ui/KeptFrames.h"
 
 #include <QHash>
 #include <QPixmap>
@@ -49,9 +49,9 @@ public:
     int frameAt(qint64 now);
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
     // Drawn by the window system's copy, from here or by a loop playing on its own.
-    int framesCopied() const { return m_exposures.copies() + m_played + (m_blit ? m_blit->played() : 0); }
+    int framesCopied() const { return m_kept.copies(); }
     // Whether its steps play by themselves now, without waking the application.
-    bool isPlaying() const { return m_blit && m_blit->isPlaying(); }
+    bool isPlaying() const { return m_kept.isPlaying(); }
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
     // Milliseconds since the epoch; tests hand in a clock of their own (none: the real one).
     void setClock(std::function<qint64()> now);
@@ -75,10 +75,9 @@ private:
     double phaseNow() const;
     void paintEnvelope(QPainter& p, double phase, double scale) const;
     const QPixmap& framePixmap(int position, qreal dpr);
-    WindowBlit* copier(qreal dpr); // the window system's copier, for frames at this pixel ratio
+    bool canCopy();               // whether frames may go straight onto the window now
     bool copyFrame(int position); // straight onto the window, instead of the toolkit's repaint
     bool play();                  // leaves the coming steps to play by themselves
-    void halt();                  // they no longer may: the timeline draws them again
     void forgetFrames();          // here and in the window system
 
     std::function<void()> m_onClick;
@@ -100,13 +99,10 @@ private:
     int m_position = -1;
     bool m_drewLive = false;
     int m_framesRendered = 0;
-    // Frames copied by the X server. The toolkit's back buffer then still holds an older frame,
-    // which an expose would put back on screen: the next expose repaints the panel.
-    std::unique_ptr<WindowBlit> m_blit;
-    QHash<int, int> m_kept; // frame key to the server's copy of that frame
-    int m_played = 0;       // copies by loops of copiers since forgotten
-    BlitExposures m_exposures{[this] { update(); }, [this] { halt(); }};
-    bool m_blitTranslucent = false;
+    // The frames by key (position and settled scale), kept in the X server and copied onto the
+    // window by it. What a loop stopped by the toolkit showed last is not known: the next paint
+    // or tick draws the step of its moment.
+    KeptFrames m_kept{this, [this] { update(); }, [this] { m_position = -1; }};
     bool m_hover = false;
     double m_scaleFrom = 1.0;
     double m_scaleTo = 1.0;

@@ -99,9 +99,12 @@ protected:
 
 class CapturePanel : public KeyPanel {
 public:
-    // onSave answers whether the idea was stored.
-    explicit CapturePanel(std::function<bool(const QString&)> onSave)
-        : KeyPanel(kLevel), m_onSave(std::move(onSave))
+    // Answers whether the idea was stored, and calls `written` once it is on disk (true) or the
+    // write failed (false).
+    using Save = std::function<bool(const QString& text, std::function<void(bool written)> done)>;
+    explicit CapturePanel(Save onSave)
+        : KeyPanel(kLevel)
+        , m_onSave(std::move(onSave))
     {
         setObjectName(QStringLiteral("QuickCapturePanel"));
         setAttribute(Qt::WA_DeleteOnClose);
@@ -206,18 +209,37 @@ private:
 
     void save()
     {
-        const QString text = m_edit->toPlainText().trimmed();
-        if (text.isEmpty() || !m_onSave(text)) {
-            close();
+        if (m_saving)
             return;
+        const QString text = m_edit->toPlainText().trimmed();
+        m_saving = true;
+        // The idea stays on show, as it is, until it is on disk.
+        m_edit->setReadOnly(true);
+        QPointer<CapturePanel> self(this);
+        const bool stored = !text.isEmpty() && m_onSave(text, [self](bool written) {
+            if (self)
+                self->confirm(written);
+        });
+        if (!stored)
+            close();
+    }
+
+    // "Saved" only once it is true; a failed write says so (the store tries again).
+    void confirm(bool written)
+    {
+        if (written) {
+            m_mascot->setMood(Mascot::celebrate);
+        } else {
+            m_saved->setText(L(QStringLiteral("Your latest changes can't be saved.")));
+            m_mascot->setMood(Mascot::worried);
         }
-        m_mascot->setMood(Mascot::celebrate);
         m_stack->setCurrentWidget(m_saved);
         setFocus(Qt::OtherFocusReason); // Esc still closes
         m_closeTimer.start();
     }
 
-    std::function<bool(const QString&)> m_onSave;
+    Save m_onSave;
+    bool m_saving = false;
     std::function<void()> m_onClosed;
     MascotView* m_mascot = nullptr;
     CaptureField* m_edit = nullptr;
@@ -243,7 +265,8 @@ QPoint QuickCapture::origin(const QRect& area)
 void QuickCapture::show()
 {
     close();
-    auto* panel = new CapturePanel([this](const QString& text) { return save(text); });
+    auto* panel = new CapturePanel(
+        [this](const QString& text, std::function<void(bool)> written) { return save(text, std::move(written)); });
     QPointer<CapturePanel> guard(panel);
     // A panel that closes by itself (Esc, a blank Return, the confirmation's end) is forgotten;
     // one already replaced is not the current panel any more.
@@ -277,7 +300,7 @@ void QuickCapture::close()
     }
 }
 
-bool QuickCapture::save(const QString& text)
+bool QuickCapture::save(const QString& text, std::function<void(bool written)> written)
 {
     if (!store) {
         // No confirmation for an idea that went nowhere.
@@ -285,6 +308,8 @@ bool QuickCapture::save(const QString& text)
         return false;
     }
     store->addIdea(text);
+    // The user is told it is kept: it is written at once, and the panel says so once it is.
+    store->saveAtOnce(this, std::move(written));
     return true;
 }
 

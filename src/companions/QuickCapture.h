@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <functional>
 
 namespace kest {
 
@@ -36,7 +37,9 @@ Q_SIGNALS:
 
 private:
     QuickCapture() = default;
-    bool save(const QString& text);
+    // Stores the idea and writes it at once; `written` hears how the write went. False when
+    // there is no store to take it.
+    bool save(const QString& text, std::function<void(bool written)> written);
 
     QPointer<QWidget> m_panel;
 };

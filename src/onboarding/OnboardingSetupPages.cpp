@@ -88,8 +88,11 @@ void OnboardingView::addRemindersPage(QWidget* host, QVBoxLayout* col)
                 return;
             QPointer<OnboardingView> self(this);
             m_services.requestNotifications([self] {
-                if (self)
-                    self->refreshNotif();
+                if (!self)
+                    return;
+                // The answer is shown whatever it is, also when it has not changed.
+                self->m_notifAsked = true;
+                self->refreshNotif(true);
             });
         });
         row->addWidget(allow);
@@ -108,6 +111,14 @@ void OnboardingView::addRemindersPage(QWidget* host, QVBoxLayout* col)
     row->addWidget(login);
     row->addStretch(1);
     col->addLayout(row);
+    if (m_notifAsked && m_notif != Reminders::Authorization::authorized) {
+        auto* none = new SymbolLabel(QStringLiteral("exclamationmark.triangle.fill"),
+            L(QStringLiteral("Notifications unavailable")), Fonts::ui(13), host);
+        none->setObjectName(QStringLiteral("notificationsUnavailable"));
+        none->setColor(Colors::secondary(host));
+        none->setToolTip(L(QStringLiteral("No notification service answers on this computer.")));
+        col->addWidget(none);
+    }
 }
 
 void OnboardingView::addProfilePage(QWidget* host, QVBoxLayout* col)

@@ -178,19 +178,32 @@ void OnboardingView::finish()
         done();
 }
 
-void OnboardingView::refreshNotif()
+void OnboardingView::refreshNotif(bool redraw)
 {
     if (!m_services.notificationStatus)
         return;
     QPointer<OnboardingView> self(this);
-    m_services.notificationStatus([self](Reminders::Authorization status) {
+    m_services.notificationStatus([self, redraw](Reminders::Authorization status) {
         if (!self)
             return;
         const bool changed = self->m_notif != status;
         self->m_notif = status;
-        if (changed && self->m_page == Page::reminders)
-            self->showPage(Page::reminders, false);
+        if (changed || redraw)
+            self->redrawRemindersPage();
     });
+}
+
+void OnboardingView::redrawRemindersPage()
+{
+    // The answer may come inside the click on the page's own button: the page is rebuilt on
+    // the next turn, once that click is over.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (m_page == Page::reminders)
+                showPage(Page::reminders, false);
+        },
+        Qt::QueuedConnection);
 }
 
 void OnboardingView::retranslate()
@@ -228,7 +241,9 @@ QWidget* OnboardingView::buildPage(Page page)
     host->setObjectName(QStringLiteral("page-%1").arg(int(page)));
     host->setAutoFillBackground(false);
     auto* col = new QVBoxLayout(host);
-    col->setContentsMargins(36, 22, 36, 22);
+    // The footer below keeps its own room: a smaller bottom margin lets the longer languages'
+    // pages fit the window without a scroll bar.
+    col->setContentsMargins(36, 22, 36, 14);
     col->setSpacing(12);
 
     switch (page) {

@@ -58,8 +58,9 @@ public:
     void go(int step);
     // Asks for notification permission when it is still undecided, then runs onFinish.
     void finish();
-    // Reads the notification permission again; the reminders page follows it.
-    void refreshNotif();
+    // Reads the notification permission again; the reminders page follows it (and is drawn
+    // again with `redraw` even when the answer has not changed).
+    void refreshNotif(bool redraw = false);
 
     // The page "onboardingStartPage" asks for: 1 to 8 open that page, anything else the first.
     static Page startPage();
@@ -75,6 +76,7 @@ protected:
 
 private:
     void showPage(Page page, bool animate);
+    void redrawRemindersPage();
     void retranslate();
     QWidget* buildPage(Page page);
     // Each page's contents, added to `col` on `host`, in the order the pages are shown.
@@ -100,6 +102,7 @@ private:
     Page m_page;
     bool m_launchAtLogin = false;
     Reminders::Authorization m_notif = Reminders::Authorization::notDetermined;
+    bool m_notifAsked = false; // "Allow notifications" was pressed: its answer is shown
     int m_language = -1; // the language the pages were last built in
     bool m_finishing = false;
 

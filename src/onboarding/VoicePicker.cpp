@@ -31,9 +31,16 @@ public:
         m_subtitle->setWordWrap(true);
         m_check = new QLabel(this);
 
+        // The check sits at the end of the title's line, so the subtitle below runs the whole
+        // width: in the longer languages it then takes two lines rather than three, and the
+        // six cards fit the first-run wizard's window.
+        auto* titleRow = new QHBoxLayout;
+        titleRow->setSpacing(10);
+        titleRow->addWidget(m_title, 1);
+        titleRow->addWidget(m_check, 0, Qt::AlignTop);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
-        texts->addWidget(m_title);
+        texts->addLayout(titleRow);
         texts->addWidget(m_subtitle);
         texts->addStretch(1);
 
@@ -42,7 +49,6 @@ public:
         row->setSpacing(10);
         row->addWidget(m_emoji, 0, Qt::AlignTop);
         row->addLayout(texts, 1);
-        row->addWidget(m_check, 0, Qt::AlignTop);
         setMinimumHeight(66);
         retranslate();
         restyle();

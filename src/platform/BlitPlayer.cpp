@@ -16,6 +16,7 @@
 #include <limits>
 #include <mutex>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/eventfd.h>
 #include <thread>
 #include <unistd.h>
@@ -166,9 +167,16 @@ struct BlitPlayer::State {
     }
 };
 
+bool BlitPlayer::enabled()
+{
+    // Read each time: a test turns it off and on again.
+    const QByteArray v = qgetenv("KESTRIN_FRAME_PLAYER").trimmed().toLower();
+    return !(v == "off" || v == "0" || v == "no" || v == "false");
+}
+
 BlitPlayer* BlitPlayer::shared()
 {
-    if (player || tried || !qGuiApp || !FloatingWindow::isX11())
+    if (player || tried || !qGuiApp || !FloatingWindow::isX11() || !enabled())
         return player;
     tried = true;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -189,6 +197,8 @@ BlitPlayer* BlitPlayer::shared()
         return nullptr;
     }
     s->thread = std::thread([s] { s->run(); });
+    // Named, so it can be told apart in top, a debugger or a profile (at most 15 characters).
+    pthread_setname_np(s->thread.native_handle(), "kestrin-frames");
     player = new BlitPlayer(s);
     // Ended with the application, before its connection to the server goes; none after it.
     qAddPostRoutine([] {

@@ -9,7 +9,10 @@
 // describes one cycle: step i shows its pixmap from offsetMs into the cycle until step i+1's
 // offset. The owner stops the loop before it frees a pixmap or the window goes, and whenever
 // the toolkit draws on the window: after stop() returns the server has
-// done every copy of it, and none follows.
+// done every copy of it, and none follows. The rules, and why a thread: HACKING.md, "Kept frames".
+//
+// KESTRIN_FRAME_PLAYER=off in the environment turns kept frames off altogether (no player, no
+// copier): every animated view then paints each step through the toolkit, as without X11.
 #include <QPoint>
 #include <QRegion>
 #include <QtGlobal>
@@ -39,6 +42,8 @@ public:
     // The application's player, made on first use and ended with the application; null where
     // no X connection of its own can be had (no X display, or another server than the toolkit's).
     static BlitPlayer* shared();
+    // False when the environment turns kept frames off (KESTRIN_FRAME_PLAYER=off, 0, no or false).
+    static bool enabled();
 
     // Starts playing from the step after the one showing now (the caller drew that). Returns
     // its number, or 0 when the loop cannot be played.

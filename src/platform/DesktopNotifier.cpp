@@ -178,35 +178,29 @@ void DesktopNotifier::setFailing(bool failing)
 
 void DesktopNotifier::checkAvailable(std::function<void(bool)> done)
 {
-    QPointer<DesktopNotifier> self(this);
     if (!m_bus.isConnected()) {
         QTimer::singleShot(0, this, [done] { done(false); });
         return;
     }
-    const QString dbus = QStringLiteral("org.freedesktop.DBus");
-    const QString dbusPath = QStringLiteral("/org/freedesktop/DBus");
-    QDBusMessage hasOwner = QDBusMessage::createMethodCall(dbus, dbusPath, dbus, QStringLiteral("NameHasOwner"));
-    hasOwner << service;
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(hasOwner), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, done, dbus, dbusPath](QDBusPendingCallWatcher* w) {
+    // Only the server's own answer counts: a name the bus can start may belong to a program
+    // that fails to start here. The call starts it when the bus can.
+    const QDBusMessage call
+        = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
+    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, done](QDBusPendingCallWatcher* w) {
         w->deleteLater();
-        const QDBusPendingReply<bool> owned = *w;
-        if (!owned.isError() && owned.value()) {
-            done(true);
-            return;
-        }
-        // The bus lists the server, but starting it has just failed: not there in truth.
-        if (m_failing) {
+        const QDBusPendingReply<QString, QString, QString, QString> reply = *w;
+        if (reply.isError()) {
+            qCDebug(lcNotify, "No notification server answers (%s)", qPrintable(reply.error().name()));
             done(false);
             return;
         }
-        const QDBusMessage list = QDBusMessage::createMethodCall(dbus, dbusPath, dbus, QStringLiteral("ListActivatableNames"));
-        auto* second = new QDBusPendingCallWatcher(m_bus.asyncCall(list), this);
-        connect(second, &QDBusPendingCallWatcher::finished, this, [done](QDBusPendingCallWatcher* w2) {
-            w2->deleteLater();
-            const QDBusPendingReply<QStringList> names = *w2;
-            done(!names.isError() && names.value().contains(service));
-        });
+        // It answers now: what waits goes at once, and what no longer waits fails no more.
+        if (!m_retry.isEmpty())
+            QTimer::singleShot(0, this, &DesktopNotifier::retryNow);
+        else
+            setFailing(false);
+        done(true);
     });
 }
 

@@ -43,9 +43,10 @@ public:
     // Asks the server to show the notification; the server's own timeout applies.
     void notify(const DesktopNotification& notification);
 
-    // Whether a server is there to show notifications: one owns the name on the bus, or the
-    // bus can start one and starting it has not failed since the last notification went
-    // through. Answers on the main thread once the bus has replied.
+    // Whether a server is there to show notifications: asks the server itself (the bus starts
+    // one it can start), so a server the bus lists but cannot start counts as none. A server
+    // that answers ends a failure unless notifications still wait, which are tried at once.
+    // Answers on the main thread once the bus has replied.
     void checkAvailable(std::function<void(bool)> done);
 
     // The last notification could not be shown (no server, or it could not be started);

@@ -55,6 +55,15 @@ bool windowManagerRunning(xcb_connection_t* c, xcb_window_t root)
     return running;
 }
 
+// Asks compositors that draw shadows to draw none around win.
+void writeNoShadow(xcb_connection_t* c, xcb_window_t win)
+{
+    const xcb_atom_t shadow = atom(c, "_COMPTON_SHADOW");
+    const std::uint32_t off = 0;
+    if (shadow != XCB_ATOM_NONE)
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, shadow, XCB_ATOM_CARDINAL, 32, 1, &off);
+}
+
 } // namespace
 
 bool isX11()
@@ -86,6 +95,7 @@ void setHintsBeforeMap(QWindow* window)
                         states.data());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, atom(c, "_NET_WM_DESKTOP"), XCB_ATOM_CARDINAL, 32, 1,
                         &kAllDesktops);
+    writeNoShadow(c, win);
     xcb_flush(c);
 }
 
@@ -120,6 +130,26 @@ void requestHintsAfterMap(QWindow* window)
     if (!windowManagerRunning(c, root))
         setHintsBeforeMap(window);
     xcb_flush(c);
+}
+
+quintptr turnOffCompositorShadow(QWindow* window, quintptr known)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle())
+        return 0;
+    const auto win = xcb_window_t(window->winId());
+    xcb_window_t frame = XCB_WINDOW_NONE;
+    if (xcb_query_tree_reply_t* r = xcb_query_tree_reply(c, xcb_query_tree(c, win), nullptr)) {
+        if (r->parent != r->root)
+            frame = r->parent;
+        std::free(r);
+    }
+    if (frame != XCB_WINDOW_NONE && frame != known) {
+        // A reparenting window manager's frame is the window the compositor sees.
+        writeNoShadow(c, frame);
+        xcb_flush(c);
+    }
+    return frame;
 }
 
 bool compositorRunning()

@@ -18,6 +18,13 @@ void setHintsBeforeMap(QWindow* window);
 // while mapping (Qt also rewrites _NET_WM_STATE when it maps a window).
 void requestHintsAfterMap(QWindow* window);
 
+// Asks compositing managers to draw no shadow of their own around the window, which draws its
+// own and whose see-through rest would otherwise sit in a box-shaped shadow: _COMPTON_SHADOW = 0
+// on the window (setHintsBeforeMap writes it too) and on the frame a window manager put it in,
+// where such compositors look for it. Returns that frame (0: none), written only when it is
+// not `known` already; called again when the window is exposed, as the frame may be new.
+quintptr turnOffCompositorShadow(QWindow* window, quintptr known);
+
 // Whether a compositing manager owns _NET_WM_CM_S<screen> of the default screen. Wayland
 // sessions always composite; the offscreen platform and anything unknown do not.
 bool compositorRunning();

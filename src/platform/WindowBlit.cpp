@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -53,7 +54,7 @@ bool takesRgb32(xcb_connection_t* c, xcb_visualid_t visualId, std::uint8_t depth
 
 WindowBlit::WindowBlit(QWindow* window)
 {
-    if (!window || !window->handle() || !FloatingWindow::isX11())
+    if (!window || !window->handle() || !FloatingWindow::isX11() || !BlitPlayer::enabled())
         return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* c = x11 ? x11->connection() : nullptr;
@@ -95,11 +96,22 @@ WindowBlit::~WindowBlit()
         unsent = nullptr;
 }
 
-int WindowBlit::add(const QImage& frame)
+int WindowBlit::add(const QImage& frame, const QColor& behind)
 {
     if (!m_gc || frame.isNull())
         return -1;
-    const QImage rgb = frame.convertToFormat(m_depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    QImage rgb;
+    if (m_depth == 24 && frame.hasAlphaChannel()) {
+        // A conversion alone would drop the alpha and leave see-through pixels black.
+        rgb = QImage(frame.size(), QImage::Format_RGB32);
+        rgb.fill(behind.rgb());
+        QImage over = frame;
+        over.setDevicePixelRatio(1); // pixel for pixel
+        QPainter p(&rgb);
+        p.drawImage(0, 0, over);
+    } else {
+        rgb = frame.convertToFormat(m_depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    }
     xcb_connection_t* c = conn(m_connection);
     Kept k{xcb_generate_id(c), rgb.width(), rgb.height()};
     xcb_create_pixmap(c, m_depth, k.pixmap, xcb_window_t(m_window), std::uint16_t(k.width), std::uint16_t(k.height));

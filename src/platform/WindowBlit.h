@@ -4,7 +4,9 @@
 // instead of the toolkit's repaint: painting into the shared-memory back buffer, waiting for
 // the server to finish reading it, and sending it again. Only X11 windows of the usual 24-bit
 // true-colour visual, or of the 32-bit one with alpha that see-through windows get, take part;
-// anywhere else isValid() is false and the caller paints as usual.
+// anywhere else, and with kept frames turned off (BlitPlayer::enabled()), isValid() is false and
+// the caller paints as usual. Views use it through ui/KeptFrames.
+#include <QColor>
 #include <QImage>
 #include <QObject>
 #include <QPoint>
@@ -30,8 +32,9 @@ public:
     // The native window it draws on (0 when invalid): a window made again needs a new one.
     quintptr window() const { return m_window; }
 
-    // Keeps a frame in the server (opaque, unless the window has alpha); returns its number, or -1 when it cannot be kept.
-    int add(const QImage& frame);
+    // Keeps a frame in the server; returns its number, or -1 when it cannot be kept. A window
+    // without alpha shows it opaque: its see-through pixels are blended over `behind` first.
+    int add(const QImage& frame, const QColor& behind);
     // Copies frame onto the window with its top left corner at at, drawing only inside clip.
     // Both are in the window's device pixels. The request waits in the connection's buffer
     // until flushAll(), so the copies of one animation tick reach the server in one write.

@@ -26,9 +26,6 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
@@ -47,33 +44,6 @@
 namespace kest {
 
 namespace {
-
-std::function<void(const QString&)>& folderRevealer()
-{
-    static std::function<void(const QString&)> reveal;
-    return reveal;
-}
-
-// Shows the folder selected in its enclosing folder: through the desktop's file manager when
-// one answers on the session bus, else by opening the enclosing folder.
-void revealFolder(const QString& path, QWidget* over)
-{
-    if (folderRevealer()) {
-        folderRevealer()(path);
-        return;
-    }
-    const QUrl url = QUrl::fromLocalFile(path);
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    const QString service = QStringLiteral("org.freedesktop.FileManager1");
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(service).value()) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                          service, QStringLiteral("ShowItems"));
-        call << QStringList{url.toString()} << QString();
-        bus.call(call, QDBus::NoBlock);
-        return;
-    }
-    openLink(QUrl::fromLocalFile(QFileInfo(path).absolutePath()), over);
-}
 
 // A labelled row: the label on the left, the control on the right.
 QWidget* row(const QString& label, QWidget* control)
@@ -114,11 +84,6 @@ void SettingsScreen::setLogin(Login login)
 {
     m_login = std::move(login);
     refresh();
-}
-
-void SettingsScreen::setFolderRevealer(std::function<void(const QString&)> reveal)
-{
-    folderRevealer() = std::move(reveal);
 }
 
 QString SettingsScreen::versionLine(bool localProvider)
@@ -200,20 +165,20 @@ QWidget* SettingsScreen::notificationsRow()
     ask->setObjectName(QStringLiteral("allowNotifications"));
     m_notifAsk = ask;
     connect(ask, &QPushButton::clicked, this, [this] {
+        m_notifAsked = true;
         QPointer<SettingsScreen> self(this);
         Reminders::requestAuthorization([self] {
             if (self)
                 self->refreshNotifications();
         });
     });
-    h->addWidget(ask);
-    // Reminders were due but no notification server could show them: said so until one
-    // goes through.
+    // Reminders were due but no notification server could show them (said so until one goes
+    // through), or the button was pressed and no server answered.
     m_notifUnavailable = PlainText::newLabel(L(QStringLiteral("Notifications unavailable")), Fonts::style(TextStyle::body));
     m_notifUnavailable->setObjectName(QStringLiteral("notificationsUnavailable"));
-    m_notifUnavailable->setToolTip(L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while a reminder is due.")));
     Colors::setText(m_notifUnavailable, Colors::secondary(this));
     h->addWidget(m_notifUnavailable);
+    h->addWidget(ask);
     // Bound to the label: a rebuilt page brings its own.
     connect(&Reminders::notifier(), &DesktopNotifier::failingChanged, m_notifUnavailable, [this] { refreshNotifications(); });
     showNotificationState(false); // until the first answer
@@ -226,9 +191,15 @@ void SettingsScreen::showNotificationState(bool on)
     if (m_notifOn)
         m_notifOn->setVisible(on && !failing);
     if (m_notifAsk)
-        m_notifAsk->setVisible(!on && !failing);
-    if (m_notifUnavailable)
-        m_notifUnavailable->setVisible(failing);
+        m_notifAsk->setVisible(!on && !failing); // pressed again, it looks again
+    if (m_notifUnavailable) {
+        // Reminders were due and could not be shown, or the user asked and nothing answered.
+        m_notifUnavailable->setVisible(failing || (m_notifAsked && !on));
+        m_notifUnavailable->setToolTip(failing
+                ? L(QStringLiteral("No notification service could show your reminders. Kestrin tries again while "
+                                   "a reminder is due."))
+                : L(QStringLiteral("No notification service answers on this computer.")));
+    }
 }
 
 void SettingsScreen::refreshNotifications()
@@ -395,9 +366,10 @@ QWidget* SettingsScreen::generalSection()
     auto* licenses = new QPushButton(L(QStringLiteral("Open-source licenses")));
     licenses->setObjectName(QStringLiteral("licenses"));
     connect(licenses, &QPushButton::clicked, this, [this] {
+        // The licences folder itself, not the one holding it among the app's other files.
         const QString folder = CoachEngine::shared()->licensesFolder();
         if (!folder.isEmpty() && QFileInfo(folder).isDir())
-            revealFolder(folder, this);
+            openLink(QUrl::fromLocalFile(QFileInfo(folder).absoluteFilePath()), this);
     });
     auto* gb = new QHBoxLayout;
     gb->addWidget(tour);

@@ -33,8 +33,6 @@ public:
     };
     void setLogin(Login login);
 
-    // What shows a folder in the file manager; tests hand in their own.
-    static void setFolderRevealer(std::function<void(const QString& path)> reveal);
     // The about line: "Kestrin <version>", and the privacy note while the local coach answers.
     static QString versionLine(bool localProvider);
 
@@ -78,6 +76,7 @@ private:
     QWidget* m_notifOn = nullptr;
     QWidget* m_notifAsk = nullptr;
     QWidget* m_notifUnavailable = nullptr;
+    bool m_notifAsked = false; // "Allow notifications" was pressed: its answer is shown
     QLabel* m_version = nullptr;
     bool m_refreshing = false;
     Lang m_builtFor = Lang::en;

@@ -22,6 +22,7 @@
 #include "store/Prefs.h"
 #include "ui/AppContext.h"
 #include "ui/Maker.h"
+#include "ui/PasteGuard.h"
 #include "ui/PlainText.h"
 #include "shell/SaveWarningBar.h"
 
@@ -88,6 +89,8 @@ Application::Application(Options options, QObject* parent)
         m_options.quit = [] { QCoreApplication::quit(); };
     if (!m_options.exitProcess)
         m_options.exitProcess = [](int code) { ::_exit(code); };
+    // Before any text box exists: a paste from an empty clipboard must never reach one.
+    PasteGuard::install();
 
     singleShotTimer(m_refresh, kRefreshMs);
     for (QTimer* t : {&m_becameKey, &m_resignedKey, &m_becameActive, &m_resignedActive})

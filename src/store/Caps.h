@@ -33,6 +33,19 @@ bool text(QString& text, qsizetype max, const char* what);
 // Each item of the list cut as above.
 bool texts(QList<QString>& items, qsizetype max, const char* what);
 
+// A streamed answer from the coach (a review or a reply to the author): about four thousand
+// words, several times what the side panel can sensibly show, and what a model is asked for.
+// A longer one is stopped there and kept so; one kept longer by an older version is cut there
+// when it is read.
+constexpr qsizetype answerChars = 24000;
+
+// A structured answer (a strategy, a voice profile, scores, questions), as JSON: several times
+// the largest any of them is asked for. The decoders cap each field again.
+constexpr qsizetype structuredChars = 48000;
+
+// A post drafted by a model: four times the longest post LinkedIn takes (3,000 characters).
+constexpr qsizetype draftChars = 12000;
+
 // The longest translation kept for a text: three times its length and a little more covers
 // any language pair. A longer one is a runaway answer (or such an answer kept by an older
 // version) and is cut there, so the editor showing it stays responsive.

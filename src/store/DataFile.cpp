@@ -177,6 +177,11 @@ KestData DataFile::load(bool* failed)
         if (decoded.data) {
             m_badStrategy = decoded.unreadableStrategy;
             m_badSecondBrain = decoded.unreadableSecondBrain;
+            {
+                // The first write after this read then encodes only the posts changed since.
+                QMutexLocker lock(&m_encodeMutex);
+                m_encoder.seed(decoded.data->posts, decoded.postTexts);
+            }
             return *decoded.data;
         }
         error = decoded.error;

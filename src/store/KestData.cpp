@@ -120,6 +120,7 @@ namespace {
 struct Span {
     qsizetype begin = 0;
     qsizetype end = 0;
+    bool spaced = false; // white space between its tokens (an object or array only)
 };
 
 class Scanner {
@@ -173,6 +174,7 @@ public:
         if (m_i >= m_n)
             return false;
         const char c = m_p[m_i];
+        span->spaced = false;
         if (c == '"') {
             if (!string())
                 return false;
@@ -194,6 +196,8 @@ public:
                         ++m_i;
                         break;
                     }
+                } else if (d == ' ' || d == '\t' || d == '\n' || d == '\r') {
+                    span->spaced = true;
                 }
                 ++m_i;
             }
@@ -273,11 +277,16 @@ bool splitPosts(const QByteArray& bytes, QList<Span>* posts, QByteArray* rest, q
     return true;
 }
 
-// Decodes the posts on a few threads; none when any of them does not read.
-std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const QList<Span>& spans)
+// Decodes the posts on a few threads; none when any of them does not read. Each post that reads
+// back from its text as exactly itself keeps that text in `texts` (a comma in front but for the
+// first), for the encoder: the first save after a load then encodes only what changed.
+std::optional<QList<Post>> decodePostsInParallel(
+    const QByteArray& bytes, const QList<Span>& spans, QList<QByteArray>* texts)
 {
     const qsizetype n = spans.size();
     QList<Post> posts(n);
+    texts->resize(n);
+    QByteArray* kept = texts->data(); // detached here, once: the threads write their own elements
     const int threads = int(std::clamp<qsizetype>(n / 256, 1, std::clamp(int(std::thread::hardware_concurrency()), 1, 8)));
     std::atomic<bool> ok{true};
     auto work = [&](int t) {
@@ -287,24 +296,33 @@ std::optional<QList<Post>> decodePostsInParallel(const QByteArray& bytes, const 
             QJsonParseError perr;
             QString err;
             std::optional<Post> p;
+            bool exact = false;
             // Most of a large file is saved reviews in the store's own compact form: those
             // are checked without the parser, which then reads only the rest of the post.
             if (const std::optional<Post::CoachSplit> split = Post::splitCompactCoach(text)) {
                 const QJsonDocument doc = QJsonDocument::fromJson(split->rest, &perr);
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(split->rest))
-                    p = Post::fromJson(doc.object(), &err);
+                    p = Post::fromJson(doc.object(), &err, {}, &exact);
                 if (p)
                     p->coach = StoredCoach::fromCheckedJson(split->coach, split->canonical);
+                exact = exact && split->canonical;
             } else {
                 const QJsonDocument doc = QJsonDocument::fromJson(text, &perr);
                 if (perr.error == QJsonParseError::NoError && doc.isObject() && !findDuplicateKey(text))
-                    p = Post::fromJson(doc.object(), &err, text);
+                    p = Post::fromJson(doc.object(), &err, text, &exact);
             }
             if (!p) {
                 ok = false;
                 return;
             }
             posts[i] = std::move(*p);
+            // Spaces between the members are no part of the writer's form.
+            if (exact && !spans[i].spaced) {
+                kept[i].reserve(text.size() + 1);
+                if (i > 0)
+                    kept[i].append(',');
+                kept[i].append(text);
+            }
         }
     };
     std::vector<std::thread> pool;
@@ -328,7 +346,8 @@ DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom)
         QByteArray rest;
         qsizetype members = 0;
         if (splitPosts(bytes, &spans, &rest, &members)) {
-            std::optional<QList<Post>> posts = decodePostsInParallel(bytes, spans);
+            QList<QByteArray> texts;
+            std::optional<QList<Post>> posts = decodePostsInParallel(bytes, spans, &texts);
             if (posts) {
                 QJsonParseError perr;
                 const QJsonDocument doc = QJsonDocument::fromJson(rest, &perr);
@@ -340,6 +359,7 @@ DecodedData decodeData(const QByteArray& bytes, qsizetype parallelFrom)
                     DecodedData out = decodeRoot(doc.object());
                     if (out.data) {
                         out.data->posts = std::move(*posts);
+                        out.postTexts = std::move(texts);
                         return out;
                     }
                 }
@@ -470,6 +490,18 @@ QList<QByteArray> DataEncoder::pieces(const KestData& data)
     if (kept != m_posts.size())
         m_posts.removeIf([call](const auto& it) { return it.value().call != call; });
     return out;
+}
+
+void DataEncoder::seed(const QList<Post>& posts, const QList<QByteArray>& texts)
+{
+    m_posts.reserve(posts.size());
+    for (qsizetype i = 0; i < posts.size() && i < texts.size(); ++i) {
+        const Post& p = posts.at(i);
+        // A second post under one id (a damaged file) is encoded each time, as ever.
+        if (texts.at(i).isEmpty() || m_posts.contains(p.id))
+            continue;
+        m_posts.insert(p.id, Entry{p, texts.at(i), 0});
+    }
 }
 
 QByteArray DataEncoder::encode(const KestData& data)

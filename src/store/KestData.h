@@ -58,6 +58,10 @@ struct DecodedData {
     // is absent from data); empty when there was none or it read fine.
     QByteArray unreadableStrategy;
     QByteArray unreadableSecondBrain;
+    // Beside data's posts, each one's own text in the file (a comma in front but for the first),
+    // where reading that text gives exactly the post; empty where it must be encoded anew, and
+    // all empty for a file read as a whole. For DataEncoder::seed.
+    QList<QByteArray> postTexts;
 };
 
 // From `parallelFrom` bytes on, the posts are read on several threads, with the same outcome.
@@ -70,11 +74,18 @@ QByteArray encodeData(const KestData& data);
 // so a save after one edit costs little more than writing the bytes. It keeps a copy of every
 // post (sharing their strings) and its text: as much memory as the file. One user at a time:
 // the caller serialises the calls.
+//
+// Seeded with the texts of the file just read, the first call after a load is as cheap as the
+// later ones: an unchanged post is written back as the file had it, a text that reads as exactly
+// that post (byte for byte the writer's own whenever the file is, as the store's files are).
 class DataEncoder {
 public:
     // The text in pieces, to be written one after the other: no copy of the whole is made.
     QList<QByteArray> pieces(const KestData& data);
     QByteArray encode(const KestData& data);
+    // Takes each post's text as the file just read has it (DecodedData::postTexts), as if the
+    // last call had encoded it. Call before the first call.
+    void seed(const QList<Post>& posts, const QList<QByteArray>& texts);
     // How many posts the last call took from the previous one.
     qsizetype reused() const { return m_reused; }
 

@@ -105,12 +105,19 @@ public:
     QString saveFolder() const; // the folder that cannot be written, while failing
     QString dataDir() const; // the folder of the data file; empty when running in memory
 
-    // Called on the main thread after a change that earned a reward was applied and saved.
+    // Called on the main thread after a change that earned a reward was applied and saved;
+    // a publish's once it is on disk.
     std::function<void(const Reward&)> onReward;
 
     // Schedules the debounced background write of the current state: one delay after the
     // first change not yet written, however many follow.
     void save();
+    // Writes the current state at once on the writer thread, without waiting for the debounce,
+    // and calls `done` on this thread once it is on disk (true) or the write failed (false): for
+    // what tells the user a thing is kept, which waits for it. Running in memory there is no
+    // disk to wait for, and `done(true)` comes on the next turn of the event loop. Nothing is
+    // called once `context` is gone.
+    void saveAtOnce(QObject* context, std::function<void(bool written)> done);
     // Writes the current state at once on this thread (after any write under way); false
     // when it could not be written.
     bool saveNow();
@@ -169,6 +176,7 @@ public:
     void replaceText(const QUuid& id, const QString& text);
     void insertOutline(const QUuid& id, const QString& outline);
     void promote(const QUuid& id);
+    // Written at once; its reward comes once it is on disk.
     void publish(const QUuid& id, const std::optional<QString>& url, const QDateTime& date,
                  bool scheduled);
     // Only for a published post (only those carry a publish date); others are left alone.
@@ -215,6 +223,7 @@ private:
     void load();
     void writeSnapshot(); // the debounce timer's end
     void writeFinished(quint64 generation, int result); // on the main thread, after a write
+    void tellWaiting(); // the saveAtOnce callers whose state has been written or failed
     void noteResult(bool written);
     void noteSettingsSave();
     void retryLater();
@@ -294,6 +303,11 @@ private:
     quint64 m_finished = 0; // the newest generation whose write has ended (written or failed)
     quint64 m_written = 0;  // the newest generation on disk
     quint64 m_generation = 0; // bumped by every save request
+    struct Waiting {
+        quint64 generation = 0; // the state the caller waits for, or a newer one
+        std::function<void(bool)> done;
+    };
+    std::vector<Waiting> m_waiting;
     quint64 m_revision = 0;   // bumped by every change of the posts
     mutable Derived m_derived;
     // What the writer is given: m_data.posts as it was when last brought up to date. The posts

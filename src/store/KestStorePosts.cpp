@@ -312,9 +312,13 @@ void KestStore::publish(const QUuid& id, const std::optional<QString>& url, cons
     const Post& p = m_data.posts.at(*i);
     if (scheduled)
         reward.scheduledFor = p.published;
-    save();
+    // The celebration tells the user the post is kept as live (or scheduled): it waits for the
+    // write, which goes at once. A write that fails is said by the save warning instead.
+    saveAtOnce(this, [this, reward](bool written) {
+        if (written)
+            emitReward(reward);
+    });
     announce();
-    emitReward(reward);
 }
 
 void KestStore::updatePublishDetails(const QUuid& id, const QDateTime& date, bool scheduled,

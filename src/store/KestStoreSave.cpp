@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QStandardPaths>
 #include <QThread>
 #include <QThreadPool>
@@ -98,6 +99,43 @@ void KestStore::writeFinished(quint64 generation, int result)
         m_written = std::max(m_written, generation);
     if (r != DataFile::Result::skipped)
         noteResult(r == DataFile::Result::written);
+    tellWaiting();
+}
+
+void KestStore::saveAtOnce(QObject* context, std::function<void(bool written)> done)
+{
+    QPointer<QObject> guard(context);
+    auto call = [guard, done = std::move(done)](bool written) {
+        if (guard && done)
+            done(written);
+    };
+    if (!m_file) {
+        QMetaObject::invokeMethod(
+            this, [call] { call(true); }, Qt::QueuedConnection);
+        return;
+    }
+    ++m_generation;
+    // The write holds every change so far, the ones the debounce waited for included.
+    m_debounce.stop();
+    m_waiting.push_back({m_generation, std::move(call)});
+    writeSnapshot();
+}
+
+void KestStore::tellWaiting()
+{
+    // A write of a later state carries the earlier one too; a failed one fails all before it.
+    std::vector<Waiting> due;
+    for (auto it = m_waiting.begin(); it != m_waiting.end();) {
+        if (it->generation <= m_finished) {
+            due.push_back(std::move(*it));
+            it = m_waiting.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    // Called after the list is settled: a caller may save again from its callback.
+    for (Waiting& w : due)
+        w.done(m_written >= w.generation);
 }
 
 void KestStore::noteResult(bool written)
@@ -157,6 +195,7 @@ bool KestStore::saveNow()
     if (r == DataFile::Result::written)
         m_written = std::max(m_written, generation);
     noteResult(r != DataFile::Result::failed);
+    tellWaiting();
     return r != DataFile::Result::failed;
 }
 

@@ -474,10 +474,13 @@ std::optional<Post::CoachSplit> Post::splitCompactCoach(QByteArrayView t)
     return split;
 }
 
-std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteArrayView text)
+std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteArrayView text, bool* exact)
 {
+    if (exact)
+        *exact = false;
     try {
         Post p;
+        bool changed = false; // something was cut or brought to the writer's form
         p.id = reqUuid(o, QLatin1String("id"));
         p.text = reqString(o, QLatin1String("text"));
         const auto st = postStatusFromRaw(reqString(o, QLatin1String("status")));
@@ -491,7 +494,7 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
         p.prompt = optString(o, QLatin1String("prompt"));
         p.translation = optString(o, QLatin1String("translation"));
         if (p.translation)
-            Caps::text(*p.translation, Caps::translationChars(p.text), "a post's translation");
+            changed |= Caps::text(*p.translation, Caps::translationChars(p.text), "a post's translation");
         p.translationLang = optString(o, QLatin1String("translationLang"));
         if (const auto v = optString(o, QLatin1String("voice"))) {
             p.voice = voiceFromRaw(*v);
@@ -534,6 +537,9 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
             if (json.isEmpty() || SavedCoach::compactJsonLength(json, &canonical) != json.size()) {
                 json = QJsonDocument(SavedCoach::fromJson(v.toObject())->toJson()).toJson(QJsonDocument::Compact);
                 canonical = true; // the writer's own text
+                changed = true;
+            } else if (!canonical) {
+                changed = true; // kept as read, but written in the writer's form
             }
             p.coach = StoredCoach::fromCheckedJson(json, canonical);
         }
@@ -546,6 +552,16 @@ std::optional<Post> Post::fromJson(const QJsonObject& o, QString* error, QByteAr
         p.kindSuggested = optBool(o, QLatin1String("kindSuggested"));
         p.aiDrafted = optBool(o, QLatin1String("aiDrafted"));
         p.scheduled = optBool(o, QLatin1String("scheduled"));
+        if (exact && !changed) {
+            // Every member is one read above, and none is null: the writer would leave out none.
+            static const char* const read[] = {"id", "text", "status", "created", "updated", "published", "url",
+                "prompt", "translation", "translationLang", "voice", "tactic", "tacticSteps", "ready", "coach", "kind",
+                "pillar", "kindSuggested", "aiDrafted", "scheduled"};
+            qsizetype present = 0;
+            for (const char* key : read)
+                present += !absent(o, QLatin1String(key));
+            *exact = present == o.size();
+        }
         return p;
     } catch (const DecodeError& e) {
         if (error)

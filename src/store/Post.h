@@ -69,9 +69,11 @@ struct Post {
     // is when it already has the form the writer would give it.
     QByteArray toCompactJson() const;
     // `text`, when given, is the JSON text `o` was parsed from: the saved review is then kept
-    // as its own stretch of it instead of being written out again.
-    static std::optional<Post> fromJson(const QJsonObject& o, QString* error = nullptr,
-                                        QByteArrayView text = {});
+    // as its own stretch of it instead of being written out again. `exact`, when given, says
+    // whether `text` reads back as exactly this post: `o` has no member the post does not read
+    // and no null, nothing was cut while reading, and the review is in the writer's own form.
+    static std::optional<Post> fromJson(
+        const QJsonObject& o, QString* error = nullptr, QByteArrayView text = {}, bool* exact = nullptr);
 
     // A post's JSON text whose "coach" member is a review in the store's compact form, taken
     // apart: the text without that member, and the member's value. Reading the rest and

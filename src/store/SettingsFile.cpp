@@ -12,8 +12,12 @@
 #include <QSet>
 #include <QVariant>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace kest {
@@ -106,6 +110,21 @@ bool sameFile(const struct stat& a, const struct stat& b)
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
+// Whether the disk of `folder` lacks the room for a copy of `bytes` beside the lock file
+// QSettings writes next to it: QSettings itself never says a write came up short for want
+// of room, so the disk is asked.
+bool diskFull(const QString& folder, qint64 bytes)
+{
+    struct statvfs fs;
+    if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0)
+        return false;
+    const qint64 block = qint64(fs.f_frsize ? fs.f_frsize : fs.f_bsize);
+    if (block <= 0)
+        return false;
+    const qint64 needed = (std::max<qint64>(bytes, 1) + block - 1) / block + 1;
+    return qint64(fs.f_bavail) < needed;
+}
+
 void note(const QString& path, const QString& failure)
 {
     State& s = state();
@@ -189,6 +208,9 @@ bool save(QSettings& settings)
         if (!onDisk || *onDisk != expected)
             failure = L(QStringLiteral("the new copy came out short"));
     }
+    // A full disk is said as the system says it, as it is for the data file.
+    if (!failure.isEmpty() && diskFull(QFileInfo(path).absolutePath(), hadFile ? qint64(before.st_size) : 0))
+        failure = QString::fromLocal8Bit(std::strerror(ENOSPC));
     if (failure.isEmpty()) {
         if (linked)
             ::unlink(kept.constData());

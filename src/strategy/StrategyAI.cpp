@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUuid>
+#include <algorithm>
 
 namespace kest {
 
@@ -306,7 +307,11 @@ StrategyReply* StrategyAI::build(const Strategy& strategy, Lang lang, QObject* p
             out.pillars << p;
             out.ideas << clean(g.ideas, p.id);
         }
-        if (out.pillars.isEmpty()) {
+        // An answer of blanks would replace the user's strategy with nothing: a strategy needs
+        // its positioning and at least one pillar with a name.
+        const bool named = std::any_of(
+            out.pillars.cbegin(), out.pillars.cend(), [](const Pillar& p) { return !p.name.trimmed().isEmpty(); });
+        if (!named || out.positioning.isEmpty()) {
             Q_EMIT reply->failed(StrategyError::of(CoachError::server(couldNotBuild())));
             return;
         }

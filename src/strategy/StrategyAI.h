@@ -64,7 +64,8 @@ private:
 
 struct StrategyAI {
     // The input's positioning, pillars and ideas are replaced by the AI's; goal, answers and
-    // mix stay. No pillar in the answer is an error of its own.
+    // mix stay. An answer without a positioning or without a named pillar is an error of its
+    // own: it never replaces a strategy.
     static StrategyReply* build(const Strategy& strategy, Lang lang, QObject* parent = nullptr);
     // New, unused ideas for the pillar; there may be fewer than four.
     static StrategyReply* moreIdeas(const Strategy& strategy, const Pillar& pillar, Lang lang,

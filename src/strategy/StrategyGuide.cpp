@@ -1,6 +1,7 @@
 #include "strategy/StrategyGuide.h"
 
 #include "ai/AI.h"
+#include "ai/CoachEngine.h"
 #include "coach/CoachActivateCard.h"
 #include "store/Loc.h"
 #include "store/Strategy.h"
@@ -111,7 +112,9 @@ void StrategyGuide::updatePrivacy()
                            : L(QStringLiteral("Your goal changed? Edit your answers anytime and build a new plan.")));
 }
 
-CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent) : QWidget(parent)
+CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent)
+    : QWidget(parent)
+    , m_engine(CoachEngine::shared())
 {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -123,21 +126,48 @@ CoachStrategyPitch::CoachStrategyPitch(bool showHeadline, QWidget* parent) : QWi
         outer->addWidget(card);
         v = card->content();
         host = card;
-        v->addWidget(PlainText::newLabel(L(QStringLiteral("Download the free AI coach to get your own strategy")),
-            Fonts::ui(15, QFont::Bold), {.wrap = true}, host));
+        m_headline = PlainText::newLabel({}, Fonts::ui(15, QFont::Bold), {.wrap = true}, host);
+        m_headline->setObjectName(QStringLiteral("pitchHeadline"));
+        v->addWidget(m_headline);
     }
     v->setSpacing(12);
-    QLabel* text = look::secondary(
-        L(QStringLiteral("Once it's downloaded, your coach writes your positioning, content pillars and post ideas for "
-                         "your goal in about 30 seconds. It's a one-time download, it's free, and it runs privately on "
-                         "your computer. It also reviews your drafts before you post.")),
-        Fonts::style(TextStyle::callout), host);
-    text->setWordWrap(true);
-    text->setObjectName(QStringLiteral("pitchText"));
-    v->addWidget(text);
+    m_text = look::secondary({}, Fonts::style(TextStyle::callout), host);
+    m_text->setWordWrap(true);
+    m_text->setObjectName(QStringLiteral("pitchText"));
+    v->addWidget(m_text);
     auto* card = new CoachActivateCard(true, host);
     card->setObjectName(QStringLiteral("activateCard"));
     v->addWidget(card);
+    if (m_engine)
+        connect(m_engine, &CoachEngine::changed, this, &CoachStrategyPitch::refresh);
+    refresh();
+}
+
+void CoachStrategyPitch::refresh()
+{
+    // Without the server program (or on a processor that cannot run it) there is nothing to
+    // download: the pitch says what gets a coach here, as the card below it does.
+    const bool unsupported = m_engine && m_engine->state().is(EngineState::Kind::unsupported);
+    const bool processor = unsupported && !m_engine->config().archSupported;
+    if (m_headline)
+        m_headline->setText(unsupported ? L(QStringLiteral("Set up an AI coach to get your own strategy"))
+                                        : L(QStringLiteral("Download the free AI coach to get your own strategy")));
+    if (!unsupported)
+        m_text->setText(L(QStringLiteral(
+            "Once it's downloaded, your coach writes your positioning, content pillars and post ideas for "
+            "your goal in about 30 seconds. It's a one-time download, it's free, and it runs privately on "
+            "your computer. It also reviews your drafts before you post.")));
+    else if (processor)
+        m_text->setText(
+            L(QStringLiteral("Once it's set up, your coach writes your positioning, content pillars and post ideas for "
+                             "your goal in about 30 seconds. It also reviews your drafts before you post. On this "
+                             "computer, use ChatGPT or Claude with your own API key.")));
+    else
+        m_text->setText(
+            L(QStringLiteral("Once it's set up, your coach writes your positioning, content pillars and post ideas for "
+                             "your goal in about 30 seconds. It also reviews your drafts before you post. For the free "
+                             "coach, install the local model server named below; or use ChatGPT or Claude with your "
+                             "own API key.")));
 }
 
 } // namespace kest

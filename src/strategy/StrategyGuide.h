@@ -8,6 +8,7 @@ class QLabel;
 
 namespace kest {
 
+class CoachEngine;
 class SymbolLabel;
 
 class StrategyGuide : public QWidget {
@@ -25,6 +26,12 @@ class CoachStrategyPitch : public QWidget {
     Q_OBJECT
 public:
     explicit CoachStrategyPitch(bool showHeadline, QWidget* parent = nullptr);
+
+private:
+    void refresh();
+    CoachEngine* m_engine;
+    QLabel* m_headline = nullptr;
+    QLabel* m_text = nullptr;
 };
 
 } // namespace kest

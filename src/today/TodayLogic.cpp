@@ -70,9 +70,10 @@ QList<TodayChip> chips(const TodayStatus& status, qint64 streak, qint64 schedule
                                  status.wordGoal),
                     T::blue, status.publishedToday || status.wordsToday >= status.wordGoal});
         out.append({QStringLiteral("calendar"),
-                    format(L(QStringLiteral("%d of %d posts this week")), status.publishesThisWeek,
-                           status.publishPerWeek),
-                    status.mustPublishToday ? T::flame : T::blue, status.publishesThisWeek >= status.publishPerWeek});
+            format(Lp(QStringLiteral("%d of %d post this week"), QStringLiteral("%d of %d posts this week"),
+                       status.publishPerWeek),
+                status.publishesThisWeek, status.publishPerWeek),
+            status.mustPublishToday ? T::flame : T::blue, status.publishesThisWeek >= status.publishPerWeek});
     } else {
         out.append({QStringLiteral("paperplane.fill"),
                     status.publishedToday ? L(QStringLiteral("Posted today")) : L(QStringLiteral("Post today")),

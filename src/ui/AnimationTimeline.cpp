@@ -1,8 +1,5 @@
 #include "ui/AnimationTimeline.h"
 
-#include "platform/BlitPlayer.h"
-#include "platform/WindowBlit.h"
-
 #include <QDateTime>
 #include <QWidget>
 
@@ -52,9 +49,6 @@ std::vector<std::pair<int, int>> AnimationTimeline::bobCycle(int positions, int 
     return steps;
 }
 
-// Steps played by the player's thread keep the timeline's pace.
-static_assert(BlitPlayer::intervalMs == AnimationTimeline::intervalMs && BlitPlayer::earlyMs == AnimationTimeline::earlyMs);
-
 AnimationTimeline& AnimationTimeline::shared()
 {
     static AnimationTimeline* timeline = new AnimationTimeline; // lives for the whole run
@@ -99,16 +93,6 @@ void AnimationTimeline::wake(QObject* listener)
     it->every = true;
     if (!m_timer.isActive() || m_timer.remainingTime() > intervalMs)
         schedule(intervalMs, now);
-}
-
-bool AnimationTimeline::halt(QObject* listener, WindowBlit* blit, BlitExposures& exposures)
-{
-    exposures.stopped();
-    if (!blit || !blit->isPlaying())
-        return false;
-    blit->stop();
-    wake(listener);
-    return true;
 }
 
 void AnimationTimeline::schedule(int ms, qint64 now)
@@ -157,8 +141,8 @@ void AnimationTimeline::tick()
         it->every = ms <= 0;
         it->due = ms == played ? std::numeric_limits<qint64>::max() : at + std::max(ms, 0);
     }
-    // The copies onto windows drawn on this tick leave together.
-    WindowBlit::flushAll();
+    for (const auto& f : m_afterTick)
+        f();
     if (m_listeners.isEmpty())
         return;
     qint64 next = std::numeric_limits<qint64>::max();

@@ -10,7 +10,7 @@
 // beside a mascot's) would each wake the application for their own steps; a step due shortly
 // after another is drawn on that one's wakeup instead, a little early. The application's
 // cost at rest is the count of its wakeups, not the drawing in them; so a bob whose frames the
-// window system copies leaves its cycle to the player's thread (WindowBlit::play), and the
+// window system copies leaves its cycle to the player's thread (KeptFrames::play), and the
 // timeline sleeps until something else draws on that window.
 #include <QHash>
 #include <QObject>
@@ -21,11 +21,6 @@
 #include <vector>
 
 class QWidget;
-
-namespace kest {
-class BlitExposures;
-class WindowBlit;
-}
 
 namespace kest {
 
@@ -43,7 +38,7 @@ public:
     // returns how many milliseconds may pass before the listener needs the next one (0: the
     // next tick, 1/30 s on). It runs until remove(listener) or the listener's destruction.
     //
-    // A frame that left its steps to play by themselves (WindowBlit::play) answers `played`:
+    // A frame that left its steps to play by themselves (KeptFrames::play) answers `played`:
     // the listener stays, but the timeline no longer wakes for it until wake(listener).
     using Frame = std::function<int(qint64 now)>;
     static constexpr int played = std::numeric_limits<int>::max();
@@ -51,9 +46,9 @@ public:
     void remove(QObject* listener);
     // A listener whose steps played by themselves draws again on the next tick.
     void wake(QObject* listener);
-    // Stops the loop a listener left its steps to (blit's, followed by exposures) and wakes
-    // the listener. False when none was playing.
-    bool halt(QObject* listener, WindowBlit* blit, BlitExposures& exposures);
+    // Runs after every tick, once each listener due has drawn (the copies a tick drew leave
+    // together). For the whole run.
+    void afterTick(std::function<void()> f) { m_afterTick.push_back(std::move(f)); }
     // Steps may play by themselves only on the real clock: a test's clock moves only when told.
     bool canPlay() const { return !m_testClock; }
     // A view's usual answer to going on or off screen: on screen it joins and is repainted
@@ -96,6 +91,7 @@ private:
     std::function<qint64()> m_clock;
     bool m_testClock = false;
     QHash<const QObject*, Listener> m_listeners;
+    std::vector<std::function<void()>> m_afterTick;
     int m_wakeups = 0;
     qint64 m_nextTick = 0;
 };

@@ -1,5 +1,6 @@
 #include "ui/MarkdownBlock.h"
 
+#include "store/Loc.h"
 #include "store/Post.h"
 #include "ui/Brand.h"
 #include "ui/Fonts.h"
@@ -330,6 +331,78 @@ QString ownDirection(const QString& text)
     return out;
 }
 
+// The part of the text a block shows: at most maxShownChars characters in maxShownLines lines,
+// ending where a line or a word ends when it is cut. Reads no further into the text than that.
+QString shownPart(const QString& text, bool* cut)
+{
+    qsizetype end = std::min(text.size(), MarkdownBlock::maxShownChars);
+    int lines = 1;
+    for (qsizetype i = 0; i < end; ++i)
+        if (text[i] == u'\n' && ++lines > MarkdownBlock::maxShownLines) {
+            end = i;
+            break;
+        }
+    *cut = end < text.size();
+    if (!*cut)
+        return text;
+    // Back to the last line break or blank close by, so no word is shown half.
+    constexpr qsizetype lookBack = 200;
+    for (qsizetype i = end; i > 0 && i > end - lookBack; --i)
+        if (text[i - 1] == u'\n' || text[i - 1] == u' ') {
+            end = i - 1;
+            break;
+        }
+    if (end > 0 && text[end - 1].isHighSurrogate())
+        --end;
+    return text.first(end);
+}
+
+// The text with each line longer than maxLineChars broken into several: at the last blank
+// close to the limit, else at the limit (a word that long is no word). The toolkit lays a
+// paragraph out whole, and one without a break opportunity in time that grows faster than
+// its length.
+QString folded(const QString& text)
+{
+    const qsizetype max = MarkdownBlock::maxLineChars;
+    constexpr qsizetype unbrokenChars = 400;
+    qsizetype lineStart = 0;
+    bool folding = false;
+    QString out;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != u'\n')
+            continue;
+        QStringView line = QStringView(text).mid(lineStart, i - lineStart);
+        if (line.size() > max && !folding) {
+            folding = true;
+            out = text.first(lineStart);
+        }
+        if (folding) {
+            while (line.size() > max) {
+                // A run this long without a blank costs the most to lay out: it goes on in
+                // short pieces.
+                qsizetype cut = unbrokenChars;
+                qsizetype skip = 0;
+                for (qsizetype k = max; k > max - 200; --k)
+                    if (line[k] == u' ') {
+                        cut = k;
+                        skip = 1;
+                        break;
+                    }
+                if (!skip && line[cut - 1].isHighSurrogate())
+                    --cut;
+                out += line.first(cut);
+                out += u'\n';
+                line = line.mid(cut + skip);
+            }
+            out += line;
+            if (i < text.size())
+                out += u'\n';
+        }
+        lineStart = i + 1;
+    }
+    return folding ? out : text;
+}
+
 } // namespace
 
 MarkdownBlock::MarkdownBlock(const QString& text, QWidget* parent) : QTextBrowser(parent)
@@ -373,14 +446,22 @@ void MarkdownBlock::setMarkdown(const QString& text)
 {
     if (text == m_text && !document()->isEmpty())
         return;
-    // A streamed answer only grows, and only its last line can still change: the lines before
-    // it stay as they are rendered.
+    m_text = text;
+    bool cut = false;
+    const QString shown = folded(shownPart(text, &cut));
+    // A streamed answer past what a block shows changes nothing on screen.
+    if (shown == m_shown && cut == m_cut && !document()->isEmpty())
+        return;
+    // A streamed answer only grows, and only its last line can still change (or be broken in
+    // two when it gets too long): the lines before it stay as they are rendered.
     const QTextDocument* doc = document();
     const int lines = doc->blockCount();
-    const bool grown = lines > 1 && text.size() > m_text.size() && text.startsWith(m_text)
-        && m_text.count(u'\n') == lines - 1 && Colors::label(this) == m_renderedWith;
-    const qsizetype lastLine = m_text.lastIndexOf(u'\n') + 1;
-    m_text = text;
+    const qsizetype lastLine = m_shown.lastIndexOf(u'\n') + 1;
+    const bool grown = !m_cut && lines > 1 && shown.size() >= lastLine
+        && QStringView(shown).first(lastLine) == QStringView(m_shown).first(lastLine)
+        && m_shown.count(u'\n') == lines - 1 && Colors::label(this) == m_renderedWith;
+    m_shown = shown;
+    m_cut = cut;
     if (grown)
         render(lines - 1, lastLine);
     else
@@ -444,7 +525,7 @@ void MarkdownBlock::render(int firstLine, qsizetype from)
         }
     };
 
-    const QList<QStringView> lines = QStringView(m_text).mid(from).split(u'\n');
+    const QList<QStringView> lines = QStringView(m_shown).mid(from).split(u'\n');
     for (int k = 0; k < lines.size(); ++k) {
         const int n = firstLine + k;
         const QString line = trimHorizontal(lines[k].toString());
@@ -498,6 +579,17 @@ void MarkdownBlock::render(int firstLine, qsizetype from)
             continue;
         }
         insertRuns(Inline(line).parse(), body, label);
+    }
+    if (m_cut) {
+        QTextBlockFormat bf;
+        bf.setTopMargin(lineGap + headingExtra);
+        QTextCharFormat note;
+        QFont f = body;
+        f.setItalic(true);
+        note.setFont(f);
+        note.setForeground(secondary);
+        cur.insertBlock(bf, note);
+        cur.insertText(L(QStringLiteral("The rest of this answer is left out: it was too long to show here.")), note);
     }
     cur.endEditBlock();
     fitHeight();

@@ -8,7 +8,11 @@
 // any other link shows as its text. A link's address shows when the pointer rests on it.
 //
 // An answer is outside input: parsing takes near-linear time in its length, constructs nest
-// at most maxNesting deep, and direction overrides cannot turn text around.
+// at most maxNesting deep, and direction overrides cannot turn text around. A block shows at
+// most maxShownChars characters in at most maxShownLines lines, ending the rest with a note
+// that it was left out, and a line longer than maxLineChars goes on in a paragraph of its own,
+// so the time to lay it out (on every width change, and again for each streamed piece) stays
+// bounded however long the text or its lines are.
 //
 // One read-only text view per block, sized to its text, so a selection can span lines.
 #include <QTextBrowser>
@@ -20,6 +24,10 @@ class MarkdownBlock : public QTextBrowser {
 public:
     // Emphasis and links inside one another: deeper markers show as written.
     static constexpr int maxNesting = 16;
+    // About 2,500 words: more than anyone reads in a side panel, and quick to lay out.
+    static constexpr qsizetype maxShownChars = 16000;
+    static constexpr int maxShownLines = 400;
+    static constexpr qsizetype maxLineChars = 2000;
 
     explicit MarkdownBlock(const QString& text = {}, QWidget* parent = nullptr);
 
@@ -27,6 +35,8 @@ public:
     // only its last line again.
     void setMarkdown(const QString& text);
     QString markdown() const { return m_text; }
+    // Whether part of the text is left out (see maxShownChars).
+    bool isCut() const { return m_cut; }
 
     // Whether a link to this address may open (http, https, mailto).
     static bool opensLink(const QUrl& url);
@@ -48,7 +58,9 @@ private:
     // lines before firstLine stay.
     void render(int firstLine, qsizetype from);
     void fitHeight();
-    QString m_text;
+    QString m_text; // as given
+    QString m_shown; // the part of it shown
+    bool m_cut = false;
     QColor m_renderedWith;
 };
 

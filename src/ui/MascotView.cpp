@@ -1,6 +1,5 @@
 #include "ui/MascotView.h"
 
-#include "platform/WindowBlit.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/OnScreen.h"
 
@@ -128,7 +127,7 @@ const QPixmap& MascotView::image()
 
 void MascotView::onScreenChanged(bool onScreen)
 {
-    halt();
+    m_kept.stop();
     if (onScreen)
         m_position = -1;
     AnimationTimeline::shared().follow(this, onScreen, [this](qint64 now) { return frame(now); });
@@ -136,10 +135,7 @@ void MascotView::onScreenChanged(bool onScreen)
 
 int MascotView::frame(qint64 now)
 {
-    if (m_blit && m_blit->isPlaying()) { // woken while the steps played: drawn from here again
-        m_blit->stop();
-        m_exposures.stopped();
-    }
+    m_kept.stop(); // woken while the steps played: drawn from here again
     // Moved to a screen of another pixel ratio, or its window became see-through (a
     // compositor started): what lies behind is no longer that.
     if (!m_backdrop.isNull()
@@ -212,19 +208,8 @@ bool MascotView::captureBackdrop()
 
 void MascotView::forgetFrames()
 {
-    halt();
+    m_kept.forget();
     m_frames.clear();
-    if (m_blit)
-        m_played += m_blit->played();
-    m_blit.reset();
-    m_kept.clear();
-}
-
-void MascotView::halt()
-{
-    // What the loop drew last is not known here: the next paint or tick draws the step of its moment.
-    if (AnimationTimeline::shared().halt(this, m_blit.get(), m_exposures))
-        m_position = -1;
 }
 
 void MascotView::forgetBackdrop()
@@ -257,79 +242,41 @@ bool MascotView::coveredFromAbove() const
     return false;
 }
 
-WindowBlit* MascotView::copier()
+bool MascotView::canCopy()
 {
     QWidget* win = window();
     // A see-through frame must be blended, which only the toolkit does here; unless nothing
     // of the see-through window lies behind it, and the compositor does the blending.
     if (m_backdrop.isNull() && !(m_bareBehind && win->testAttribute(Qt::WA_TranslucentBackground)))
-        return nullptr;
-    QWindow* handle = win->windowHandle();
-    if (!handle || coveredFromAbove())
-        return nullptr;
-    // Making the image again forgets every kept frame, the server's copies and their copier
-    // with them: it happens here, before the copier is taken, never while a frame is added.
+        return false;
+    if (!win->windowHandle() || coveredFromAbove())
+        return false;
+    // Making the image again forgets every kept frame: it happens here, before the copier is
+    // taken, never while a frame is added.
     image();
-    if (!m_blit || m_blit->window() != handle->winId()) {
-        if (m_blit)
-            m_played += m_blit->played();
-        m_blit = std::make_unique<WindowBlit>(handle);
-        m_kept.clear();
-    }
-    return m_blit->isValid() ? m_blit.get() : nullptr;
+    return m_kept.available();
 }
 
 bool MascotView::copyFrame(int at)
 {
-    WindowBlit* blit = copier();
-    if (!blit)
+    if (!canCopy())
         return false;
-    auto kept = m_kept.find(at);
-    if (kept == m_kept.end()) {
-        const QImage frame = framePixmap(at).toImage();
-        if (!m_blit)
-            return false; // forgotten all the same: the toolkit paints this one
-        const int added = m_blit->add(frame);
-        if (added < 0)
-            return false;
-        kept = m_kept.insert(at, added);
-    }
-    const qreal dpr = ratio();
-    QWidget* win = window();
-    const QPoint origin = mapTo(win, QPoint(0, 0));
-    m_blit->draw(*kept, BlitExposures::toDevice(origin, dpr), BlitExposures::toDevice(visibleRegion().translated(origin), dpr));
-    m_exposures.copied(win->windowHandle());
-    return true;
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    return m_kept.copy(
+        at, [this, at] { return framePixmap(at).toImage(); }, origin, visibleRegion().translated(origin));
 }
 
 bool MascotView::play()
 {
-    if (!AnimationTimeline::shared().canPlay() || !copier())
+    if (!canCopy())
         return false;
-    // Every position of the cycle kept in the server first.
-    const int n = positions();
-    for (int at = 0; at < n; ++at) {
-        if (m_kept.contains(at))
-            continue;
-        const QImage frame = framePixmap(at).toImage();
-        const int added = m_blit ? m_blit->add(frame) : -1;
-        if (added < 0)
-            return false;
-        m_kept.insert(at, added);
-    }
     // One cycle from phase 0, which falls on whole periods since the reference moment.
     const double periodMs = period * 1000;
-    std::vector<WindowBlit::Step> steps;
-    for (const auto& [offset, at] : AnimationTimeline::bobCycle(n, int(periodMs), [this](double s) { return stepAt(s); }))
-        steps.push_back({offset, m_kept.value(at)});
-    const qreal dpr = ratio();
-    QWidget* win = window();
-    const QPoint origin = mapTo(win, QPoint(0, 0));
-    if (!m_blit->play(steps, referenceMs, int(periodMs), BlitExposures::toDevice(origin, dpr),
-                      BlitExposures::toDevice(visibleRegion().translated(origin), dpr)))
-        return false;
-    m_exposures.playing(win->windowHandle(), win);
-    return true;
+    const auto cycle = AnimationTimeline::bobCycle(positions(), int(periodMs), [this](double s) { return stepAt(s); });
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    return m_kept.play(
+        cycle, [this](int at) { return framePixmap(at).toImage(); }, referenceMs, int(periodMs), origin,
+        visibleRegion().translated(origin));
 }
 
 QPixmap MascotView::framePixmap(int at)

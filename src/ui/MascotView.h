@@ -3,7 +3,7 @@
 // cycle every 3.2 s, with a tilt of up to 1.5°). Every bobbing mascot takes its phase from the
 // wall clock, so several on screen move in step. It draws on the shared animation timeline,
 // and only while on screen (visible, its window not minimised and exposed).
-#include "platform/WindowBlit.h"
+#include "ui/KeptFrames.h"
 #include "ui/Mascot.h"
 
 #include <QHash>
@@ -51,9 +51,9 @@ public:
     QSize sizeHint() const override;
     int framesRendered() const { return m_framesRendered; } // tests and benchmarks
     // Drawn by the window system's copy, from here or by a loop playing on its own.
-    int framesCopied() const { return m_exposures.copies() + m_played + (m_blit ? m_blit->played() : 0); }
+    int framesCopied() const { return m_kept.copies(); }
     // Whether its steps play by themselves now, without waking the application.
-    bool isPlaying() const { return m_blit && m_blit->isPlaying(); }
+    bool isPlaying() const { return m_kept.isPlaying(); }
     int drawnPosition() const { return m_position; }        // -1: none yet (tests)
 
 protected:
@@ -74,10 +74,9 @@ private:
     bool captureBackdrop();
     const QPixmap& image();    // the mood at the drawn size, rendered once
     QPixmap framePixmap(int position);
-    WindowBlit* copier();         // the window system's copier, when frames may go straight onto the window
+    bool canCopy();               // whether frames may go straight onto the window now
     bool copyFrame(int position); // straight onto the window, when nothing else must be drawn
     bool play();                  // leaves the coming steps to play by themselves
-    void halt();                  // they no longer may: the timeline draws them again
     bool coveredFromAbove() const;
 
     Mascot m_mood;
@@ -98,12 +97,10 @@ private:
     bool m_bareBehind = false;
     int m_framesRendered = 0;
     QList<QPointer<QWidget>> m_watched; // ancestors up to the one that fills the backdrop
-    // Frames copied by the X server. The toolkit's back buffer then still holds an older frame,
-    // which an expose would put back on screen: the next expose repaints the view.
-    std::unique_ptr<WindowBlit> m_blit;
-    QHash<int, int> m_kept; // position to the server's copy of its frame
-    int m_played = 0;       // copies by loops of copiers since forgotten
-    BlitExposures m_exposures{[this] { update(); }, [this] { halt(); }};
+    // The frames by position, kept in the X server and copied onto the window by it. What a
+    // loop stopped by the toolkit showed last is not known: the next paint or tick draws the
+    // step of its moment.
+    KeptFrames m_kept{this, [this] { update(); }, [this] { m_position = -1; }};
 };
 
 } // namespace kest

@@ -7,6 +7,7 @@
 #include "ui/ProminentButton.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -133,21 +134,34 @@ void openLink(const QUrl& url, QWidget* parent, OpenResult done)
 
 OpenLinkFailedDialog::OpenLinkFailedDialog(const QUrl& url, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
-    , m_address(url.toString(QUrl::FullyEncoded))
+    , m_address(url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString(QUrl::FullyEncoded))
 {
+    // What the app opens on this computer is a folder (the licences); the browser had no part
+    // in it, and its path is what to copy.
+    const bool folder = url.isLocalFile();
+    const QString heading
+        = folder ? L(QStringLiteral("The folder couldn't be opened")) : L(QStringLiteral("Your browser didn't open"));
     setObjectName(QStringLiteral("openLinkFailed"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
-    setWindowTitle(L(QStringLiteral("Your browser didn't open")));
+    setWindowTitle(heading);
     setFixedWidth(440);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(24, 22, 24, 20);
     v->setSpacing(12);
-    auto* title = new QLabel(L(QStringLiteral("Your browser didn't open")), this);
+    auto* title = new QLabel(heading, this);
+    title->setObjectName(QStringLiteral("openLinkTitle"));
+    title->setWordWrap(true);
     title->setFont(Fonts::ui(16, QFont::Bold));
     v->addWidget(title);
-    auto* text = new QLabel(L(QStringLiteral("This computer couldn't open the address. Copy it and open it in your browser.")), this);
+    auto* text
+        = new QLabel(folder ? L(QStringLiteral("This computer couldn't open the folder. Copy its location and open "
+                                               "it in your file manager."))
+                            : L(QStringLiteral("This computer couldn't open the address. Copy it and open it in "
+                                               "your browser.")),
+            this);
+    text->setObjectName(QStringLiteral("openLinkText"));
     text->setWordWrap(true);
     text->setFont(Fonts::ui(13));
     v->addWidget(text);
@@ -167,8 +181,8 @@ OpenLinkFailedDialog::OpenLinkFailedDialog(const QUrl& url, QWidget* parent)
     close->setAutoDefault(false);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(close);
-    auto* copy = new ProminentButton(L(QStringLiteral("Copy address")), QStringLiteral("doc.on.clipboard"),
-                                     ProminentButton::Kind::prominent, Brand::blue(), this);
+    auto* copy = new ProminentButton(folder ? L(QStringLiteral("Copy location")) : L(QStringLiteral("Copy address")),
+        QStringLiteral("doc.on.clipboard"), ProminentButton::Kind::prominent, Brand::blue(), this);
     copy->setObjectName(QStringLiteral("openLinkCopy"));
     copy->setDefault(true);
     connect(copy, &QPushButton::clicked, this, [this] {

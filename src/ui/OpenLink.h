@@ -1,7 +1,8 @@
 #pragma once
-// Opening a web address in the user's browser without failing silently: when the system
-// cannot open it (no browser, no handler), a small window-modal dialog says so and shows the
-// address, selected, with a button that copies it.
+// Opening a web address in the user's browser, or a folder in the file manager, without
+// failing silently: when the system cannot open it (no browser, no handler), a small
+// window-modal dialog says so and shows the address or the folder's path, selected, with a
+// button that copies it.
 #include <QDialog>
 #include <QUrl>
 

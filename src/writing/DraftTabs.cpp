@@ -182,13 +182,13 @@ QString DraftTabs::errorText() const { return m_error->isHidden() ? QString() : 
 
 void DraftTabs::refresh()
 {
-    const std::optional<Post> p = m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt;
+    const TranslationJobs& ts = TranslationJobs::shared();
+    const std::optional<Post> p = ts.shown(m_ctx.store ? m_ctx.store->post(m_postID) : std::nullopt);
     if (!p || !p->translationLang) {
         setVisible(false);
         return;
     }
     const std::optional<TranslateTarget> target = TranslateTarget::find(p->translationLang);
-    const TranslationJobs& ts = TranslationJobs::shared();
     const bool running = ts.running() == m_postID;
     m_original->set(L(QStringLiteral("Original")), !m_showTranslation, false);
     m_translation->set(target ? QString(target->flag + u' ' + target->name) : QString(QStringLiteral("🌐 ") + *p->translationLang),

@@ -181,7 +181,7 @@ EditorScreen::~EditorScreen() = default;
 
 std::optional<Post> EditorScreen::displayedPost() const
 {
-    auto post = m_ctx.store->post(m_postID);
+    auto post = TranslationJobs::shared().shown(m_ctx.store->post(m_postID));
     if (post && m_showTranslation && post->translation)
         post->text = *post->translation;
     return post;
@@ -189,7 +189,7 @@ std::optional<Post> EditorScreen::displayedPost() const
 
 bool EditorScreen::isTranslationDisplayed() const
 {
-    const auto post = m_ctx.store->post(m_postID);
+    const auto post = TranslationJobs::shared().shown(m_ctx.store->post(m_postID));
     return post && m_showTranslation && post->translation.has_value();
 }
 

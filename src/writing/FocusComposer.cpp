@@ -1,4 +1,5 @@
 #include "writing/CoachButton.h"
+#include "coach/TranslationJobs.h"
 #include "writing/DraftTabs.h"
 #include "writing/SidePanel.h"
 #include "writing/TranslateButton.h"
@@ -124,6 +125,8 @@ FocusComposer::FocusComposer(const AppContext& ctx, const QUuid& postID, FocusMu
     build();
     if (m_ctx.store)
         connect(m_ctx.store, &KestStore::changed, this, &FocusComposer::refresh);
+    // A translation streaming into this post is shown read-only until it ends.
+    connect(&TranslationJobs::shared(), &TranslationJobs::changed, this, &FocusComposer::refresh);
     // The pointer is followed anywhere over the composer, whichever child is under it.
     qApp->installEventFilter(this);
     refresh();
@@ -348,7 +351,7 @@ std::optional<Post> FocusComposer::displayedPost() const
 {
     if (!m_ctx.store)
         return std::nullopt;
-    auto post = m_ctx.store->post(m_postID);
+    auto post = TranslationJobs::shared().shown(m_ctx.store->post(m_postID));
     if (post && m_showTranslation && post->translation)
         post->text = *post->translation;
     return post;
@@ -358,7 +361,7 @@ bool FocusComposer::isTranslationDisplayed() const
 {
     if (!m_ctx.store)
         return false;
-    const auto post = m_ctx.store->post(m_postID);
+    const auto post = TranslationJobs::shared().shown(m_ctx.store->post(m_postID));
     return post && m_showTranslation && post->translation.has_value();
 }
 
@@ -408,6 +411,10 @@ void FocusComposer::refresh()
         m_prompt->setText(*stored->prompt);
     m_prompt->parentWidget()->setVisible(hasPrompt);
 
+    // Typing into a translation that is still arriving would be lost to the answer.
+    const bool streaming = m_editorIsTranslation && TranslationJobs::shared().running() == m_postID;
+    if (m_editor->isReadOnly() != streaming)
+        m_editor->setReadOnly(streaming);
     if (m_editor->text() != shown.text)
         m_editor->setText(shown.text);
     // The hint is about the post's own text, also while the translation is edited.

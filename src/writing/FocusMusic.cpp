@@ -4,71 +4,249 @@
 #include "store/Prefs.h"
 
 #include <QAudioDevice>
-#include <QAudioOutput>
+#include <QAudioFormat>
+#include <QAudioSink>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMediaDevices>
-#include <QMediaPlayer>
-#include <QUrl>
+#include <QPointer>
+#include <QMutex>
+#include <QThread>
+#include <QWaitCondition>
 #include <QVariantAnimation>
+
+#include <functional>
+#include <memory>
 
 namespace kest {
 namespace {
 
 Q_LOGGING_CATEGORY(lcMusic, "kestrin.music")
 
+// The samples of a WAV file and their format; none when the file is not uncompressed audio.
+struct Pcm {
+    QAudioFormat format;
+    QByteArray samples;
+};
+
+std::optional<Pcm> readWav(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray head = f.read(12);
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    const auto le16 = [](const QByteArray& b, int at) { return quint16(quint8(b[at]) | quint8(b[at + 1]) << 8); };
+    const auto le32
+        = [&](const QByteArray& b, int at) { return quint32(le16(b, at)) | quint32(le16(b, at + 2)) << 16; };
+    QAudioFormat format;
+    int blockAlign = 0;
+    while (!f.atEnd()) {
+        const QByteArray chunk = f.read(8);
+        if (chunk.size() < 8)
+            return std::nullopt;
+        const quint32 size = le32(chunk, 4);
+        if (chunk.startsWith("fmt ")) {
+            const QByteArray fmt = f.read(size);
+            if (fmt.size() < 16 || quint32(fmt.size()) != size)
+                return std::nullopt;
+            // WAVE_FORMAT_EXTENSIBLE names the real format at the start of its sub-format.
+            const quint16 tag = le16(fmt, 0) == 0xFFFE && fmt.size() >= 26 ? le16(fmt, 24) : le16(fmt, 0);
+            const int bits = le16(fmt, 14);
+            format.setChannelCount(le16(fmt, 2));
+            format.setSampleRate(int(le32(fmt, 4)));
+            blockAlign = le16(fmt, 12);
+            if (tag == 1 && bits == 8)
+                format.setSampleFormat(QAudioFormat::UInt8);
+            else if (tag == 1 && bits == 16)
+                format.setSampleFormat(QAudioFormat::Int16);
+            else if (tag == 1 && bits == 32)
+                format.setSampleFormat(QAudioFormat::Int32);
+            else if (tag == 3 && bits == 32)
+                format.setSampleFormat(QAudioFormat::Float);
+            else
+                return std::nullopt;
+            if (size % 2 != 0)
+                f.read(1);
+        } else if (chunk.startsWith("data")) {
+            if (!format.isValid() || blockAlign != format.bytesPerFrame())
+                return std::nullopt;
+            QByteArray samples = f.read(size);
+            samples.truncate(samples.size() - samples.size() % blockAlign);
+            if (samples.isEmpty())
+                return std::nullopt;
+            return Pcm{format, samples};
+        } else if (!f.seek(f.pos() + size + size % 2)) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The samples over and over, for as long as they are read.
+// Writes the samples over and over into the sound output, from a thread of its own that runs
+// no event loop: it wakes only to top the output up, a few times a buffer. (With an event loop,
+// the toolkit's output would wake it fifty times a second besides.)
+class FeedThread final : public QThread {
+public:
+    // A fifth of a second ahead, topped up every 60 ms: the fades still follow the volume
+    // closely.
+    static constexpr int bufferedUs = 200000;
+    static constexpr unsigned long refillMs = 60;
+
+    FeedThread(QAudioDevice device, Pcm pcm, float volume, std::function<void()> lost)
+        : m_device(std::move(device))
+        , m_pcm(std::move(pcm))
+        , m_volume(volume)
+        , m_lost(std::move(lost))
+    {
+        setObjectName(QStringLiteral("focus music"));
+    }
+    void setVolume(float volume)
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_volume = volume;
+        m_wake.wakeAll();
+    }
+    void finish()
+    {
+        {
+            const QMutexLocker lock(&m_mutex);
+            m_done = true;
+            m_wake.wakeAll();
+        }
+        wait();
+    }
+
+protected:
+    void run() override
+    {
+        QAudioSink out(m_device, m_pcm.format);
+        out.setBufferSize(m_pcm.format.bytesForDuration(bufferedUs));
+        float volume = -1;
+        QIODevice* into = nullptr;
+        qint64 at = 0;
+        const int frame = m_pcm.format.bytesPerFrame();
+        QMutexLocker lock(&m_mutex);
+        while (!m_done) {
+            if (volume != m_volume) {
+                volume = m_volume;
+                out.setVolume(volume);
+            }
+            if (!into) {
+                into = out.start();
+                if (!into)
+                    break;
+            }
+            const QAudio::Error e = out.error();
+            if (e != QAudio::NoError && e != QAudio::UnderrunError)
+                break;
+            lock.unlock();
+            qint64 room = out.bytesFree();
+            room -= room % frame;
+            while (room > 0) {
+                const qint64 n = std::min(room, qint64(m_pcm.samples.size()) - at);
+                const qint64 written = into->write(m_pcm.samples.constData() + at, n);
+                if (written <= 0)
+                    break;
+                at = (at + written) % m_pcm.samples.size();
+                room -= written;
+            }
+            lock.relock();
+            if (!m_done && volume == m_volume)
+                m_wake.wait(&m_mutex, refillMs);
+        }
+        const bool failed = !m_done;
+        lock.unlock();
+        out.stop();
+        if (failed)
+            m_lost();
+    }
+
+private:
+    const QAudioDevice m_device;
+    const Pcm m_pcm;
+    QMutex m_mutex;
+    QWaitCondition m_wake;
+    float m_volume;
+    bool m_done = false;
+    const std::function<void()> m_lost;
+};
+
+// The loops are plain samples, so they go straight to the sound server: no media pipeline runs
+// beside them asking where the track is, and feeding the output never wakes the thread that
+// paints.
 class MediaSink final : public MusicSink {
 public:
     MediaSink()
     {
-        m_player.setAudioOutput(&m_output);
-        m_player.setLoops(QMediaPlayer::Infinite);
-        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player, [this](QMediaPlayer::Error error) {
-            if (error != QMediaPlayer::NoError && onFailed)
-                onFailed();
-        });
         // The device the sound goes to can go away while it plays (unplugged, the sound
         // server ended): the player would go on decoding for no one.
-        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, &m_player, [this] {
-            if (m_started && QMediaDevices::defaultAudioOutput().isNull() && onOutputLost)
+        QObject::connect(&m_devices, &QMediaDevices::audioOutputsChanged, &m_context, [this] {
+            if (m_feed && QMediaDevices::defaultAudioOutput().isNull() && onOutputLost)
                 onOutputLost();
         });
     }
+    ~MediaSink() override { stop(); }
     bool hasOutput() const override { return !QMediaDevices::defaultAudioOutput().isNull(); }
     bool open(const QString& path) override
     {
-        // The backend loads asynchronously; a file that is not even a WAV is refused here, so a
-        // broken file leaves whatever plays alone. Anything the backend rejects later reports
-        // through onFailed.
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
+        // A file that is not uncompressed audio is refused here, so a broken file leaves
+        // whatever plays alone.
+        std::optional<Pcm> pcm = readWav(path);
+        if (!pcm)
             return false;
-        const QByteArray head = f.read(12);
-        if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-            return false;
-        m_player.setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
-        return m_player.error() == QMediaPlayer::NoError;
+        m_pcm = std::move(*pcm);
+        return true;
     }
     void play() override
     {
-        m_started = true;
-        m_player.play();
+        stop();
+        if (m_pcm.samples.isEmpty())
+            return;
+        QPointer<QObject> context(&m_context);
+        const auto lost = [this, context] {
+            // Told on the main thread, and only while this sink still exists there.
+            QMetaObject::invokeMethod(
+                context,
+                [this] {
+                    if (onOutputLost)
+                        onOutputLost();
+                },
+                Qt::QueuedConnection);
+        };
+        const QAudioDevice device = QMediaDevices::defaultAudioOutput();
+        if (device.isNull()) {
+            lost();
+            return;
+        }
+        m_feed = std::make_unique<FeedThread>(device, m_pcm, m_volume, lost);
+        m_feed->start();
     }
     void stop() override
     {
-        m_started = false;
-        m_player.stop();
+        // The wait is the sound server's answer to closing the stream.
+        if (m_feed)
+            m_feed->finish();
+        m_feed.reset();
     }
-    void setVolume(float volume) override { m_output.setVolume(volume); }
+    void setVolume(float volume) override
+    {
+        m_volume = volume;
+        if (m_feed)
+            m_feed->setVolume(volume);
+    }
 
 private:
+    QObject m_context; // lives on the main thread: what the output's thread reports to
     QMediaDevices m_devices;
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-    bool m_started = false;
+    Pcm m_pcm;
+    float m_volume = 1;
+    std::unique_ptr<FeedThread> m_feed;
 };
 
 float clampVolume(double v) { return float(qBound(0.0, v, 1.0)); }

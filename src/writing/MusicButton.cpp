@@ -1,7 +1,6 @@
 #include "writing/MusicButton.h"
 
 #include "writing/FocusMusic.h"
-#include "platform/WindowBlit.h"
 #include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Brand.h"
@@ -348,47 +347,29 @@ int MusicButton::pulseFrame(qint64 now)
     return AnimationTimeline::msUntilStepChange(at, pulseSteps, phase, pulsePeriodMs);
 }
 
-void MusicButton::forgetPulse()
-{
-    m_blit.reset();
-    m_kept.clear();
-}
+void MusicButton::forgetPulse() { m_kept.forget(); }
 
 bool MusicButton::copyPulse(int step)
 {
     QWidget* win = window();
-    QWindow* handle = win->windowHandle();
-    if (!handle || !isVisible())
+    if (!isVisible() || !m_kept.available())
         return false;
-    if (!m_blit || m_blit->window() != handle->winId()) {
-        m_blit = std::make_unique<WindowBlit>(handle);
-        m_kept.clear();
-    }
-    if (!m_blit->isValid())
-        return false;
-    const qreal dpr = handle->devicePixelRatio();
     const QRect icon = iconRect().translated(mapTo(win, QPoint(0, 0)));
-    auto kept = m_kept.find(step);
-    if (kept == m_kept.end()) {
-        // The window's own picture of the icon's area at this step, the bar and the capsule
-        // under it included: what a repaint would put there.
-        const int shown = m_pulseStep;
-        m_pulseStep = step;
-        m_grabbing = true;
-        const QImage picture = win->grab(icon).toImage();
-        m_grabbing = false;
-        m_pulseStep = shown;
-        if (!m_blit || picture.isNull())
-            return false;
-        const int added = m_blit->add(picture);
-        if (added < 0)
-            return false;
-        kept = m_kept.insert(step, added);
-    }
     const QRegion clip = (visibleRegion() & iconRect()).translated(mapTo(win, QPoint(0, 0)));
-    m_blit->draw(*kept, BlitExposures::toDevice(icon.topLeft(), dpr), BlitExposures::toDevice(clip, dpr));
-    m_exposures.copied(handle);
-    return true;
+    return m_kept.copy(
+        step,
+        [this, win, icon, step] {
+            // The window's own picture of the icon's area at this step, the bar and the capsule
+            // under it included: what a repaint would put there.
+            const int shown = m_pulseStep;
+            m_pulseStep = step;
+            m_grabbing = true;
+            const QImage picture = win->grab(icon).toImage();
+            m_grabbing = false;
+            m_pulseStep = shown;
+            return picture;
+        },
+        icon.topLeft(), clip);
 }
 
 void MusicButton::changeEvent(QEvent* e)

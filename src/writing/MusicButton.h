@@ -1,7 +1,7 @@
 #pragma once
 // The capsule that controls focus music, and the popup it opens: the tracks, the volume and a
 // way to stop. It stands in the editor's pills and in focus mode's top bar.
-#include "platform/WindowBlit.h"
+#include "ui/KeptFrames.h"
 #include "ui/CompactAware.h"
 
 #include <QAbstractButton>
@@ -68,7 +68,7 @@ public:
     // Repaints of the icon made by the pulse so far (tests and benchmarks).
     int pulseFrames() const { return m_pulseFrames; }
     // Of those, the ones the window system copied from a kept picture of the icon.
-    int pulseFramesCopied() const { return m_exposures.copies(); }
+    int pulseFramesCopied() const { return m_kept.copies(); }
 
 protected:
     void paintEvent(QPaintEvent* e) override;
@@ -91,9 +91,7 @@ private:
     // The icon's area as the window shows it at each step of the breath, kept in the X server:
     // a step is then one small copy, not a repaint of the window's area and its round trip.
     // Any other repaint of the button (hover, a move, another label) forgets them.
-    std::unique_ptr<WindowBlit> m_blit;
-    QHash<int, int> m_kept; // step to the server's copy of the icon at that step
-    BlitExposures m_exposures{[this] { update(iconRect()); }};
+    KeptFrames m_kept{this, [this] { update(iconRect()); }};
     bool m_grabbing = false;
 };
 

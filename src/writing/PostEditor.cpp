@@ -4,8 +4,10 @@
 #include "ui/Fonts.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 namespace kest {
@@ -21,6 +23,7 @@ PostEditor::PostEditor(qreal fontSize, QSize inset, QWidget* parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     applyLook();
+    findBackdrop();
     // Emoji in colour and whole, as LinkedIn will show them; only the drawing changes.
     new Emoji::Highlighter(document());
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
@@ -69,6 +72,8 @@ void PostEditor::keyPressEvent(QKeyEvent* e)
 void PostEditor::showEvent(QShowEvent* e)
 {
     QPlainTextEdit::showEvent(e);
+    // Where it sits is settled once it shows: a screen is often built before it has a place.
+    findBackdrop();
     // Take the keyboard once it is in a window: the editor is where the user writes.
     if (!m_focusRequested) {
         m_focusRequested = true;
@@ -79,8 +84,95 @@ void PostEditor::showEvent(QShowEvent* e)
 void PostEditor::changeEvent(QEvent* e)
 {
     QPlainTextEdit::changeEvent(e);
-    if (e->type() == QEvent::PaletteChange)
+    if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange) {
+        m_placeholderCopy = {};
+        if (e->type() == QEvent::PaletteChange)
+            findBackdrop();
         viewport()->update();
+    }
+    if (e->type() == QEvent::ParentChange)
+        findBackdrop();
+}
+
+void PostEditor::setPlaceholderText(const QString& text)
+{
+    if (text == m_placeholder)
+        return;
+    m_placeholder = text;
+    m_placeholderCopy = {};
+    viewport()->update();
+}
+
+// The colour behind the text area: that of the nearest ancestor that fills its background, else
+// the window's. None when something between paints a background of its own in another way (a
+// style sheet, a brush that is not one opaque colour): then the editor stays see-through.
+void PostEditor::findBackdrop()
+{
+    std::optional<QColor> found;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+        if (w->testAttribute(Qt::WA_StyledBackground) || w->testAttribute(Qt::WA_TranslucentBackground)
+            || w->testAttribute(Qt::WA_NoSystemBackground) || w->graphicsEffect())
+            break;
+        if (w->autoFillBackground() || w->isWindow()) {
+            const QBrush brush = w->palette().brush(w->backgroundRole());
+            if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+                found = brush.color();
+            break;
+        }
+    }
+    if (found == m_backdrop)
+        return;
+    m_backdrop = found;
+    m_placeholderCopy = {};
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent, m_backdrop.has_value());
+    viewport()->update();
+}
+
+void PostEditor::resizeEvent(QResizeEvent* e)
+{
+    QPlainTextEdit::resizeEvent(e);
+    if (m_placeholderCopyFor != viewport()->size())
+        m_placeholderCopy = {};
+}
+
+void PostEditor::paintEvent(QPaintEvent* e)
+{
+    const bool placeholder = !m_placeholder.isEmpty() && document()->isEmpty()
+        && textCursor().block().layout()->preeditAreaText().isEmpty();
+    if (m_backdrop || placeholder) {
+        QPainter p(viewport());
+        // Where the toolkit's own placeholder would be: the document's margin in, wrapped to
+        // the width, in the placeholder colour.
+        const auto drawPlaceholder = [this](QPainter& painter) {
+            const int margin = int(document()->documentMargin());
+            painter.setFont(viewport()->font());
+            painter.setPen(palette().placeholderText().color());
+            painter.drawText(QRectF(viewport()->rect()).adjusted(margin, margin, 0, 0), Qt::AlignTop | Qt::TextWordWrap,
+                m_placeholder);
+        };
+        if (!m_backdrop) {
+            p.setClipRect(e->rect());
+            drawPlaceholder(p);
+        } else if (!placeholder) {
+            p.fillRect(e->rect(), *m_backdrop);
+        } else {
+            // Laid out once, on the backdrop, and copied from then on: a blink of the caret
+            // beside it repaints a few pixels of it.
+            const qreal ratio = devicePixelRatioF();
+            if (m_placeholderCopy.isNull() || m_placeholderCopy.devicePixelRatio() != ratio) {
+                m_placeholderCopyFor = viewport()->size();
+                m_placeholderCopy = QPixmap(m_placeholderCopyFor * ratio);
+                m_placeholderCopy.setDevicePixelRatio(ratio);
+                m_placeholderCopy.fill(*m_backdrop);
+                QPainter copy(&m_placeholderCopy);
+                drawPlaceholder(copy);
+            }
+            const QRect r = e->rect();
+            p.drawPixmap(r, m_placeholderCopy,
+                QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toAlignedRect());
+        }
+    }
+    QPlainTextEdit::paintEvent(e);
 }
 
 } // namespace kest

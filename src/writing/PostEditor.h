@@ -2,9 +2,12 @@
 // The plain-text writing surface: no frame, no background of its own, the UI font at the
 // asked size. What the user typed is what text() gives back, no-break spaces and line
 // separators included, so a round trip through the store never changes a post.
+#include <QColor>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QSize>
 #include <functional>
+#include <optional>
 
 namespace kest {
 
@@ -26,6 +29,15 @@ public:
     // The raw text of any document, the way text() reads it.
     static QString rawText(const QTextDocument* doc);
 
+    // The text shown while the editor is empty. Drawn by the editor from a copy made once,
+    // not laid out again at every blink of the caret beside it.
+    void setPlaceholderText(const QString& text);
+    QString placeholderText() const { return m_placeholder; }
+    // Whether the text area paints its backdrop itself: a blink of the caret then repaints the
+    // caret alone, not every widget behind the editor. Only where what lies behind is one
+    // plain colour; elsewhere the editor stays see-through.
+    bool paintsOwnBackdrop() const { return m_backdrop.has_value(); }
+
 Q_SIGNALS:
     // Every change of the text that did not come from setText(): typing and toolbar edits.
     void textEdited(const QString& text);
@@ -34,9 +46,16 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void applyLook();
+    void findBackdrop();
+    std::optional<QColor> m_backdrop;
+    QString m_placeholder;
+    QPixmap m_placeholderCopy; // the placeholder as last drawn, on the backdrop
+    QSize m_placeholderCopyFor;
     qreal m_fontSize;
     QSize m_inset;
     std::function<void()> m_onEscape;

@@ -2,6 +2,7 @@
 
 #include "coach/CoachPanel.h"
 #include "coach/PostPreview.h"
+#include "coach/TranslationJobs.h"
 #include "store/AppSettings.h"
 #include "store/KestStore.h"
 #include "store/Loc.h"
@@ -144,6 +145,8 @@ SidePanel::SidePanel(const AppContext& ctx, const QUuid& postID, int topPadding,
         });
     if (m_ctx.settings)
         m_ctx.settings->whenChanged(this, [this] { previewLater(); });
+    // A translation that streams is previewed as it comes.
+    connect(&TranslationJobs::shared(), &TranslationJobs::changed, this, &SidePanel::previewLater);
     connect(&SignatureStore::shared(), &SignatureStore::changed, this, &SidePanel::previewLater);
     followTab();
 }
@@ -207,7 +210,7 @@ void SidePanel::refreshPreview()
     // Only the page on show follows every keystroke; a hidden preview catches up when chosen.
     if (!m_preview || m_tab != SideTab::preview || !m_ctx.store)
         return;
-    const std::optional<Post> p = m_ctx.store->post(m_postID);
+    const std::optional<Post> p = TranslationJobs::shared().shown(m_ctx.store->post(m_postID));
     if (!p)
         return;
     QString text = p->text;

@@ -384,7 +384,9 @@ private Q_SLOTS:
         const QByteArray path = anthropic ? "/v1/messages" : "/v1/chat/completions";
         // Paced: unpaced on loopback, Qt's HTTP thread reads gigabytes ahead of a starved main thread.
         server->route("POST", path, trickle ? Reply::trickle(event("a"), 2) : Reply::endlessStream({event(QString(64 * 1024, 'x'))}, 1));
-        const Outcome o = run(ai->stream({ChatMessage::user("hi")}, 0), 120 * 1000);
+        // A place that would show all of it: only the size cap and the time limit end it.
+        const Outcome o
+            = run(ai->stream({ChatMessage::user("hi")}, 0, nullptr, AIStream::answerSizeCap + 1), 120 * 1000);
         QVERIFY(o.ended());
         QVERIFY(!o.finished);
         QVERIFY(o.error);

@@ -105,8 +105,10 @@ private Q_SLOTS:
         const Request r = server->lastRequest();
         QCOMPARE(r.method, QByteArray("POST"));
         QCOMPARE(r.target, QByteArray("/v1/chat/completions"));
-        QCOMPARE(r.json(), obj(j("{'model':'gpt-4.1','stream':true,'messages':[{'role':'system','content':'sys'},"
-                                 "{'role':'user','content':'u'},{'role':'assistant','content':'a'}]}")));
+        QCOMPARE(r.json(),
+            obj(j("{'model':'gpt-4.1','stream':true,'max_completion_tokens':16000,'messages':[{'role':'system','"
+                  "content':'sys'},"
+                  "{'role':'user','content':'u'},{'role':'assistant','content':'a'}]}")));
         QCOMPARE(r.header("Authorization"), "Bearer " + key.toUtf8());
         QCOMPARE(r.header("Content-Type"), QByteArray("application/json"));
         QVERIFY(!r.hasHeader("x-api-key"));
@@ -129,10 +131,11 @@ private Q_SLOTS:
         const Outcome o = run(OpenAIBackend::json(*nam, endpoints, "", "Score.", schema, "gpt-4.1", key));
         QCOMPARE(o.json, QByteArray("{}"));
         QCOMPARE(server->lastRequest().json(),
-                 obj(j("{'model':'gpt-4.1','messages':[{'role':'system','content':''},{'role':'user','content':'Score.'}],"
-                       "'response_format':{'type':'json_schema','json_schema':{'name':'result','strict':true,"
-                       "'schema':{'type':'object','properties':{'kind':{'type':'string','enum':['a','b']}},"
-                       "'required':['kind'],'additionalProperties':false}}}}")));
+            obj(j("{'model':'gpt-4.1','max_completion_tokens':16000,'messages':[{'role':'system','content':''},{'role':"
+                  "'user','content':'Score.'}],"
+                  "'response_format':{'type':'json_schema','json_schema':{'name':'result','strict':true,"
+                  "'schema':{'type':'object','properties':{'kind':{'type':'string','enum':['a','b']}},"
+                  "'required':['kind'],'additionalProperties':false}}}}")));
     }
 
     void jsonAnswers_data()

@@ -188,16 +188,13 @@ private Q_SLOTS:
         const Request r = chatRequest();
         QCOMPARE(r.method, "POST");
         QCOMPARE(r.header("Content-Type"), "application/json");
-        const QJsonObject expected{
-            {"model", tag},
-            {"stream", true},
-            {"think", false},
-            {"keep_alive", "5m"},
-            {"options", QJsonObject{{"temperature", 0.35}, {"num_ctx", 8192}}},
-            {"messages", QJsonArray{QJsonObject{{"role", "system"}, {"content", "Be brief."}},
-                                    QJsonObject{{"role", "user"}, {"content", "Hello?"}},
-                                    QJsonObject{{"role", "assistant"}, {"content", "Hi."}},
-                                    QJsonObject{{"role", "user"}, {"content", "Review this."}}}}};
+        const QJsonObject expected{{"model", tag}, {"stream", true}, {"think", false}, {"keep_alive", "5m"},
+            {"options", QJsonObject{{"temperature", 0.35}, {"num_ctx", 8192}, {"num_predict", 16000}}},
+            {"messages",
+                QJsonArray{QJsonObject{{"role", "system"}, {"content", "Be brief."}},
+                    QJsonObject{{"role", "user"}, {"content", "Hello?"}},
+                    QJsonObject{{"role", "assistant"}, {"content", "Hi."}},
+                    QJsonObject{{"role", "user"}, {"content", "Review this."}}}}};
         QCOMPARE(r.json(), expected);
     }
 
@@ -252,15 +249,12 @@ private Q_SLOTS:
         m_server->route("POST", "/api/chat", Reply::json(200, R"({"message":{"content":"{}"}})"));
         auto o = collect(LocalBackend::json(*m_engine, "You review posts.", "My draft", schema, 0.2, this));
         QTRY_VERIFY(o->finished);
-        const QJsonObject expected{
-            {"model", tag},
-            {"stream", false},
-            {"think", false},
-            {"keep_alive", "5m"},
+        const QJsonObject expected{{"model", tag}, {"stream", false}, {"think", false}, {"keep_alive", "5m"},
             {"format", schema},
-            {"options", QJsonObject{{"temperature", 0.2}, {"seed", 7}, {"num_ctx", 8192}}},
-            {"messages", QJsonArray{QJsonObject{{"role", "system"}, {"content", "You review posts."}},
-                                    QJsonObject{{"role", "user"}, {"content", "My draft"}}}}};
+            {"options", QJsonObject{{"temperature", 0.2}, {"seed", 7}, {"num_ctx", 8192}, {"num_predict", 16000}}},
+            {"messages",
+                QJsonArray{QJsonObject{{"role", "system"}, {"content", "You review posts."}},
+                    QJsonObject{{"role", "user"}, {"content", "My draft"}}}}};
         QCOMPARE(chatRequest().json(), expected);
     }
 
@@ -323,6 +317,49 @@ private Q_SLOTS:
         }
         QVERIFY(m_server->waitForDisconnects(closed + 1));
         delete job;
+    }
+
+    // A place that shows a few thousand characters asks for no more than that holds, and an
+    // answer that runs on ends there as if the model had stopped: its first characters, whole
+    // (never half a surrogate pair), the connection closed. A structured answer larger than its
+    // place takes is refused.
+    void answerLimit()
+    {
+        m_server->route("POST", "/api/chat",
+            Reply::endlessStream({line(QStringLiteral("ab\U0001F600").repeated(300))}, 1, "application/x-ndjson"));
+        const int closed = m_server->disconnects();
+        AIStream* s = LocalBackend::stream(*m_engine, conversation, 0.7, this);
+        s->setAnswerLimit(4803); // inside the 1,201st emoji
+        auto o = collect(s);
+        QTRY_VERIFY(o->over());
+        QVERIFY(o->finished);
+        QVERIFY(s->wasCut());
+        const QString text = o->chunks.join(QString());
+        QCOMPARE(text, QStringLiteral("ab\U0001F600").repeated(1200) + QStringLiteral("ab"));
+        QCOMPARE(chatRequest().json().value("options").toObject().value("num_predict").toInt(), 2401);
+        QVERIFY(m_server->waitForDisconnects(closed + 1));
+        delete s;
+
+        const QByteArray huge = "{\"message\":{\"content\":\"" + QByteArray(200 * 1024, 'x') + "\"},\"done\":true}";
+        m_server->route("POST", "/api/chat", Reply::json(200, huge));
+        AIJsonReply* r = LocalBackend::json(*m_engine, "s", "u", schema, 0, this);
+        r->setAnswerLimit(1000);
+        auto j = collect(r);
+        QTRY_VERIFY(j->over());
+        QVERIFY(j->error);
+        QCOMPARE(j->error->description(), CoachError::tooLarge().description());
+        QCOMPARE(m_server->lastRequest().json().value("options").toObject().value("num_predict").toInt(), 500);
+        delete r;
+
+        // Within the limit, the same answer is taken whole.
+        m_server->route("POST", "/api/chat", Reply::json(200, huge));
+        r = LocalBackend::json(*m_engine, "s", "u", schema, 0, this);
+        r->setAnswerLimit(300 * 1024);
+        j = collect(r);
+        QTRY_VERIFY(j->over());
+        QVERIFY(j->finished);
+        QCOMPARE(j->json.size(), 200 * 1024);
+        delete r;
     }
 
     // Cancelling mid-reply closes the connection and nothing more arrives.

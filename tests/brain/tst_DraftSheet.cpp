@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+Q_DECLARE_METATYPE(kest::test::Reply)
+
 using namespace kest;
 using namespace kest::test;
 using Phase = DraftController::Phase;
@@ -307,6 +309,64 @@ private Q_SLOTS:
         QVERIFY(visibleText(s.sheet, L("Drafts from the free coach can be rough. Claude or ChatGPT write much closer "
                                        "to your voice.")));
         shoot(s.sheet, QStringLiteral("brain-sheet-failed"));
+    }
+
+    // Try again over a checked draft: an answer that is not a whole draft (empty, a provider
+    // error, cut midway) puts the draft there was back, its fixes too, and says what happened;
+    // it can still be opened. A whole one replaces it.
+    void tryAgainKeepsTheDraftUntilANewOneIsWhole_data()
+    {
+        QTest::addColumn<Reply>("answer");
+        QTest::addColumn<QString>("error"); // "*": the transport's own words
+        // The server fails after the first piece (a connection cut between chunks can read as a
+        // normal end in the HTTP layer, so the failure comes as the provider's error event).
+        Reply gone = ReadyAI::streamAnswer({QStringLiteral("Half a new ")}, true);
+        gone.part(R"(data: {"error":{"message":"The server went away"}})" "\n\n");
+        QTest::newRow("empty") << ReadyAI::streamAnswer({}) << QStringLiteral("The coach didn't answer. Try again.");
+        QTest::newRow("only white space")
+            << ReadyAI::streamAnswer({QStringLiteral(" \n ")}) << QStringLiteral("The coach didn't answer. Try again.");
+        QTest::newRow("provider error") << ReadyAI::errorAnswer(500, QStringLiteral("Model overloaded"))
+                                        << QStringLiteral("Model overloaded");
+        QTest::newRow("server fails midway") << gone << QStringLiteral("The server went away");
+        QTest::newRow("whole") << ReadyAI::streamAnswer({QStringLiteral("A second draft.")}) << QString();
+    }
+    void tryAgainKeepsTheDraftUntilANewOneIsWhole()
+    {
+        QFETCH(Reply, answer);
+        QFETCH(QString, error);
+        Sheet s;
+        s.showAndAnswer();
+        const QString first = QStringLiteral("The first draft, checked.");
+        s.ai.queueStream(ReadyAI::streamAnswer({first}));
+        s.ai.queueJson(ReadyAI::jsonAnswer(checkJson(first, {"One fix"})));
+        button(s.sheet, "No story, write an opinion post")->click();
+        QTRY_COMPARE(s.c()->phase(), Phase::done);
+        QCOMPARE(s.c()->fixes(), QStringList{QStringLiteral("One fix")});
+
+        s.ai.queueStream(answer);
+        if (error.isEmpty())
+            s.ai.queueJson(ReadyAI::jsonAnswer(checkJson(QStringLiteral("A second draft."), {})));
+        button(s.sheet, "Try again")->click();
+        QTRY_COMPARE(s.c()->phase(), Phase::done);
+        auto* text = s.sheet->findChild<QPlainTextEdit*>(QStringLiteral("draftText"));
+        if (error.isEmpty()) {
+            QCOMPARE(s.c()->text(), QStringLiteral("A second draft."));
+            QVERIFY(s.c()->fixes().isEmpty());
+            QVERIFY(s.c()->error().isEmpty());
+            return;
+        }
+        QCOMPARE(s.c()->text(), first);
+        QCOMPARE(text->toPlainText(), first);
+        QCOMPARE(s.c()->fixes(), QStringList{QStringLiteral("One fix")});
+        if (error == QLatin1String("*"))
+            QVERIFY(!s.c()->error().isEmpty());
+        else
+            QVERIFY2(s.c()->error().contains(error), qPrintable(s.c()->error()));
+        QVERIFY(s.sheet->findChild<QWidget*>(QStringLiteral("sheetError"))->isVisible());
+        QCOMPARE(s.ai.jsonRequests().size(), 2); // the questions and the first check only
+        QVERIFY(button(s.sheet, "Open in Compose")->isEnabled());
+        button(s.sheet, "Open in Compose")->click();
+        QCOMPARE(s.f.store->data().posts.last().text, first);
     }
 
     // Closing while the draft streams stops it: no late chunk, no check, no crash.

@@ -201,9 +201,10 @@ private Q_SLOTS:
     // the sizes the analysis asks for, so it cannot swell every drafting prompt.
     void runawayProfileIsHeldToItsSizes()
     {
-        const QString huge(300000, u's');
+        // Far past every field's size, yet within what a structured answer may be on the wire.
+        const QString huge(12000, u's');
         QJsonArray words;
-        for (int i = 0; i < 40000; ++i)
+        for (int i = 0; i < 1000; ++i)
             words.append(QStringLiteral("tone%1").arg(i));
         QJsonObject answer{{"summary", huge}, {"tone", words}, {"hooks", words}, {"structure", huge},
                            {"signatures", words}, {"formatting", huge}, {"themes", words}, {"avoid", words},
@@ -251,6 +252,12 @@ private Q_SLOTS:
         QByteArray nullSummary = fullProfile;
         nullSummary.replace(R"("summary":"S")", R"("summary":null)");
         QTest::newRow("a null") << nullSummary;
+        QByteArray blankSummary = fullProfile;
+        blankSummary.replace(R"("summary":"S")", R"("summary":" \n ")");
+        QTest::newRow("a blank summary") << blankSummary;
+        QTest::newRow("all blank") << QByteArray(
+            R"({"summary":"","tone":[],"hooks":[],"structure":"","signatures":[],"formatting":"",)"
+            R"("themes":[],"avoid":[],"language":""})");
         QTest::newRow("not JSON") << QByteArray("{");
     }
     void buildUnreadable()

@@ -272,7 +272,8 @@ private Q_SLOTS:
         CoachEngine missing(c);
         QCOMPARE(CoachScreen::licensesTarget(missing), QString()); // the path exists only on paper
         QDir().mkpath(c.licensesFolder);
-        QCOMPARE(CoachScreen::licensesTarget(missing), QFileInfo(share.path()).absoluteFilePath());
+        // The licences themselves, not the folder that holds them beside the app's other files.
+        QCOMPARE(CoachScreen::licensesTarget(missing), QFileInfo(c.licensesFolder).absoluteFilePath());
     }
 
     void render()

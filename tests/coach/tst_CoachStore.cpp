@@ -2,10 +2,13 @@
 // streaming, stopping, overlapping reviews, replies, restoring and storing.
 #include "CoachFixture.h"
 #include "coach/CoachClient.h"
+#include "store/Caps.h"
 #include "tactics/Tactic.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
+Q_DECLARE_METATYPE(kest::test::Reply)
 
 using namespace kest;
 using namespace kest::test;
@@ -125,7 +128,7 @@ private Q_SLOTS:
     }
 
     // No empty answer remains, the error is kept, and a review that produced nothing does not
-    // overwrite the one stored in the post.
+    // overwrite the one stored in the post: the older review is shown again.
     void streamFailsBeforeFirstChunk()
     {
         CoachFixture f;
@@ -142,12 +145,12 @@ private Q_SLOTS:
         f.coach->review(f.post(p.id), *f.settings);
         QTRY_VERIFY(f.idle());
         QCOMPARE(f.ai.streamRequests().size(), 1);
-        QVERIFY(f.coach->thread(p.id).isEmpty());
+        QCOMPARE(f.threadText(p.id), "A:Older review");
         QVERIFY(f.coach->error(p.id));
         QVERIFY2(f.coach->error(p.id)->contains("Slow down, please."), qPrintable(*f.coach->error(p.id)));
         QCOMPARE(f.post(p.id).coach, older);
-        QCOMPARE(f.coach->savedAt(p.id), std::nullopt);
-        QVERIFY(!f.coach->hasReview(p.id)); // the empty thread in memory counts, not the older one
+        QCOMPARE(f.coach->savedAt(p.id), older.date);
+        QVERIFY(f.coach->hasReview(p.id));
     }
 
     // An answer that ends without a word leaves no empty message and says so; the review
@@ -168,9 +171,101 @@ private Q_SLOTS:
         f.coach->review(f.post(p.id), *f.settings);
         QTRY_VERIFY(f.idle());
         QCOMPARE(f.ai.streamRequests().size(), 1);
-        QVERIFY(f.coach->thread(p.id).isEmpty());
+        QCOMPARE(f.threadText(p.id), "A:Older review");
         QCOMPARE(f.coach->error(p.id), std::optional<QString>(QStringLiteral("The coach didn't answer. Try again.")));
         QCOMPARE(f.post(p.id).coach, older);
+    }
+
+    // A new review of a post that has one, over every way its answer can end: the older review
+    // (with its scores) stays stored until the new one is whole, and comes back in memory when
+    // the new one is not, with what happened said (a stop says nothing).
+    void aNewReviewReplacesTheOldOnlyWhenWhole_data()
+    {
+        QTest::addColumn<Reply>("answer");
+        QTest::addColumn<int>("stopAt"); // 0: no stop; 1: during scoring; 2: after the first piece
+        QTest::addColumn<QString>("shown"); // the thread afterwards
+        QTest::addColumn<QString>("error");
+        const QString older = QStringLiteral("A:Older review|U:Why?|A:Because.");
+        const QString noAnswer = QStringLiteral("The coach didn't answer. Try again.");
+        // The server fails after the first piece (a connection cut between chunks can read as a
+        // normal end in the HTTP layer, so the failure comes as the provider's error event).
+        Reply gone = ReadyAI::streamAnswer({"Half a new "}, true);
+        gone.part(R"(data: {"error":{"message":"The server went away"}})" "\n\n");
+        QTest::newRow("empty") << ReadyAI::streamAnswer({}) << 0 << older << noAnswer;
+        QTest::newRow("only white space") << ReadyAI::streamAnswer({" \n", "  "}) << 0 << older << noAnswer;
+        QTest::newRow("provider error") << ReadyAI::errorAnswer(500, "Overloaded") << 0 << older << "Overloaded";
+        QTest::newRow("server fails midway") << gone << 0 << older << "The server went away";
+        QTest::newRow("stopped while scoring") << ReadyAI::streamAnswer({"Never asked"}) << 1 << older << "";
+        QTest::newRow("stopped midway") << ReadyAI::streamAnswer({"Half a new "}, true) << 2 << older << "";
+        QTest::newRow("whole") << ReadyAI::streamAnswer({"A new ", "review"}) << 0 << "A:A new review"
+                               << "";
+    }
+    void aNewReviewReplacesTheOldOnlyWhenWhole()
+    {
+        QFETCH(Reply, answer);
+        QFETCH(int, stopAt);
+        QFETCH(QString, shown);
+        QFETCH(QString, error);
+        CoachFixture f;
+        const Post p = f.draft();
+        SavedCoach older;
+        older.messages << SavedCoach::Message{"assistant", "Older review", std::nullopt}
+                       << SavedCoach::Message{"user", "Why?", std::nullopt}
+                       << SavedCoach::Message{"assistant", "Because.", std::nullopt};
+        older.scores = CoachScores{3, 4, 5, 6, 7, std::nullopt};
+        older.system = "s";
+        older.firstUser = "u";
+        older.draftSent = p.text;
+        older.date = f.now.addDays(-1);
+        f.store->setCoach(p.id, older);
+        if (stopAt == 1) {
+            Reply hang = ReadyAI::jsonAnswer("{}");
+            hang.failure = Reply::Failure::neverAnswer;
+            f.ai.queueJson(hang);
+        } else {
+            f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(9, 9, 9, 9, 9)));
+        }
+        if (stopAt != 1) // a review stopped while scoring asks for no written review
+            f.ai.queueStream(answer);
+        f.coach->review(f.post(p.id), *f.settings);
+        if (stopAt == 1) {
+            QVERIFY(f.ai.server.waitForRequests(1));
+            f.coach->stop();
+        } else if (stopAt == 2) {
+            QTRY_COMPARE(f.threadText(p.id), "A:Half a new ");
+            QCOMPARE(f.post(p.id).coach, older); // the scores alone replace nothing
+            f.coach->stop();
+        }
+        QTRY_VERIFY(f.idle());
+        QTRY_COMPARE(f.threadText(p.id), shown);
+        if (error == QLatin1String("*"))
+            QVERIFY(f.coach->error(p.id));
+        else
+            QCOMPARE(f.coach->error(p.id).value_or(QString()), error);
+        if (shown.startsWith(QLatin1String("A:Older review"))) {
+            QCOMPARE(f.post(p.id).coach, older);
+            QCOMPARE(f.coach->scores(p.id), older.scores);
+            QCOMPARE(f.coach->savedAt(p.id), older.date);
+            QCOMPARE(f.coach->draftSeen(p.id), p.text);
+            // The conversation goes on from the review put back.
+            f.ai.queueStream(ReadyAI::streamAnswer({"Sure."}));
+            QVERIFY(f.coach->send("And now?", f.post(p.id)));
+            QTRY_VERIFY(f.idle());
+            QCOMPARE(f.storedText(p.id), shown + "|U:And now?|A:Sure.");
+            QCOMPARE(f.ai.streamRequests()
+                         .last()
+                         .json()
+                         .value("messages")
+                         .toArray()
+                         .at(1)
+                         .toObject()
+                         .value("content")
+                         .toString(),
+                QStringLiteral("u"));
+        } else {
+            QCOMPARE(f.storedText(p.id), shown);
+            QCOMPARE(f.post(p.id).coach->scores->voice, 9);
+        }
     }
 
     void stopMidStream()
@@ -356,6 +451,46 @@ private Q_SLOTS:
         f.coach->stop();
     }
 
+    // An answer longer than a review may hold ends there, as if the coach had stopped, and is
+    // kept so; the provider is asked for no more. A review stored whole by an older version is
+    // read back as long as a new one may grow.
+    void longAnswersAreBounded()
+    {
+        CoachFixture f;
+        const Post p = f.draft();
+        const QString piece = QStringLiteral("The middle drags. ").repeated(220); // about 4 KB
+        f.ai.queueJson(ReadyAI::jsonAnswer(scoresJson(8, 7, 9, 6, 5)));
+        f.ai.queueStream(ReadyAI::streamAnswer(QStringList(30, piece)));
+        f.coach->review(p, *f.settings);
+        QTRY_VERIFY(f.idle());
+        QVERIFY(!f.coach->error(p.id));
+        const QList<CoachMessage> thread = f.coach->thread(p.id);
+        QCOMPARE(thread.size(), 1);
+        QCOMPARE(thread.first().text.size(), Caps::answerChars);
+        QVERIFY(piece.repeated(30).startsWith(thread.first().text));
+        QCOMPARE(f.storedText(p.id), f.threadText(p.id));
+        QCOMPARE(
+            f.ai.streamRequests().last().json().value("max_completion_tokens").toInt(), int(Caps::answerChars / 2));
+
+        Post q = f.draft();
+        SavedCoach saved;
+        const QString huge = QStringLiteral("*_[").repeated(100000) + piece.repeated(1200);
+        saved.messages << SavedCoach::Message{"user", "Review my draft", std::nullopt}
+                       << SavedCoach::Message{"assistant", huge, std::nullopt};
+        saved.system = "sys";
+        saved.firstUser = "first";
+        saved.draftSent = "seen";
+        saved.date = f.now;
+        f.store->setCoach(q.id, saved);
+        q = f.post(q.id);
+        f.coach->hydrate(q);
+        const QString read = f.coach->thread(q.id).at(1).text;
+        QCOMPARE(read.size(), Caps::answerChars);
+        QVERIFY(huge.startsWith(read));
+        f.coach->persistAll();
+        QCOMPARE(f.post(q.id).coach->messages.at(1).text, read);
+    }
+
     // While an answer streams its thread is stored at most every 3 s of the coach's clock;
     // the end of the stream always stores it.
     void throttle()
@@ -396,13 +531,14 @@ private Q_SLOTS:
         QTRY_VERIFY(f.idle());
         f.ai.queueJson(ReadyAI::errorAnswer(500, "no scores"));
         f.ai.queueStream(ReadyAI::errorAnswer(500, "down"));
-        f.coach->review(f.post(b.id), *f.settings); // empties b's thread and never produces anything
+        f.coach->review(f.post(b.id), *f.settings); // never produces anything: b's review comes back
         QTRY_VERIFY(f.idle());
+        QCOMPARE(f.post(b.id).coach, older);
 
         f.now = f.now.addSecs(600);
         f.coach->persistAll();
         QCOMPARE(f.post(a.id).coach->date, f.now);
-        QCOMPARE(f.post(b.id).coach, older);
+        QCOMPARE(f.post(b.id).coach->messages, older.messages);
     }
 
     // Without the main store nothing is written into posts, but the saved moment advances.

@@ -155,6 +155,41 @@ private Q_SLOTS:
         QVERIFY(near(ringAt(n, nine->rect(), 0.85), Brand::mint()));
     }
 
+    // In a column narrower than the ring and the bars side by side (the editor's panel at its
+    // narrowest, with its scroll bar), the card takes the column's width whole: the ring goes
+    // above the bars, and the column grows to the card's new height.
+    void narrowCardStacks()
+    {
+        Loc::setLang(Lang::de);
+        QWidget host;
+        host.setAutoFillBackground(true);
+        auto* lay = new QVBoxLayout(&host);
+        lay->setContentsMargins(18, 18, 18, 18);
+        auto* card = new ScoreCard(CoachScores{10, 10, 10, 10, 10, std::nullopt});
+        lay->addWidget(card);
+        lay->addStretch(1);
+        for (int width : {230 + 36, 420}) {
+            host.resize(width, 600);
+            host.show();
+            QTRY_COMPARE(card->width(), width - 36);
+            const bool narrow = width < 300;
+            QCOMPARE(card->isStacked(), narrow);
+            QCOMPARE(card->height(), card->heightForWidth(card->width()));
+            for (int row = 0; row < 5; ++row) {
+                const QRectF bar = card->barTrack(row);
+                QVERIFY(QRectF(card->rect()).contains(bar));
+                QVERIFY(bar.width() >= 120);
+            }
+            if (narrow)
+                QVERIFY(card->barTrack(0).top() > 14 + 88); // below the ring
+        }
+        QTRY_COMPARE(card->growth(), 1.0);
+        const QImage img = card->grab().toImage();
+        const QRectF bar = card->barTrack(4);
+        QVERIFY(near(img.pixelColor(int(bar.right() - 3), int(bar.center().y())), Brand::mint()));
+        shoot(&host, QStringLiteral("score-card-narrow"));
+    }
+
     void render()
     {
         for (bool dark : {false, true}) {

@@ -1,5 +1,6 @@
 // Draft translation against the loopback provider: the request, one run at a time, Stop, Remove,
-// failures that keep the user's translation, the strip above the editor and the Translate menu.
+// answers of every kind against what the post had (only a whole answer replaces it), the strip
+// above the editor and the Translate menu.
 #include "CoachFixture.h"
 #include "IsolatedSettings.h"
 #include "Shots.h"
@@ -8,17 +9,21 @@
 #include "writing/TranslateButton.h"
 #include "coach/TranslationJobs.h"
 #include "store/Caps.h"
+#include "store/KestData.h"
 #include "store/UnicodeStyle.h"
 #include "ui/Fonts.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+Q_DECLARE_METATYPE(kest::test::Reply)
 
 using namespace kest;
 using namespace kest::test;
@@ -32,6 +37,9 @@ TranslationJobs& ts() { return TranslationJobs::shared(); }
 QJsonArray messagesOf(const Request& r) { return r.json().value(QStringLiteral("messages")).toArray(); }
 
 bool idle() { return !ts().running(); }
+
+// The post as the views show it: a running translation in place of the stored one.
+Post shownPost(CoachFixture& f, const QUuid& id) { return ts().shown(f.store->post(id)).value_or(Post{}); }
 
 // A post whose translation is of an ordinary length.
 Post ordinaryTranslation()
@@ -85,16 +93,17 @@ private Q_SLOTS:
         QCOMPARE(c[1].content, QStringLiteral("  Big news today\n"));
     }
 
-    // The request on the wire, each piece stored as it arrives, the end trimmed.
+    // The request on the wire, each piece shown as it arrives, the whole answer stored trimmed.
     void streamsIntoThePostAndTrims()
     {
         CoachFixture f;
         Post p = f.draft(QStringLiteral("Hola a todos, un borrador."));
         f.ai.queueStream(ReadyAI::streamAnswer({"Hello ", "everyone,", " a draft.\n\n  "}, false, 30));
-        QList<QString> seen;
-        connect(f.store.get(), &KestStore::changed, this, [&] {
-            if (const auto q = f.store->post(p.id); q && q->translation)
-                seen << *q->translation;
+        QList<QString> seen, stored;
+        QObject listening;
+        connect(&ts(), &TranslationJobs::changed, &listening, [&] {
+            seen << shownPost(f, p.id).translation.value_or(QString());
+            stored << f.post(p.id).translation.value_or(QString());
         });
         ts().translate(p, target("en"), *f.store);
         QCOMPARE(ts().running(), std::optional<QUuid>(p.id));
@@ -103,14 +112,18 @@ private Q_SLOTS:
         QTRY_VERIFY(idle());
         QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hello everyone, a draft."));
         QVERIFY(seen.contains(QStringLiteral("Hello everyone, a draft.\n\n  "))); // untrimmed while streaming
+        // Stored only once it was whole.
+        QCOMPARE(stored.last(), QStringLiteral("Hello everyone, a draft."));
+        stored.removeLast();
+        QCOMPARE(stored, QList<QString>(stored.size(), QString()));
         QVERIFY(!ts().error(p.id));
         const Request r = f.ai.streamRequests().last();
         QCOMPARE(messagesOf(r).at(1).toObject().value("content").toString(), p.text);
         QVERIFY(messagesOf(r).at(0).toObject().value("content").toString().contains("into English."));
     }
 
-    // A translation that never ends is stopped once it is far longer than its post: its start
-    // is kept, the failure is said, and the model's connection is closed.
+    // A translation that never ends is stopped once it is far longer than its post: nothing of
+    // it is kept, the failure is said, and the model's connection is closed.
     void aRunawayTranslationIsStopped()
     {
         CoachFixture f;
@@ -122,8 +135,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000); // a bound for a loaded machine, not a wait
         const Post after = f.post(p.id);
         QCOMPARE(after.text, p.text);
-        QVERIFY(after.translation);
-        QCOMPARE(after.translation->size(), Caps::translationChars(p.text));
+        QCOMPARE(after.translation, std::optional<QString>(QString()));
         QCOMPARE(ts().error(p.id), std::optional<QString>(CoachError::tooLarge().description()));
         QVERIFY(f.ai.server.waitForDisconnects(1));
     }
@@ -157,21 +169,23 @@ private Q_SLOTS:
         Strip s(f, p.id);
         s.tabs.setShowTranslation(true);
         ts().translate(p, target("es"), *f.store);
-        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Un borrador"));
+        QTRY_COMPARE(shownPost(f, p.id).translation, std::optional<QString>("Un borrador"));
         ts().translate(f.post(p.id), target("fr"), *f.store);
-        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("fr"));
-        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString()));
+        QCOMPARE(shownPost(f, p.id).translationLang, std::optional<QString>("fr"));
+        QCOMPARE(shownPost(f, p.id).translation, std::optional<QString>(QString()));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString())); // no Spanish landed
         QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🇫🇷 Français"));
         QVERIFY(s.tabs.isSpinning());
         QVERIFY(s.tabs.stopButton()->isVisibleTo(&s.tabs));
         QTRY_VERIFY(idle());
         QCOMPARE(f.post(p.id).translation, std::optional<QString>("Un brouillon à traduire."));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("fr"));
         QVERIFY(!s.tabs.isSpinning());
         QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
         QVERIFY(!s.tabs.stopButton()->isVisibleTo(&s.tabs));
     }
 
-    // Stop before the first piece: an empty translation with Translate again.
+    // Stop before the first piece: the translation there was, with Translate again.
     void stopBeforeTheFirstChunk()
     {
         CoachFixture f;
@@ -184,10 +198,12 @@ private Q_SLOTS:
         s.tabs.setShowTranslation(true);
         ts().translate(p, target("es"), *f.store);
         QTRY_COMPARE(f.ai.streamRequests().size(), 1);
+        QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🇪🇸 Español"));
         QTest::mouseClick(s.tabs.stopButton(), Qt::LeftButton);
         QVERIFY(idle());
-        QCOMPARE(f.post(p.id).translation, std::optional<QString>(QString()));
-        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("es"));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("An older translation"));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("de"));
+        QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🇩🇪 Deutsch"));
         QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
         QVERIFY(!s.tabs.isSpinning());
         QVERIFY(s.tabs.errorText().isEmpty()); // a cancel is never an error
@@ -203,7 +219,7 @@ private Q_SLOTS:
         f.ai.queueStream(ReadyAI::streamAnswer({"Primera "}, true));
         Strip s(f, p.id);
         ts().translate(p, target("es"), *f.store);
-        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Primera "));
+        QTRY_COMPARE(shownPost(f, p.id).translation, std::optional<QString>("Primera "));
         QTest::mouseClick(s.tabs.removeButton(), Qt::LeftButton);
         QVERIFY(idle());
         QVERIFY(!f.post(p.id).translationLang);
@@ -215,7 +231,7 @@ private Q_SLOTS:
         QVERIFY(!f.post(p.id).translationLang);
     }
 
-    // Remove on one post cancels another post's run, which keeps what it had.
+    // Remove on one post cancels another post's run, whose post keeps what it had.
     void removeOnAnotherPost()
     {
         CoachFixture f;
@@ -225,18 +241,18 @@ private Q_SLOTS:
         f.ai.queueStream(ReadyAI::streamAnswer({"Premier "}, true));
         Strip s(f, b.id);
         ts().translate(a, target("fr"), *f.store);
-        QTRY_COMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
+        QTRY_COMPARE(shownPost(f, a.id).translation, std::optional<QString>("Premier "));
         s.tabs.remove();
         QVERIFY(idle());
         QVERIFY(!f.post(b.id).translationLang);
         QTRY_COMPARE(f.ai.server.openConnections(), 0);
         QCoreApplication::processEvents();
-        QCOMPARE(f.post(a.id).translation, std::optional<QString>("Premier "));
+        QCOMPARE(f.post(a.id).translation, std::optional<QString>(QString()));
         QCOMPARE(f.post(a.id).translationLang, std::optional<QString>("fr"));
     }
 
-    // A failure after pieces keeps them; one before the first piece puts the old translation
-    // back; the error shows until the next start.
+    // A failure before or after the first piece leaves the translation there was; the error
+    // shows until the next start.
     void failuresKeepTheTranslation()
     {
         CoachFixture f;
@@ -258,10 +274,11 @@ private Q_SLOTS:
         ts().translate(f.post(p.id), target("es"), *f.store);
         QVERIFY(!ts().error(p.id));
         QVERIFY(s.tabs.errorText().isEmpty());
-        QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Hola"));
+        QTRY_COMPARE(shownPost(f, p.id).translation, std::optional<QString>("Hola"));
         ts().stop();
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));
 
-        // A stream that breaks after its first piece keeps the piece. It breaks with the
+        // A broken stream after its first piece keeps nothing of it. It breaks with the
         // provider's error in the stream: a connection cut inside the body is not always a
         // failure to Qt, which may take the close for the body's end under load.
         Reply broken = ReadyAI::streamAnswer({"Medio "}, true);
@@ -269,8 +286,127 @@ private Q_SLOTS:
         f.ai.queueStream(broken);
         ts().translate(f.post(p.id), target("es"), *f.store);
         QTRY_VERIFY(idle());
-        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Medio "));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));
+        QCOMPARE(f.post(p.id).translationLang, std::optional<QString>("de"));
         QVERIFY(ts().error(p.id));
+    }
+
+    // Every kind of answer against what the post had: nothing, a translation into another
+    // language (the menu's road), or the user's own edit of a German one (Translate again). Only
+    // a whole answer with words replaces what was there; anything else leaves it exactly as it
+    // was, on screen and in the data file, and says what happened (a stop says nothing). While
+    // the answer comes, the strip shows it and the post keeps what it had.
+    void answersAgainstWhatWasThere_data()
+    {
+        QTest::addColumn<Reply>("answer");
+        QTest::addColumn<bool>("stop"); // the user presses Stop after the first piece
+        QTest::addColumn<int>("prior"); // 0 nothing, 1 a translation, 2 an edited translation
+        QTest::addColumn<bool>("whole"); // the answer replaces what was there
+        QTest::addColumn<QString>("told"); // "*": an error of the transport's own words
+        auto sse = [](const QList<QByteArray>& events) {
+            QList<QByteArray> parts;
+            for (const QByteArray& e : events)
+                parts << "data: " + e + "\n\n";
+            return Reply::sse(parts);
+        };
+        const QString noAnswer = QStringLiteral("The coach didn't answer. Try again.");
+        // The server fails after the first piece (a connection cut between chunks can read as a
+        // normal end in the HTTP layer, so the failure comes as the provider's error event).
+        Reply gone = ReadyAI::streamAnswer({"Hallo "}, true);
+        gone.part(R"(data: {"error":{"message":"The server went away"}})" "\n\n");
+        const QJsonObject huge{
+            {"choices", QJsonArray{QJsonObject{{"delta", QJsonObject{{"content", QString(64 * 1024, u'x')}}}}}}};
+        const Reply endless
+            = Reply::endlessStream({"data: " + QJsonDocument(huge).toJson(QJsonDocument::Compact) + "\n\n"}, 1);
+        struct Kind {
+            const char* name;
+            Reply answer;
+            bool stop;
+            bool whole;
+            QString told;
+        };
+        const QList<Kind> kinds{
+            {"empty body", sse({}), false, false, noAnswer},
+            {"only done", ReadyAI::streamAnswer({}), false, false, noAnswer},
+            {"only white space", ReadyAI::streamAnswer({" \n", "\t "}), false, false, noAnswer},
+            {"wrong types",
+                sse({R"({"choices":[{"delta":{"content":42}}]})", R"({"choices":[{"delta":{"content":["Hallo"]}}]})",
+                    R"({"choices":[{"delta":{"content":{"text":"Hallo"}}}]})", "[DONE]"}),
+                false, false, noAnswer},
+            {"cut at the cap", endless, false, false, CoachError::tooLarge().description()},
+            {"stopped by the user", ReadyAI::streamAnswer({"Hallo "}, true), true, false, QString()},
+            {"server fails midway", gone, false, false, QStringLiteral("The server went away")},
+            {"provider error", ReadyAI::errorAnswer(500, QStringLiteral("The model is overloaded")), false, false,
+                QStringLiteral("The model is overloaded")},
+            {"whole answer", ReadyAI::streamAnswer({"Hallo ", "zusammen.\n"}), false, true, QString()},
+        };
+        const char* priors[] = {"nothing", "a translation", "an edited translation"};
+        for (const Kind& k : kinds)
+            for (int prior = 0; prior < 3; ++prior)
+                QTest::addRow("%s, %s before", k.name, priors[prior])
+                    << k.answer << k.stop << prior << k.whole << k.told;
+    }
+    void answersAgainstWhatWasThere()
+    {
+        QFETCH(Reply, answer);
+        QFETCH(bool, stop);
+        QFETCH(int, prior);
+        QFETCH(bool, whole);
+        QFETCH(QString, told);
+        CoachFixture f;
+        const Post p = f.draft(QStringLiteral("Hallo zusammen, say it in German."));
+        if (prior == 1)
+            f.store->setTranslation(p.id, QStringLiteral("Hola a todos"), QStringLiteral("es"));
+        if (prior == 2) {
+            f.store->setTranslation(p.id, QStringLiteral("Hallo alle"), QStringLiteral("de"));
+            // What the editor stores while the user types into the German tab.
+            f.store->setTranslation(p.id, QStringLiteral("Hallo alle, von mir verbessert"), QStringLiteral("de"));
+        }
+        const Post before = f.post(p.id);
+        // Nothing there: the new language's place, still empty.
+        const std::optional<QString> keptText = prior ? before.translation : std::optional<QString>(QString());
+        const std::optional<QString> keptLang = prior ? before.translationLang : std::optional<QString>("de");
+        f.ai.queueStream(answer);
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        if (prior == 2)
+            QTest::mouseClick(s.tabs.againButton(), Qt::LeftButton); // in the language it has
+        else
+            ts().translate(before, target("de"), *f.store);
+        QCOMPARE(s.tabs.translationTitle(), QStringLiteral("🇩🇪 Deutsch"));
+        if (stop) {
+            QTRY_COMPARE(shownPost(f, p.id).translation, std::optional<QString>("Hallo "));
+            QVERIFY(s.tabs.isSpinning());
+            QCOMPARE(f.post(p.id).translation, keptText); // what comes is shown, not stored
+            QTest::mouseClick(s.tabs.stopButton(), Qt::LeftButton);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(idle(), 120000); // a bound for a loaded machine, not a wait
+
+        const Post after = f.post(p.id);
+        QCOMPARE(after.text, p.text);
+        QCOMPARE(after.translation, whole ? std::optional<QString>("Hallo zusammen.") : keptText);
+        QCOMPARE(after.translationLang, whole ? std::optional<QString>("de") : keptLang);
+        QCOMPARE(shownPost(f, p.id), after);
+        if (told == QLatin1String("*")) {
+            QVERIFY(ts().error(p.id));
+            QVERIFY(!ts().error(p.id)->isEmpty());
+        } else {
+            QCOMPARE(ts().error(p.id).value_or(QString()), told);
+        }
+        QCOMPARE(s.tabs.errorText(), ts().error(p.id).value_or(QString()));
+        QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
+
+        // The data file holds the same.
+        QVERIFY(f.store->saveNow());
+        QFile file(f.store->filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const DecodedData onDisk = decodeData(file.readAll());
+        QVERIFY(onDisk.data);
+        const auto it = std::find_if(
+            onDisk.data->posts.cbegin(), onDisk.data->posts.cend(), [&](const Post& q) { return q.id == p.id; });
+        QVERIFY(it != onDisk.data->posts.cend());
+        QCOMPARE(it->translation, after.translation);
+        QCOMPARE(it->translationLang, after.translationLang);
     }
 
     // Translate again with nothing ready: the error, and the translation stays.
@@ -381,7 +517,7 @@ private Q_SLOTS:
             s.tabs.setShowTranslation(true);
             if (!dark) {
                 ts().translate(p, target("pt"), *f.store);
-                QTRY_COMPARE(f.post(p.id).translation, std::optional<QString>("Un "));
+                QTRY_COMPARE(shownPost(f, p.id).translation, std::optional<QString>("Un "));
             }
             shoot(&s.tabs, dark ? "translation-strip-dark" : "translation-strip-streaming");
         }

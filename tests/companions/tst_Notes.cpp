@@ -3,6 +3,7 @@
 
 #include "companions/NoteCenter.h"
 #include "companions/NoteViews.h"
+#include "store/Loc.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        Loc::setLang(Lang::en);
         if (auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope()))
             env->setClock({});
         if (nc.reader())
@@ -342,6 +344,39 @@ private Q_SLOTS:
         QCOMPARE(settled, live + 3);
         QVERIFY(tick() > 0);
         QCOMPARE(paints, settled);
+    }
+
+    // The texts are drawn into the envelope's kept pictures once: a change of language (a
+    // translator installed or removed sends it to every window) draws them again, and the
+    // capsule and its shape follow the new texts' width.
+    void envelopeFollowsTheLanguage()
+    {
+        nc.evaluate();
+        auto* env = dynamic_cast<EnvelopePanel*>(nc.envelope());
+        QVERIFY(env);
+        env->setClock([] { return qint64(0); });
+        const QImage english = env->grab().toImage();
+        const QRegion englishMask = env->mask();
+        const auto switchTo = [this](Lang lang) {
+            f->settings->setLanguage(lang);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(qApp, &change);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        };
+        switchTo(Lang::de);
+        QCOMPARE(env->windowTitle(), QStringLiteral("Eine Notiz für dich"));
+        QCOMPARE(env->toolTip(), QStringLiteral("Eine Notiz für dich"));
+        EnvelopePanel german({});
+        german.setClock([] { return qint64(0); });
+        const QImage shown = env->grab().toImage();
+        QVERIFY(shown != english);
+        QCOMPARE(shown, german.grab().toImage());
+        QCOMPARE(env->mask(), german.mask());
+        QVERIFY(env->mask() != englishMask);
+
+        switchTo(Lang::en);
+        QCOMPARE(env->grab().toImage(), english);
+        QCOMPARE(env->mask(), englishMask);
     }
 
     void renders_data()

@@ -2,14 +2,23 @@
 #include "CompanionsFixture.h"
 
 #include "companions/QuickCapture.h"
+#include "store/KestData.h"
 #include "ui/Fonts.h"
 #include "ui/MascotView.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
+#include <algorithm>
+#include <optional>
+
+#include <unistd.h>
 
 using namespace kest;
 using namespace kest::test;
@@ -67,10 +76,19 @@ private Q_SLOTS:
         QCOMPARE(ideas(), qsizetype(0));
     }
 
+    // The confirmation shows once the idea is in the data file, not before.
     void paddedIdeaIsStoredTrimmedConfirmedAndClosedLater()
     {
         qc.show();
         QSignalSpy changed(&qc, &QuickCapture::panelChanged);
+        QWidget* panel = qc.panel();
+        QVERIFY(panel);
+        auto* saved = panel->findChild<QLabel*>(QStringLiteral("QuickCaptureSaved"));
+        std::optional<QByteArray> fileWhenConfirmed;
+        connect(panel->findChild<QStackedWidget*>(), &QStackedWidget::currentChanged, this, [&] {
+            QFile file(f->store->filePath());
+            fileWhenConfirmed = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        });
         QTest::keyClicks(edit(), QStringLiteral("   Ship the launch story  "));
         render(QStringLiteral("capture-typing.png"));
         QTest::keyClick(edit(), Qt::Key_Return);
@@ -79,9 +97,12 @@ private Q_SLOTS:
         QCOMPARE(stored.first().text, QStringLiteral("Ship the launch story"));
 
         // The confirmation replaces the field and the mascot celebrates.
-        QWidget* panel = qc.panel();
-        QVERIFY(panel);
-        auto* saved = panel->findChild<QLabel*>(QStringLiteral("QuickCaptureSaved"));
+        QTRY_VERIFY(fileWhenConfirmed);
+        const DecodedData onDisk = decodeData(*fileWhenConfirmed);
+        QVERIFY(onDisk.data);
+        QVERIFY(std::any_of(onDisk.data->posts.cbegin(), onDisk.data->posts.cend(), [](const Post& p) {
+            return p.status == PostStatus::idea && p.text == QStringLiteral("Ship the launch story");
+        }));
         QVERIFY(saved->isVisible());
         QCOMPARE(saved->text(), QStringLiteral("Saved to your idea inbox · +5 XP"));
         QVERIFY(!edit()->isVisible());
@@ -93,6 +114,27 @@ private Q_SLOTS:
         QVERIFY(changed.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(!qc.panel(), 5000);
         QCOMPARE(changed.count(), 1);
+    }
+
+    // A write that fails is said, not confirmed; the idea stays in the store for the next try.
+    void aFailedWriteIsSaidNotConfirmed()
+    {
+        if (::geteuid() == 0)
+            QSKIP("the owner of every folder can write into a read-only one");
+        const QString folder = QFileInfo(f->store->filePath()).absolutePath();
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        qc.show();
+        QWidget* panel = qc.panel();
+        auto* saved = panel->findChild<QLabel*>(QStringLiteral("QuickCaptureSaved"));
+        QTest::keyClicks(edit(), QStringLiteral("An idea for a full disk"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not write the data file")));
+        QTest::keyClick(edit(), Qt::Key_Return);
+        QTRY_VERIFY(saved->isVisible());
+        QCOMPARE(saved->text(), QStringLiteral("Your latest changes can't be saved."));
+        QVERIFY(panel->findChild<MascotView*>(QStringLiteral("QuickCaptureMascot"))->mood() != Mascot::celebrate);
+        QCOMPARE(ideas(), qsizetype(1));
+        QVERIFY(f->store->saveFailing());
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
     void escDropsTheText()

@@ -1,5 +1,5 @@
 // The floating panels on a real X server (Xvfb, no window manager and no compositor): the
-// window-manager hints they carry, the order they stack in, who gets the focus, and the
+// window-manager and compositor hints they carry, the order they stack in, who gets the focus, and the
 // opaque masked fallback.
 #include "CompanionsFixture.h"
 
@@ -68,6 +68,20 @@ std::optional<std::uint32_t> desktop(QWidget* w)
         std::free(r);
     }
     return d;
+}
+
+// A window's _COMPTON_SHADOW: 0 asks compositors that draw shadows to draw none around it.
+std::optional<std::uint32_t> compositorShadow(QWidget* w)
+{
+    auto cookie
+        = xcb_get_property(conn(), 0, xcb_window_t(w->winId()), atom("_COMPTON_SHADOW"), XCB_ATOM_CARDINAL, 0, 1);
+    std::optional<std::uint32_t> v;
+    if (auto* r = xcb_get_property_reply(conn(), cookie, nullptr)) {
+        if (xcb_get_property_value_length(r) == 4)
+            v = *static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        std::free(r);
+    }
+    return v;
 }
 
 xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(conn())).data->root; }
@@ -141,6 +155,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        qunsetenv("KESTRIN_FRAME_PLAYER");
         QuickCapture::shared().close();
         CelebrationWindow::shared().close();
         bubble.reset();
@@ -176,6 +191,10 @@ private Q_SLOTS:
             for (xcb_atom_t a : wanted)
                 QVERIFY2(s.contains(a), qPrintable(p->objectName()));
             QCOMPARE(desktop(p), std::optional<std::uint32_t>(0xFFFFFFFF));
+            // Each panel draws its own shadow, if any: a compositor's would be a box the size
+            // of the window around a panel that is mostly see-through.
+            QVERIFY(QTest::qWaitForWindowExposed(p));
+            QTRY_COMPARE(compositorShadow(p), std::optional<std::uint32_t>(0));
         }
     }
 
@@ -329,6 +348,70 @@ private Q_SLOTS:
         QTest::mouseMove(env, env->rect().center());
         QTRY_VERIFY_WITH_TIMEOUT(env->isPlaying(), 10000);
         QVERIFY(env->framesRendered() > rendered);
+    }
+
+    // A frame the server copies shows what the toolkit paints for that step, pixel for pixel,
+    // the capsule's antialiased outline included. Also run on desktops scaled by 1.25, 1.5 and
+    // 2, where the window's shape lets through pixels the capsule only partly covers.
+    void envelopeCopiesShowWhatTheToolkitPaints()
+    {
+        showAll(QStringLiteral("e"));
+        auto* env = dynamic_cast<EnvelopePanel*>(NoteCenter::shared().envelope());
+        QVERIFY(env);
+        QVERIFY(QTest::qWaitForWindowExposed(env));
+        QTRY_VERIFY(env->isAnimating());
+        static qint64 now = 0; // the middle of the bob
+        env->setClock([] { return now; }); // no loop plays on a clock of its own
+        QTRY_VERIFY(env->drawnPosition() >= 0); // painted by the toolkit at that step
+        const auto onScreen = [env] {
+            return QGuiApplication::primaryScreen()
+                ->grabWindow(0, env->x(), env->y(), env->width(), env->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const int copied = env->framesCopied();
+        now = 650; // the top of the bob: another step, which a tick copies
+        AnimationTimeline::shared().wake(env);
+        AnimationTimeline::shared().tickNow();
+        QCOMPARE(env->framesCopied(), copied + 1);
+        const QImage copy = onScreen();
+        env->repaint(); // the same step, painted (and sent) by the toolkit now
+        const QImage paint = onScreen();
+        QVERIFY(copy.save(companionsOutput() + QStringLiteral("/x11-envelope-copy.png")));
+        QVERIFY(paint.save(companionsOutput() + QStringLiteral("/x11-envelope-paint.png")));
+        QCOMPARE(copy, paint);
+        env->setClock({});
+    }
+
+    // Kept frames turned off: nothing is copied and no loop plays; the envelope still bobs,
+    // painted by the toolkit on the timeline's ticks.
+    void withKeptFramesOffTheEnvelopeTicksOnTheTimeline()
+    {
+        qputenv("KESTRIN_FRAME_PLAYER", "off");
+        EnvelopePanel env({});
+        env.move(100, 100);
+        env.present();
+        QVERIFY(QTest::qWaitForWindowExposed(&env));
+        QTRY_VERIFY(env.isAnimating());
+        int paints = 0;
+        struct PaintCounter : QObject {
+            int* count;
+            explicit PaintCounter(int* c)
+                : count(c)
+            {
+            }
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                *count += e->type() == QEvent::Paint;
+                return false;
+            }
+        } counter(&paints);
+        env.installEventFilter(&counter);
+        QTRY_VERIFY_WITH_TIMEOUT(paints >= 3, 10000);
+        QVERIFY(AnimationTimeline::shared().isRunning());
+        QVERIFY(!env.isPlaying());
+        QCOMPARE(env.framesCopied(), 0);
+        qunsetenv("KESTRIN_FRAME_PLAYER");
     }
 };
 

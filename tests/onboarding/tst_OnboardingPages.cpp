@@ -1,5 +1,6 @@
 // The nine pages of the wizard: what each shows, what its controls write, and how a new
 // language redraws all of it. Every page is rendered in English and in German.
+#include "CutOff.h"
 #include "IsolatedSettings.h"
 #include "OnboardingFixture.h"
 
@@ -19,6 +20,8 @@
 #include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -193,20 +196,26 @@ private Q_SLOTS:
         QFETCH(bool, on);
         m_world->notif = status;
         open(Page::reminders);
-        QCOMPARE(showing(find("notificationsOn")), on);
+        // The page follows the answer on the next turn, once it is out of whatever asked.
+        QTRY_COMPARE(showing(find("notificationsOn")), on);
         QCOMPARE(showing(find("allowNotifications")), !on);
+        QVERIFY(!find("notificationsUnavailable")); // nothing asked yet
         if (on)
             return;
-        // Still refused: the button stays and may be pressed again.
+        // Still refused: the page says so, and the button stays to be pressed again.
         QTest::mouseClick(find<QPushButton>("allowNotifications"), Qt::LeftButton);
         QCOMPARE(m_world->notifRequests, 1);
+        QTRY_VERIFY(showing(find("notificationsUnavailable")));
+        QCOMPARE(find<SymbolLabel>("notificationsUnavailable")->text(), QStringLiteral("Notifications unavailable"));
         QVERIFY(showing(find("allowNotifications")));
+        QVERIFY(!find("notificationsOn"));
         // Granted: the label takes the button's place.
         m_world->notif = Reminders::Authorization::authorized;
         QTest::mouseClick(find<QPushButton>("allowNotifications"), Qt::LeftButton);
         QCOMPARE(m_world->notifRequests, 2);
-        QVERIFY(showing(find("notificationsOn")));
+        QTRY_VERIFY(showing(find("notificationsOn")));
         QVERIFY(!find("allowNotifications"));
+        QVERIFY(!find("notificationsUnavailable"));
         QCOMPARE(find<SymbolLabel>("notificationsOn")->text(), QStringLiteral("Notifications on"));
     }
 
@@ -261,24 +270,45 @@ private Q_SLOTS:
         QVERIFY2(boldName, qPrintable(doc->toPlainText()));
     }
 
-    // Every page, in English and in German, settled after its fade.
+    // Every page in every language, settled after its fade, fits the window's one size:
+    // nothing is cut off and nothing waits below, to be scrolled to. The coach page also
+    // without the local server program, as most computers have it.
     void renderEveryPage_data()
     {
         QTest::addColumn<Lang>("lang");
-        QTest::newRow("en") << Lang::en;
-        QTest::newRow("de") << Lang::de;
+        QTest::addColumn<bool>("noProgram");
+        for (Lang lang : allLangs())
+            QTest::newRow(qPrintable(rawValue(lang))) << lang << false;
+        for (Lang lang : allLangs())
+            QTest::newRow(qPrintable(rawValue(lang) + QStringLiteral("-noprogram"))) << lang << true;
     }
     void renderEveryPage()
     {
         QFETCH(Lang, lang);
+        QFETCH(bool, noProgram);
         m_world->settings->setLanguage(lang);
-        m_world->engine->setState(EngineState::notInstalled());
+        m_world->engine->setState(noProgram ? EngineState::unsupported() : EngineState::notInstalled());
         open(Page::language);
+        auto* scroll = m_view->findChild<QScrollArea*>(QStringLiteral("onboardingPages"));
+        QVERIFY(scroll);
         for (int p = 0; p < OnboardingView::shownPageCount(); ++p) {
             QCOMPARE(int(m_view->page()), p);
             QTRY_VERIFY(!page()->graphicsEffect());
             QVERIFY(page()->findChild<QLabel*>(QStringLiteral("pageTitle")));
-            test::render(m_window.get(), QStringLiteral("onboarding-%1-%2").arg(rawValue(lang)).arg(p));
+            QCoreApplication::processEvents();
+            if (!noProgram || m_view->page() == Page::coach) {
+                const QString name = QStringLiteral("onboarding-%1-%2%3")
+                                         .arg(rawValue(lang))
+                                         .arg(p)
+                                         .arg(noProgram ? QStringLiteral("-noprogram") : QString());
+                test::render(m_window.get(), name);
+                const QStringList cut = test::cutOff(m_window.get());
+                QVERIFY2(cut.isEmpty(), qPrintable(name + QStringLiteral("\n  ") + cut.join(QStringLiteral("\n  "))));
+                QVERIFY2(scroll->verticalScrollBar()->maximum() == 0,
+                    qPrintable(name
+                        + QStringLiteral(": %1 px more than the window shows")
+                              .arg(scroll->verticalScrollBar()->maximum())));
+            }
             m_view->go(+1);
         }
     }

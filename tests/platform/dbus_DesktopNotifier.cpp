@@ -249,7 +249,8 @@ private Q_SLOTS:
         QCOMPARE(clicked.size(), 1);
     }
 
-    // The bus lists a server but cannot start it: the reminder is not lost in silence. It is
+    // The bus lists a server but cannot start it: the check asks the server itself and says
+    // there is none, before any reminder failed. A reminder is not lost in silence: it is
     // logged, tried again while its time lasts, and the notifier says it is failing; a
     // notification whose time has passed is tried no more.
     void aServerThatCannotStart()
@@ -263,7 +264,9 @@ private Q_SLOTS:
         std::optional<bool> available;
         n.checkAvailable([&](bool a) { available = a; });
         QTRY_VERIFY(available.has_value());
-        QVERIFY(*available); // listed: nothing has failed yet
+        QVERIFY(!*available); // listed, but nothing answers
+        QCOMPARE(bus.starts(), 1); // the bus tried to start it for the question
+        QVERIFY(!n.failing()); // no reminder has failed yet
 
         QSignalSpy failing(&n, &DesktopNotifier::failingChanged);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be shown")));
@@ -274,18 +277,21 @@ private Q_SLOTS:
         available.reset();
         n.checkAvailable([&](bool a) { available = a; });
         QTRY_VERIFY(available.has_value());
-        QVERIFY(!*available); // the truth now, though the bus still lists it
+        QVERIFY(!*available);
 
-        // Tried again (the bus starts the server each time).
-        QTRY_VERIFY(bus.starts() >= 2);
+        // Tried again (the bus starts the server each time): the question, the first try and
+        // the second checked so far.
+        QTRY_VERIFY(bus.starts() >= 4);
         QVERIFY(n.failing());
         // Its time passes: no more tries.
         now = now.addSecs(2 * 3600);
         QTRY_COMPARE(n.retrying(), 0);
         const int tries = bus.starts();
-        n.checkAvailable([](bool) {}); // a round trip through the bus
-        QTRY_COMPARE(n.retrying(), 0);
-        QCOMPARE(bus.starts(), tries);
+        available.reset();
+        n.checkAvailable([&](bool a) { available = a; }); // a round trip through the bus, one start
+        QTRY_VERIFY(available.has_value());
+        QCOMPARE(n.retrying(), 0);
+        QCOMPARE(bus.starts(), tries + 1);
     }
 
     // The server comes later: the waiting reminder is shown then, and the failure is over.

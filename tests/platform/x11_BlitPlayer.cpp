@@ -55,8 +55,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         WindowBlit blit(w.windowHandle());
         QVERIFY(blit.isValid());
-        const int red = blit.add(solid(Qt::red));
-        const int blue = blit.add(solid(Qt::blue));
+        const int red = blit.add(solid(Qt::red), Qt::black);
+        const int blue = blit.add(solid(Qt::blue), Qt::black);
         // Red for the first 100 ms of each 200 ms, blue for the rest.
         QVERIFY(blit.play({{0, red}, {100, blue}}, 0, 200, QPoint(0, 0), QRegion(0, 0, 40, 40)));
         QVERIFY(within([&] { return shown(w) == QColor(Qt::red); }));

@@ -1,6 +1,7 @@
 // The settings form over real settings in a private folder: time rows, two screens in step,
 // the language switch, launch at login after a refused change, and the about line.
 #include "IsolatedSettings.h"
+#include "ReadyAI.h"
 #include "companions/Reminders.h"
 #include "companions/UpdateCenter.h"
 #include "platform/DesktopNotifier.h"
@@ -8,7 +9,9 @@
 #include "store/AppSettings.h"
 #include "store/Loc.h"
 #include "ui/Fonts.h"
+#include "ui/LinkedIn.h"
 #include "ui/Navigator.h"
+#include "ui/OpenLink.h"
 #include "ui/ToggleSwitch.h"
 
 #include <QAbstractItemView>
@@ -173,6 +176,31 @@ private Q_SLOTS:
         SettingsScreen s(f.ctx());
         QVERIFY(s.findChild<QPushButton*>(QStringLiteral("allowNotifications"))->isVisibleTo(&s));
         QVERIFY(!s.findChild<QWidget*>(QStringLiteral("notificationsOn"))->isVisibleTo(&s));
+    }
+
+    // "Open-source licenses" opens the licences folder itself; when it cannot, the dialog
+    // speaks of the folder, not of a browser.
+    void licensesOpenTheirOwnFolder()
+    {
+        QTemporaryDir share;
+        EngineConfig c = test::ReadyAI::engineConfig(share.path());
+        c.licensesFolder = share.filePath(QStringLiteral("licenses"));
+        QVERIFY(QDir().mkpath(c.licensesFolder));
+        test::ReadyAI ai(true, c);
+        QList<QUrl> opened;
+        LinkedIn::setUrlOpener([&](const QUrl& u) {
+            opened << u;
+            return false;
+        });
+        const auto restore = qScopeGuard([] { LinkedIn::setUrlOpener({}); });
+        Fixture f;
+        SettingsScreen s(f.ctx());
+        s.show();
+        QTest::mouseClick(s.findChild<QPushButton*>(QStringLiteral("licenses")), Qt::LeftButton);
+        QCOMPARE(opened, QList<QUrl>{QUrl::fromLocalFile(c.licensesFolder)});
+        OpenLinkFailedDialog* d = OpenLinkFailedDialog::shownFor(&s);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("The folder couldn't be opened"));
     }
 
     // Linux cannot hide a window from screen sharing: the stored choice stays as it is, shown

@@ -35,6 +35,14 @@ public Q_SLOTS:
         summaries << summary;
         return ++nextId;
     }
+    // Every server answers this; whether notifications are on is asked with it.
+    QString GetServerInformation(QString& vendor, QString& version, QString& spec)
+    {
+        vendor = QStringLiteral("Kestrin tests");
+        version = QStringLiteral("1");
+        spec = QStringLiteral("1.2");
+        return QStringLiteral("fake");
+    }
 };
 
 // Only the reminder wiring is real; the rest of the services stay quiet.

@@ -10,6 +10,7 @@
 #include "shell/MainView.h"
 #include "shell/SidebarHeader.h"
 #include "store/Levels.h"
+#include "store/SavedCoach.h"
 #include "store/Loc.h"
 #include "ui/ElidedLabel.h"
 #include "ui/FitRow.h"
@@ -20,6 +21,8 @@
 #include "ui/SideTab.h"
 #include "coach/ProviderCard.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace kest;
@@ -56,13 +59,38 @@ void fill(StoreFixture& f)
 // The editor's side panel: its preview and tactic tabs, and its coach tab in every state the
 // coach can be in.
 const QStringList sideScreens{
-    QStringLiteral("side-preview"),          QStringLiteral("side-tactic"),
-    QStringLiteral("side-coach-unknown"),    QStringLiteral("side-coach-checking"),
-    QStringLiteral("side-coach-noprogram"),  QStringLiteral("side-coach-processor"),
-    QStringLiteral("side-coach-notinstalled"), QStringLiteral("side-coach-downloading"),
-    QStringLiteral("side-coach-failed"),     QStringLiteral("side-coach-ready"),
+    QStringLiteral("side-preview"),
+    QStringLiteral("side-tactic"),
+    QStringLiteral("side-coach-unknown"),
+    QStringLiteral("side-coach-checking"),
+    QStringLiteral("side-coach-noprogram"),
+    QStringLiteral("side-coach-processor"),
+    QStringLiteral("side-coach-notinstalled"),
+    QStringLiteral("side-coach-downloading"),
+    QStringLiteral("side-coach-failed"),
+    QStringLiteral("side-coach-ready"),
     QStringLiteral("side-coach-claude-nokey"),
+    QStringLiteral("side-coach-review"),
+    QStringLiteral("side-coach-thread"),
 };
+
+// A review long enough that the panel scrolls, with what the coach's answers hold: headings,
+// a numbered and a bulleted list, emphasis, code, and a link too long for one line.
+const QString longReview = QStringLiteral(
+    "### What works\n"
+    "Your hook works. Read it aloud: the first line makes a promise, and the rest of the post keeps it. "
+    "The story of the silence is specific and honest, which is what makes people stop scrolling.\n\n"
+    "### What to fix first\n"
+    "1. **Cut the second paragraph.** It repeats the first in other words.\n"
+    "2. Move the question to the very end, where readers decide whether to comment.\n"
+    "3. Name the colleague's role, not their name: *\"a senior engineer on my team\"*.\n\n"
+    "### Smaller things\n"
+    "- Replace `everyone involved` with who it was: your team.\n"
+    "- The link you mention reads as a wall of characters: "
+    "https://www.linkedin.com/pulse/the-hardest-lesson-of-my-first-year-as-a-manager-learning-to-stay-quiet\n"
+    "- Keep it under 1,300 characters so the whole post shows before \"see more\".\n\n"
+    "```\nI used to fill every silence.\nThen a colleague told me what it cost the team.\n```\n\n"
+    "Which of these would you like to talk through?");
 
 // The AI and the local engine a side-panel screen stands for.
 std::unique_ptr<ReadyAI> aiFor(const QString& screen, const QString& folder)
@@ -81,7 +109,10 @@ std::unique_ptr<ReadyAI> aiFor(const QString& screen, const QString& folder)
         e.setState(EngineState::downloading(0.42));
     else if (screen.endsWith(QLatin1String("-failed")))
         e.setState(EngineState::failed(QStringLiteral("Not enough free disk space. The coach needs about 4.3 GB.")));
-    else if (screen.endsWith(QLatin1String("-ready"))) {
+    else if (screen.endsWith(QLatin1String("-review")) || screen.endsWith(QLatin1String("-thread"))) {
+        ai->setReady(true); // a cloud coach that has answered
+        ai->ai->setProvider(AIProvider::openai);
+    } else if (screen.endsWith(QLatin1String("-ready"))) {
         e.setModel(QStringLiteral("qwen3.5:4b-q4_K_M"));
         e.setState(EngineState::ready());
     } else {
@@ -154,6 +185,28 @@ void TestRender::nothingCutOff()
                                                                  : SideTab::coach);
     }
 
+    // A review shown: alone, with its follow-up questions, or further into the talk about a
+    // draft that has changed since.
+    const bool reviewed = screen == QLatin1String("side-coach-review") || screen == QLatin1String("side-coach-thread");
+    if (reviewed) {
+        const Post draft = f.store->posts(PostStatus::draft).first();
+        SavedCoach saved;
+        saved.messages << SavedCoach::Message{QStringLiteral("assistant"), longReview, std::nullopt};
+        if (screen.endsWith(QLatin1String("-thread"))) {
+            const QString question = QStringLiteral("Which of the three fixes would change the most for readers who "
+                                                    "only see the first two lines?");
+            saved.messages << SavedCoach::Message{QStringLiteral("user"), question, question}
+                           << SavedCoach::Message{QStringLiteral("assistant"),
+                                  QStringLiteral("The first: **cut the second paragraph**."), std::nullopt};
+        }
+        saved.scores = CoachScores{8, 9, 6, 7, 4, std::nullopt};
+        saved.system = QStringLiteral("s");
+        saved.firstUser = QStringLiteral("u");
+        saved.draftSent = screen.endsWith(QLatin1String("-thread")) ? QStringLiteral("An earlier draft") : draft.text;
+        saved.date = f.now.addDays(-1);
+        f.store->setCoach(draft.id, saved);
+    }
+
     MainView view(f.ctx());
     view.resize(size);
     view.show();
@@ -188,6 +241,14 @@ void TestRender::nothingCutOff()
         QTRY_VERIFY(local->status() != L(QStringLiteral("Checking this computer…")));
         settle();
     }
+    if (reviewed) {
+        // The case that matters: the review makes the panel scroll, so its bar takes room.
+        auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("sideScroll"));
+        QVERIFY(scroll);
+        QTRY_VERIFY(view.findChild<QWidget*>(QStringLiteral("scoreCard")));
+        settle();
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+    }
     QCOMPARE(view.size(), size);
 
     const QString file = QStringLiteral("%1/render-%2-%3x%4-%5.png")
@@ -196,8 +257,16 @@ void TestRender::nothingCutOff()
                              .arg(size.height())
                              .arg(screen);
     QVERIFY(view.grab().save(file));
+    if (auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("sideScroll")); scroll && reviewed) {
+        // The whole panel, scrolled or not, to be looked at.
+        QVERIFY(
+            scroll->widget()->grab().save(QString(file).replace(QStringLiteral(".png"), QStringLiteral("-panel.png"))));
+    }
     const QStringList cut = cutOff(&view);
     QVERIFY2(cut.isEmpty(), qPrintable(file + QStringLiteral("\n  ") + cut.join(QStringLiteral("\n  "))));
+    // Nothing of the panel waits off its right edge, where no bar leads.
+    if (auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("sideScroll")))
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 }
 
 // Every rank in every language on the sidebar at its usual width: the name shrinks (down to

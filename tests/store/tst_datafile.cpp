@@ -20,6 +20,7 @@
 #include <QTimeZone>
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using namespace kest;
@@ -826,6 +827,64 @@ private Q_SLOTS:
     // A file of several megabytes is read into a block of its own that is given back once it is
     // decoded: the record keeps nothing of it (reading it afterwards would fault), and one cut
     // short is still unreadable and goes aside.
+    // The first save after a large file was read encodes only the posts changed since, as every
+    // later save does: the others are written back as the file had them. A post whose text in the
+    // file is not just what the writer would write (a member it leaves out, a null, spaces, a
+    // review in another form, a translation cut when read) is encoded anew, so the file written
+    // is byte for byte the writer's own.
+    void theFirstSaveAfterALoadEncodesOnlyWhatChanged()
+    {
+        KestData d = fullData();
+        for (int i = 0; i < 1500; ++i) {
+            Post p = fullPost();
+            p.id = QUuid::createUuid();
+            p.text = QString(4000, QChar(u'a' + i % 26)) + QStringLiteral(" \u00e9 \"%1\"").arg(i);
+            if (i % 3 == 0)
+                p.coach = {};
+            d.posts.append(p);
+        }
+        QByteArray bytes = encodeData(d);
+        // Five posts written otherwise than the writer writes them, each still reading as itself.
+        auto rewrite = [&](qsizetype i, const std::function<QByteArray(const QByteArray&)>& how) {
+            const QByteArray own = d.posts.at(i).toCompactJson();
+            QVERIFY(bytes.count(own) == 1);
+            bytes.replace(own, how(own));
+        };
+        rewrite(10, [](const QByteArray& t) -> QByteArray { return "{\"mood\":\"sunny\"," + t.mid(1); });
+        rewrite(11, [](const QByteArray& t) -> QByteArray { return "{\"coach\":null," + t.mid(1); }); // it has none
+        rewrite(12, [](const QByteArray& t) -> QByteArray { return "{ " + t.mid(1); });
+        rewrite(13, [](const QByteArray& t) -> QByteArray {
+            QByteArray out = t;
+            return out.replace("\"messages\":[", "\"messages\": [");
+        });
+        // A translation cut to 3 × its post's length + 2,000 when read.
+        rewrite(14, [](const QByteArray& t) -> QByteArray {
+            QByteArray out = t;
+            const QByteArray huge = QByteArray("\"translation\":\"") + QByteArray(20000, 't') + '"';
+            return out.replace("\"translation\":\"Línea uno\"", huge);
+        });
+        QVERIFY(bytes.size() > 6 * 1024 * 1024); // read in parallel
+        Fixture f;
+        f.writeFile(bytes);
+        DataFile file(f.dataDir(), QStringLiteral("20260305-120000"));
+        bool failed = true;
+        KestData loaded = file.load(&failed);
+        QVERIFY(!failed);
+        QCOMPARE(loaded.posts.size(), d.posts.size());
+        QVERIFY(loaded.posts[14].translation->size() < 20000);
+
+        // One keystroke in one post, then the first save.
+        loaded.posts[700].text += QStringLiteral("!");
+        QCOMPARE(file.write(loaded, 1), DataFile::Result::written);
+        QCOMPARE(file.encodedAnew(), 1 + 5);
+        QCOMPARE(f.readFile(), encodeData(loaded));
+        // The next save after one more keystroke encodes that one post.
+        loaded.posts[701].text += QStringLiteral("?");
+        QCOMPARE(file.write(loaded, 2), DataFile::Result::written);
+        QCOMPARE(file.encodedAnew(), 1);
+        QCOMPARE(f.readFile(), encodeData(loaded));
+    }
+
     void largeFileReadsIntoABlockOfItsOwn_data()
     {
         QTest::addColumn<bool>("cut");

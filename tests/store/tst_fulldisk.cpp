@@ -22,8 +22,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sys/resource.h>
 
 using namespace kest;
@@ -200,6 +202,12 @@ int checkSettingsInside(const QString& dir, const QString& mode)
         settings.setName(QStringLiteral("Ada King")); // saves at once
         check(SettingsFile::failing(), "a failed settings save was not noticed");
         check(!SettingsFile::error().isEmpty(), "no reason for the failure");
+        // The reason the data file gives on the same disk; a file that may not grow is no full disk.
+        const QString noSpace = QString::fromLocal8Bit(std::strerror(ENOSPC));
+        if (mode == QStringLiteral("tmpfs"))
+            check(SettingsFile::error() == noSpace, "a full disk was not said to be full");
+        else
+            check(SettingsFile::error() != noSpace, "a file size limit was said to be a full disk");
         check(readAll(conf) == seed, "the settings file changed after a failed save");
         check(store.saveFailing() && store.saveFolder() == dir, "the store does not show the failed save");
         check(changed.size() == 1, "no settingsSaveChanged for the failure");

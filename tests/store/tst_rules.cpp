@@ -123,7 +123,7 @@ private Q_SLOTS:
         KestStore& s = f.open(d);
         const Post p = s.newDraft(QStringLiteral("Draft"));
         s.publish(p.id, std::nullopt, f.clock, false);
-        QCOMPARE(f.rewards.size(), 1);
+        QTRY_COMPARE(f.rewards.size(), 1); // once it is on disk
         const Reward r = f.rewards.first();
         QCOMPARE(r.kind, Reward::Kind::published);
         QCOMPARE(r.xp, rewardXP);
@@ -137,13 +137,41 @@ private Q_SLOTS:
         QCOMPARE(s.data().bestStreak, streak);
     }
 
+    // "It's live!" and a scheduled post are celebrated once the post is on disk as published,
+    // written at once rather than after the debounce (a minute here).
+    void publishedIsOnDiskWhenCelebrated_data()
+    {
+        QTest::addColumn<bool>("scheduled");
+        QTest::newRow("live") << false;
+        QTest::newRow("scheduled") << true;
+    }
+    void publishedIsOnDiskWhenCelebrated()
+    {
+        QFETCH(bool, scheduled);
+        Fixture f;
+        KestStore& s = f.open();
+        const Post p = s.newDraft(QStringLiteral("Out there now"));
+        std::optional<Post> onDisk;
+        s.onReward = [&](const Reward&) {
+            QFile file(f.path());
+            const DecodedData d = decodeData(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+            for (const Post& q : d.data ? d.data->posts : QList<Post>())
+                if (q.id == p.id)
+                    onDisk = q;
+        };
+        s.publish(p.id, std::nullopt, scheduled ? at(2026, 3, 5, 9) : f.clock, scheduled);
+        QTRY_VERIFY(onDisk);
+        QCOMPARE(onDisk->status, PostStatus::published);
+        QCOMPARE(onDisk->isScheduledFlag(), scheduled);
+    }
+
     void secondPublishSameDay()
     {
         Fixture f;
         KestStore& s = f.open();
         s.publish(s.newDraft(QStringLiteral("a")).id, std::nullopt, f.clock, false);
         s.publish(s.newDraft(QStringLiteral("b")).id, std::nullopt, f.clock, false);
-        QCOMPARE(f.rewards.size(), 2);
+        QTRY_COMPARE(f.rewards.size(), 2);
         const Reward r = f.rewards.at(1);
         QCOMPARE(r.xp, 110); // no second day bonus
         QCOMPARE(r.streak, 1);
@@ -160,7 +188,7 @@ private Q_SLOTS:
         s.publish(p.id, std::nullopt, at(2026, 3, 4, 18), true);
         QVERIFY(s.status().publishedToday);
         QVERIFY(s.isDone(s.today()));
-        QCOMPARE(f.rewards.size(), 1);
+        QTRY_COMPARE(f.rewards.size(), 1);
         QCOMPARE(f.rewards[0].xp, 135);
         QCOMPARE(f.rewards[0].scheduledFor, std::optional<QDateTime>(at(2026, 3, 4, 18)));
         QVERIFY(s.post(p.id)->isScheduled(f.clock));
@@ -173,7 +201,7 @@ private Q_SLOTS:
         const Post p = s.newDraft(QStringLiteral("tomorrow"));
         const QDateTime planned = at(2026, 3, 5, 9);
         s.publish(p.id, std::nullopt, planned, true);
-        QCOMPARE(f.rewards.size(), 1);
+        QTRY_COMPARE(f.rewards.size(), 1);
         QCOMPARE(f.rewards[0].xp, 150); // 4 + 1
         QCOMPARE(f.rewards[0].streak, 4);
         QCOMPARE(f.rewards[0].scheduledFor, std::optional<QDateTime>(planned));

@@ -145,6 +145,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         const QString failed = QStringLiteral("The coach couldn't build a strategy. Try again.");
         QTest::newRow("no pillars") << genStrategy(QStringLiteral("x"), {}) << false << failed;
+        QTest::newRow("only blanks") << genStrategy(
+            QString(), QJsonArray{genPillar(QString(), {}, QString(), QString())})
+                                     << false << failed;
+        QTest::newRow("no named pillar") << genStrategy(QStringLiteral("x"),
+            QJsonArray{genPillar(QStringLiteral(" \t"), QJsonArray{genIdea(QStringLiteral("An idea"))})})
+                                         << false << failed;
+        QTest::newRow("blank positioning") << genStrategy(QStringLiteral("  "),
+            QJsonArray{genPillar(QStringLiteral("Named"), QJsonArray{genIdea(QStringLiteral("An idea"))})})
+                                           << false << failed;
         QTest::newRow("no positioning") << QByteArray(R"({"pillars":[]})") << true << failed;
         QTest::newRow("idea without kind")
             << QByteArray(R"({"positioning":"x","pillars":[{"name":"a","why":"b","emoji":"c","ideas":[{"text":"t"}]}]})")
@@ -253,17 +262,17 @@ private Q_SLOTS:
     // ideas, and texts of a sensible length. The rest is neither shown nor stored.
     void runawayAnswersAreHeldToTheirSizes()
     {
-        const QString huge(300000, u'w');
+        const QString huge(12000, u'w');
         QJsonArray many;
         QJsonArray first{genIdea(huge)};
-        for (int i = 0; i < 40000; ++i) {
+        for (int i = 0; i < 1000; ++i) {
             many.append(genIdea(QStringLiteral("Idea %1").arg(i)));
             first.append(genIdea(QStringLiteral("Idea %1").arg(i)));
         }
         QJsonArray five;
         for (int i = 0; i < 5; ++i)
             five.append(genIdea(QStringLiteral("Idea %1").arg(i)));
-        // The answer stays under the 8 MB every answer is held to.
+        // The answer stays under what a structured answer may be on the wire.
         QJsonArray pillars{genPillar(huge, first, QStringLiteral("🧭"), huge)};
         for (int i = 1; i < 6; ++i)
             pillars.append(genPillar(QStringLiteral("P%1").arg(i), i == 1 ? many : five));
@@ -282,7 +291,7 @@ private Q_SLOTS:
         QCOMPARE(s.ideas[1].text, QStringLiteral("Idea 0"));
 
         QStringList texts{huge};
-        for (int i = 0; i < 40000; ++i)
+        for (int i = 0; i < 1000; ++i)
             texts << QStringLiteral("More %1").arg(i);
         ai->queueJson(ReadyAI::jsonAnswer(genIdeas(texts)));
         const Strategy in = sampleStrategy(QDateTime::currentDateTime());

@@ -4,6 +4,7 @@
 #include "StrategyTestKit.h"
 #include "ai/CoachEngine.h"
 #include "coach/CoachActivateCard.h"
+#include "store/Loc.h"
 #include "store/Prefs.h"
 #include "strategy/IdeaRow.h"
 #include "strategy/StrategyGuide.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -401,6 +403,59 @@ private Q_SLOTS:
         QVERIFY(bare.findChild<CoachActivateCard*>()->isCompact());
         CoachStrategyPitch boxed(true);
         QVERIFY(boxed.findChild<QWidget*>("pitchCard"));
+    }
+
+    // The pitch promises a download only where one is offered: without the server program,
+    // or on a processor that cannot run it, it says what gets a coach here instead, and it
+    // follows the engine's state as the card below it does.
+    void pitchSaysWhatGetsACoach_data()
+    {
+        QTest::addColumn<bool>("processor");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("no server program") << false << QStringLiteral("Set up an AI coach to get your own strategy")
+                                           << QStringLiteral("For the free coach, install the local model server named "
+                                                             "below; or use ChatGPT or Claude with your own API key.");
+        QTest::newRow("processor") << true << QStringLiteral("Set up an AI coach to get your own strategy")
+                                   << QStringLiteral("On this computer, use ChatGPT or Claude with your own API key.");
+    }
+    void pitchSaysWhatGetsACoach()
+    {
+        QFETCH(bool, processor);
+        QFETCH(QString, headline);
+        QFETCH(QString, ending);
+        QTemporaryDir dir;
+        EngineConfig c = ReadyAI::engineConfig(dir.path());
+        c.archSupported = !processor;
+        ReadyAI local(false, c);
+        local.engine.setState(EngineState::notInstalled());
+        CoachStrategyPitch pitch(true);
+        auto* title = pitch.findChild<QLabel*>("pitchHeadline");
+        auto* text = pitch.findChild<QLabel*>("pitchText");
+        QCOMPARE(title->text(), QStringLiteral("Download the free AI coach to get your own strategy"));
+        QVERIFY(text->text().contains(QStringLiteral("one-time download")));
+        local.engine.setState(EngineState::unsupported());
+        QCOMPARE(title->text(), headline);
+        QVERIFY2(text->text().endsWith(ending), qPrintable(text->text()));
+        QVERIFY(!text->text().contains(QStringLiteral("download")));
+        const QString shot = QStringLiteral("pitch-") + (processor ? QStringLiteral("processor") : QStringLiteral("noprogram"));
+        pitch.resize(600, pitch.heightForWidth(600) > 0 ? pitch.heightForWidth(600) : 420);
+        pitch.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&pitch));
+        render(&pitch, shot + QStringLiteral("-en"));
+        // In another language too: no promise of a download.
+        Loc::setLang(Lang::de);
+        const auto english = qScopeGuard([] { Loc::setLang(Lang::en); });
+        CoachStrategyPitch german(true);
+        QCOMPARE(german.findChild<QLabel*>("pitchHeadline")->text(),
+            QStringLiteral("Richte einen KI-Coach ein, um deine eigene Strategie zu bekommen"));
+        QVERIFY(!german.findChild<QLabel*>("pitchText")->text().contains(QStringLiteral("Download")));
+        german.resize(600, german.heightForWidth(600) > 0 ? german.heightForWidth(600) : 420);
+        german.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&german));
+        render(&german, shot + QStringLiteral("-de"));
+        local.engine.setState(EngineState::notInstalled());
+        QVERIFY(german.findChild<QLabel*>("pitchText")->text().contains(QStringLiteral("Download")));
     }
 
     void render_data()

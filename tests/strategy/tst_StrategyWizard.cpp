@@ -240,24 +240,34 @@ private Q_SLOTS:
                                      << QStringLiteral("The coach couldn't build a strategy. Try again.");
         QTest::newRow("no pillars") << ReadyAI::jsonAnswer(genStrategy("x", {}))
                                     << QStringLiteral("The coach couldn't build a strategy. Try again.");
+        QTest::newRow("only blanks") << ReadyAI::jsonAnswer(
+            genStrategy(QString(), QJsonArray{genPillar(" ", {}, "", "")}))
+                                     << QStringLiteral("The coach couldn't build a strategy. Try again.");
         QTest::newRow("provider") << ReadyAI::errorAnswer(400, QStringLiteral("Model overloaded"))
                                   << QStringLiteral("Model overloaded");
     }
+    // A failed first build stores nothing; a failed rebuild leaves the strategy there was.
     void errors()
     {
         QFETCH(Reply, answer);
         QFETCH(QString, shown);
-        ai->queueJson(answer);
-        auto w = wizard(std::nullopt);
-        w->setGoal(BrandGoal::career);
-        w->build(true);
-        QTRY_VERIFY(!w->isBuilding());
-        QVERIFY2(w->error().contains(shown), qPrintable(w->error()));
-        QVERIFY(w->findChild<QWidget*>("errorLine")->isVisibleTo(w.get()));
-        QVERIFY(!f->store->data().strategy);
-        QCOMPARE(done, 0);
-        QCOMPARE(w->goal(), BrandGoal::career); // try again as it is
-        QVERIFY(button(*w, "buildAI")->isEnabled());
+        for (const bool rebuild : {false, true}) {
+            const std::optional<Strategy> before
+                = rebuild ? std::optional<Strategy>(sampleStrategy(f->now)) : std::nullopt;
+            if (before)
+                f->store->saveStrategy(*before);
+            ai->queueJson(answer);
+            auto w = wizard(before);
+            w->setGoal(BrandGoal::career);
+            w->build(true);
+            QTRY_VERIFY(!w->isBuilding());
+            QVERIFY2(w->error().contains(shown), qPrintable(w->error()));
+            QVERIFY(w->findChild<QWidget*>("errorLine")->isVisibleTo(w.get()));
+            QCOMPARE(f->store->data().strategy, before);
+            QCOMPARE(done, 0);
+            QCOMPARE(w->goal(), BrandGoal::career); // try again as it is
+            QVERIFY(button(*w, "buildAI")->isEnabled());
+        }
     }
 };
 

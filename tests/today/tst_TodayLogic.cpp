@@ -176,6 +176,10 @@ private Q_SLOTS:
             << st(W, 60, 50, false, 1, 3, true) << qint64(4) << qint64(1)
             << QStringList{"flame.fill|4-day streak|flame|-", "pencil.line|60 / 50 words|blue|done",
                            "calendar|1 of 3 posts this week|flame|-", "clock.fill|1 scheduled|gold|-"};
+        QTest::newRow("one post a week") << st(W, 0, 50, false, 0, 1) << qint64(0) << qint64(0)
+                                         << QStringList{"flame.fill|0-day streak|secondary|-",
+                                                "pencil.line|0 / 50 words|blue|-",
+                                                "calendar|0 of 1 post this week|blue|-"};
         QTest::newRow("publish-daily, not yet")
             << st(P, 300, 50, false) << qint64(0) << qint64(0)
             << QStringList{"flame.fill|0-day streak|secondary|-", "paperplane.fill|Post today|blue|-"};
@@ -191,6 +195,20 @@ private Q_SLOTS:
         QFETCH(qint64, scheduled);
         QFETCH(QStringList, expected);
         QCOMPARE(describe(TodayLogic::chips(status, streak, scheduled)), expected);
+    }
+
+    // The week's count takes the form its goal needs, in every language.
+    void weekCountIsPluralised()
+    {
+        const auto weekChip = [](qint64 thisWeek, qint64 perWeek) {
+            return TodayLogic::chips(st(W, 0, 50, false, thisWeek, perWeek), 0, 0).at(2).text;
+        };
+        Loc::setLang(Lang::de);
+        QCOMPARE(weekChip(1, 1), QStringLiteral("1 von 1 Beitrag diese Woche"));
+        QCOMPARE(weekChip(1, 3), QStringLiteral("1 von 3 Beiträgen diese Woche"));
+        Loc::setLang(Lang::fr);
+        QCOMPARE(weekChip(0, 1), QStringLiteral("0 sur 1 post cette semaine"));
+        QCOMPARE(weekChip(2, 4), QStringLiteral("2 sur 4 posts cette semaine"));
     }
 
     void scheduledCountsOnlyFuturePosts()

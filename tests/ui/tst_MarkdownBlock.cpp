@@ -10,6 +10,8 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDesktopServices>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
@@ -206,11 +208,20 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, visible);
         MarkdownBlock m(text);
-        const QString shown = m.document()->toPlainText();
+        QString shown = m.document()->toPlainText();
+        static const QRegularExpression markup(QStringLiteral("[\\[\\]()*_`-]"));
+        if (m.isCut()) {
+            // Longer than a block shows: its beginning, each character as the rules give it.
+            shown.truncate(shown.lastIndexOf(u'\n'));
+            QVERIFY(QString(shown).remove(u'\n').size() <= MarkdownBlock::maxShownChars);
+            // A line too long for one paragraph goes on in the next, at a blank if there is one.
+            QVERIFY(QString(text).remove(markup).remove(u' ').startsWith(
+                QString(shown).remove(markup).remove(u'\n').remove(u' ')));
+            return;
+        }
         if (!visible.isNull()) {
             QCOMPARE(shown, visible);
         } else {
-            static const QRegularExpression markup(QStringLiteral("[\\[\\]()*_`-]"));
             QCOMPARE(QString(shown).remove(markup), QString(text).remove(markup));
         }
     }
@@ -292,9 +303,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QString bold;
-        for (int i = 0; i < 2000; ++i)
-            bold += QStringLiteral("**word%1** ").arg(i);
-        QTest::newRow("2,000 bold words") << bold.trimmed();
+        for (int i = 0; i < 1500; ++i)
+            bold += QStringLiteral("**w%1** ").arg(i);
+        QTest::newRow("1,500 bold words") << bold.trimmed();
         QString answer;
         for (int i = 0; i < 120; ++i) {
             if (i % 12 == 0)
@@ -319,10 +330,12 @@ private Q_SLOTS:
         // Emptied, then filled in one edit: not a change (and a layout) per formatted piece.
         QVERIFY2(filled <= 2, qPrintable(QString::number(filled)));
         if (text.startsWith(QStringLiteral("**"))) {
+            // One paragraph, past the longest a block lays out at once: it goes on in the next.
             const QStringList blocks = dump(whole);
-            QCOMPARE(blocks.size(), 1);
-            QCOMPARE(blocks.first().count(QStringLiteral("<b>")), 2000);
-            QVERIFY(blocks.first().startsWith(QStringLiteral("[P]<b>word0</b> <b>word1</b> ")));
+            QVERIFY(blocks.size() > int(text.size() / MarkdownBlock::maxLineChars));
+            QVERIFY(blocks.size() <= int(text.size() / (MarkdownBlock::maxLineChars - 200)) + 1);
+            QCOMPARE(blocks.join(QString()).count(QStringLiteral("<b>")), 1500);
+            QVERIFY(blocks.first().startsWith(QStringLiteral("[P]<b>w0</b> <b>w1</b> ")));
         }
 
         MarkdownBlock streamed;
@@ -343,6 +356,64 @@ private Q_SLOTS:
         }
         QCOMPARE(streamed.document()->toHtml(), whole.document()->toHtml());
         QCOMPARE(dump(streamed), dump(whole));
+    }
+
+    // An answer longer than anyone reads in a panel shows its beginning and a note that the rest
+    // is left out, so laying it out costs what the beginning costs; streamed on past that, it
+    // changes nothing, and a text that fits again shows whole.
+    void longAnswerShowsItsBeginning_data()
+    {
+        QTest::addColumn<QString>("text");
+        const qsizetype big = 5 * 1024 * 1024;
+        const QString words = QStringLiteral("The hook works, the middle drags. ");
+        const QString block = words.repeated(4096 / words.size());
+        QTest::newRow("5 MB in 4 KB lines") << QString(block.trimmed() + u'\n').repeated(big / block.size());
+        QTest::newRow("5 MB on one line") << QString(block + u' ').repeated(big / block.size());
+        QTest::newRow("100,000 lines") << QStringLiteral("- a point\n").repeated(100000);
+        QTest::newRow("100,000 empty lines") << QString(100000, u'\n') + QStringLiteral("end");
+        QTest::newRow("100,000 levels") << QStringLiteral("*_[").repeated(100000) + QStringLiteral("deep")
+                + QStringLiteral("](https://e.example)_*").repeated(100000);
+        QTest::newRow("a wide character at the edge")
+            << QString(MarkdownBlock::maxShownChars - 1, u'x') + QStringLiteral("\U0001F600").repeated(10);
+    }
+    void longAnswerShowsItsBeginning()
+    {
+        QFETCH(QString, text);
+        const QString note = QStringLiteral("The rest of this answer is left out: it was too long to show here.");
+        MarkdownBlock m;
+        m.resize(380, 40);
+        m.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m));
+        m.setMarkdown(text);
+        QVERIFY(m.isCut());
+        QCOMPARE(m.markdown(), text);
+        QTextDocument* doc = m.document();
+        QCOMPARE(doc->lastBlock().text(), note);
+        QVERIFY2(doc->blockCount() <= MarkdownBlock::maxShownLines + 1, qPrintable(QString::number(doc->blockCount())));
+        QVERIFY(doc->characterCount() <= MarkdownBlock::maxShownChars + note.size() + MarkdownBlock::maxShownLines + 2);
+        const QString shown = doc->toPlainText().chopped(note.size() + 1);
+        QVERIFY(!shown.isEmpty() || text.startsWith(u'\n'));
+        QVERIFY(shown.isEmpty() || !shown.back().isHighSurrogate());
+        // Its beginning as written, whatever paragraphs a long line was broken into.
+        const auto squash = [](QString s) {
+            return s.replace(QStringLiteral("•\u2002"), QStringLiteral("- ")).remove(u'\n').remove(u' ');
+        };
+        if (!text.contains(u'*'))
+            QVERIFY2(squash(text).startsWith(squash(shown)), qPrintable(shown.right(40)));
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+            QVERIFY(b.length() <= MarkdownBlock::maxLineChars + 3);
+        QVERIFY(m.height() > 0);
+
+        // More of the same answer streamed in changes nothing on screen.
+        QSignalSpy changes(doc, &QTextDocument::contentsChange);
+        m.setMarkdown(text + QStringLiteral("more"));
+        QCOMPARE(changes.size(), 0);
+        QVERIFY(m.isCut());
+
+        // A short text after it shows whole, without the note.
+        m.setMarkdown(QStringLiteral("**Short.**"));
+        QVERIFY(!m.isCut());
+        QCOMPARE(doc->toPlainText(), QStringLiteral("Short."));
     }
 
     // The block takes its text's height at whatever width its layout gives it.
@@ -389,6 +460,20 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&host));
             shoot(&host, dark ? "markdown-dark" : "markdown-light");
         }
+        // The end of an answer longer than a block shows: its last lines and the note.
+        QScrollArea area;
+        area.setWidgetResizable(true);
+        area.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        auto* cut
+            = new MarkdownBlock(QStringLiteral("- A point the coach makes, and **why** it matters.\n").repeated(1000));
+        area.setWidget(cut);
+        area.resize(380, 200);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        QVERIFY(cut->isCut());
+        area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+        QTest::qWait(50);
+        shoot(&area, "markdown-cut");
     }
 };
 

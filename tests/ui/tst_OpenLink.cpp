@@ -11,6 +11,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -150,6 +151,29 @@ private Q_SLOTS:
         QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("openLinkCopy")), Qt::LeftButton);
         QCOMPARE(QGuiApplication::clipboard()->text(), url.toString(QUrl::FullyEncoded));
         QTRY_VERIFY(!OpenLinkFailedDialog::shownFor(&window));
+    }
+
+    // A folder is not an address for the browser: the dialog names the folder and offers its
+    // path.
+    void aFolderThatCannotBeOpenedSaysSo()
+    {
+        m_opens = false;
+        QTemporaryDir dir;
+        QWidget window;
+        window.show();
+        const QUrl url = QUrl::fromLocalFile(dir.path());
+        openLink(url, &window);
+        QCOMPARE(m_opened, QList<QUrl>{url});
+        OpenLinkFailedDialog* d = OpenLinkFailedDialog::shownFor(&window);
+        QVERIFY(d);
+        QCOMPARE(d->windowTitle(), QStringLiteral("The folder couldn't be opened"));
+        QCOMPARE(d->findChild<QLabel*>(QStringLiteral("openLinkTitle"))->text(), d->windowTitle());
+        QVERIFY(!d->findChild<QLabel*>(QStringLiteral("openLinkText"))->text().contains(QStringLiteral("browser")));
+        QCOMPARE(d->findChild<QLineEdit*>(QStringLiteral("openLinkAddress"))->text(), dir.path());
+        QCOMPARE(d->findChild<QPushButton*>(QStringLiteral("openLinkCopy"))->text(), QStringLiteral("Copy location"));
+        QVERIFY(d->grab().save(test::outputDir() + QStringLiteral("/open-folder-failed.png")));
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("openLinkCopy")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), dir.path());
     }
 
     void makerCardSaysSoToo()

@@ -1,10 +1,15 @@
 // The bobbing mascot on a real X server: once the toolkit has painted it, its frames are
 // copied onto the window by the server, and what is on screen is always what the view would
-// paint: after an expose, and where another widget lies over it.
+// paint: after an expose, and where another widget lies over it. With kept frames turned off
+// the toolkit paints every step, ticked by the timeline.
+//
+// A playing loop changes the screen at any moment: the screen is compared with the view's
+// paint only once the loop has stopped and the bob is held on a test's clock.
 #include "platform/BlitPlayer.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/MascotView.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -36,6 +41,19 @@ public:
     bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Paint; }
 };
 
+// Holds the bob on the moment `ms` of a test's clock: a tick stops a playing loop (with a round
+// trip, so none of its copies comes after) and draws the step of that moment, and no loop plays
+// on a test's clock. From here only the test moves the screen.
+qint64 heldAt = 0;
+void holdAt(MascotView* m, qint64 ms)
+{
+    heldAt = ms;
+    AnimationTimeline::shared().setClock([] { return heldAt; });
+    AnimationTimeline::shared().wake(m);
+    AnimationTimeline::shared().tickNow();
+}
+qint64 wallNow() { return QDateTime::currentMSecsSinceEpoch(); }
+
 struct Scene {
     QWidget window;
     MascotView* mascot;
@@ -59,6 +77,12 @@ class TestMascotCopy : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup()
+    {
+        AnimationTimeline::shared().setClock({});
+        qunsetenv("KESTRIN_FRAME_PLAYER");
+    }
+
     void framesAreCopiedAndAnExposeShowsTheLatest()
     {
         Scene s;
@@ -68,17 +92,19 @@ private Q_SLOTS:
         const QImage first = onScreen(s.mascot);
         // The bob moves on by itself; each new position reaches the screen without a repaint.
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0 && onScreen(s.mascot) != first, 10000);
-        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot)); // again if a step fell between the two
+        holdAt(s.mascot, wallNow());
+        QVERIFY(!s.mascot->isPlaying());
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
 
-        // Hold the bob still, then uncover the window: the server asks for the uncovered part
-        // again and the toolkit answers from its buffer, which had only the first frame.
+        // Uncover the window: the server asks for the uncovered part again and the toolkit
+        // answers from its buffer, which had only the first frame.
         AnimationTimeline::shared().remove(s.mascot);
         QWidget cover(nullptr, Qt::X11BypassWindowManagerHint | Qt::FramelessWindowHint);
         cover.setGeometry(QRect(s.mascot->mapToGlobal(QPoint(0, 0)), s.mascot->size()));
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
         cover.hide();
-        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
         QTest::qWait(100); // a late stale flush would show here
         QCOMPARE(onScreen(s.mascot), painted(s.mascot));
     }
@@ -93,9 +119,10 @@ private Q_SLOTS:
         s.mascot->setMood(Mascot::worried); // the old frames stop playing here
         const int copied = s.mascot->framesCopied();
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
+        holdAt(s.mascot, wallNow());
         const QImage after = painted(s.mascot);
         QVERIFY(after != before);
-        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), after, 10000);
     }
 
     // Once a step is on screen, the steps to come play by themselves: nothing in the
@@ -125,12 +152,17 @@ private Q_SLOTS:
         label->setText("two");
         QCoreApplication::sendPostedEvents(); // the window's repaint
         QVERIFY(!s.mascot->isPlaying());
-        QTRY_VERIFY(s.mascot->isPlaying());
-        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->isPlaying(), 10000);
+        QCOMPARE(s.mascot->framesRendered(), rendered);
+        holdAt(s.mascot, wallNow());
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
         QCOMPARE(s.mascot->framesRendered(), rendered);
 
+        AnimationTimeline::shared().setClock({});
+        AnimationTimeline::shared().wake(s.mascot);
+        QTRY_VERIFY_WITH_TIMEOUT(s.mascot->isPlaying(), 10000);
         s.window.hide();
-        QTRY_VERIFY(!s.mascot->isPlaying());
+        QVERIFY(!s.mascot->isPlaying());
         QCOMPARE(BlitPlayer::shared()->loops(), 0);
     }
 
@@ -150,9 +182,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > copied, 10000);
         QVERIFY(s.mascot->framesRendered() > rendered);
         s.mascot->removeEventFilter(&hold);
-        AnimationTimeline::shared().remove(s.mascot);
-        s.mascot->update();
-        QTRY_COMPARE(onScreen(s.mascot), painted(s.mascot));
+        holdAt(s.mascot, wallNow());
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
     }
 
     void aWidgetAboveIsNeverDrawnOver()
@@ -177,7 +208,27 @@ private Q_SLOTS:
         // Once it goes, the frames are copied again.
         delete badge;
         QTRY_VERIFY_WITH_TIMEOUT(s.mascot->framesCopied() > 0, 10000);
-        QCOMPARE(onScreen(s.mascot), painted(s.mascot));
+        holdAt(s.mascot, wallNow());
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
+    }
+
+    // Kept frames turned off: nothing is copied and no loop plays; the bob still moves,
+    // painted by the toolkit on the timeline's ticks.
+    void withKeptFramesOffTheTimelineTicksTheBob()
+    {
+        qputenv("KESTRIN_FRAME_PLAYER", "off");
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QTRY_VERIFY(s.mascot->isBobbing());
+        const QImage first = onScreen(s.mascot);
+        const int rendered = s.mascot->framesRendered();
+        QTRY_VERIFY_WITH_TIMEOUT(onScreen(s.mascot) != first && s.mascot->framesRendered() > rendered, 10000);
+        QVERIFY(AnimationTimeline::shared().isRunning());
+        QVERIFY(!s.mascot->isPlaying());
+        QCOMPARE(s.mascot->framesCopied(), 0);
+        holdAt(s.mascot, wallNow() + 1600);
+        QCOMPARE(s.mascot->framesCopied(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(onScreen(s.mascot), painted(s.mascot), 10000);
     }
 };
 

@@ -7,6 +7,11 @@
 // it again. Then it does what a user does on purpose: a review, a translation and a strategy
 // build against the model server, the language switched through the Settings menu and back,
 // focus mode with music, the bubble, quick capture, a celebration, and Quit from the tray menu.
+// Every text box it meets gets a paste with an empty clipboard first, which must change nothing.
+// The model server also gives the answers no place can show: a 5 MB review (in 4 KB lines and
+// on one line), a review nested 100,000 levels deep, a saved 6 MB review, a 5 MB strategy and a
+// translation that never ends; through all of them a timer on the main thread must never be
+// late by more than 250 ms, and quitting must end within 2 s.
 //
 // Built in the sanitized configuration, any memory fault or undefined behaviour ends the
 // process with a report; the walk itself exits 0 only when every step it checks happened.
@@ -19,6 +24,11 @@
 #include "ai/CloudEndpoints.h"
 #include "companions/CelebrationWindow.h"
 #include "companions/QuickCapture.h"
+#include "coach/CoachStore.h"
+#include "coach/TranslationJobs.h"
+#include "store/Caps.h"
+#include "ui/GrowingTextEdit.h"
+#include "ui/MarkdownBlock.h"
 #include "platform/KeyStore.h"
 #include "shell/Application.h"
 #include "shell/Route.h"
@@ -39,7 +49,9 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDialog>
@@ -53,6 +65,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -125,6 +138,58 @@ QJsonValue fromSchema(const QJsonObject& schema, const QString& key, int& serial
 
 QByteArray line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n'; }
 
+// The answers no place can show, given once each when the walk asks for them.
+enum class Big { none, reviewLines, reviewOneLine, reviewNested, strategy, endlessTranslation };
+Big g_big = Big::none;
+int g_translationPaceMs = 5; // between two pieces of the endless translation
+
+constexpr qsizetype bigBytes = 5 * 1024 * 1024;
+
+// A streamed answer made of these pieces, several to a chunk of the body.
+Reply streamOf(const QStringList& pieces, const QString& model)
+{
+    Reply r;
+    r.header("Content-Type", "application/x-ndjson");
+    r.framing = Reply::Framing::chunked;
+    QByteArray chunk;
+    for (const QString& p : pieces) {
+        chunk += line({{QStringLiteral("model"), model},
+            {QStringLiteral("message"),
+                QJsonObject{{QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), p}}},
+            {QStringLiteral("done"), false}});
+        if (chunk.size() > 64 * 1024) {
+            r.part(chunk);
+            chunk.clear();
+        }
+    }
+    chunk += line({{QStringLiteral("model"), model}, {QStringLiteral("done"), true}});
+    r.part(chunk);
+    return r;
+}
+
+QStringList bigReview(Big kind)
+{
+    QStringList pieces;
+    if (kind == Big::reviewNested) {
+        // 100,000 levels of emphasis, links and quotes, each opened and then closed.
+        constexpr int levels = 100000;
+        const QString open = QStringLiteral("*_[");
+        const QString close = QStringLiteral("](https://example.com)_*");
+        for (int i = 0; i < levels; i += 1000)
+            pieces << open.repeated(1000);
+        pieces << QStringLiteral("deep");
+        for (int i = 0; i < levels; i += 1000)
+            pieces << close.repeated(1000);
+        pieces << QStringLiteral("\n") + QStringLiteral("> - ").repeated(levels) + QStringLiteral("quoted\n");
+        return pieces;
+    }
+    const QString words = QStringLiteral("The hook works, the middle drags and the ending asks for nothing. ");
+    const QString block = words.repeated(4096 / words.size());
+    for (qsizetype n = 0; n < bigBytes; n += block.size() + 1)
+        pieces << (kind == Big::reviewLines ? QString(block + u'\n') : QString(block + u' '));
+    return pieces;
+}
+
 QJsonObject message(const QString& content)
 {
     return {{QStringLiteral("role"), QStringLiteral("assistant")}, {QStringLiteral("content"), content}};
@@ -133,9 +198,38 @@ QJsonObject message(const QString& content)
 Reply chatReply(const Request& request, const QString& model)
 {
     const QJsonObject body = request.json();
+    const bool translating = request.body.contains("translat");
+    if (g_big == Big::endlessTranslation && translating && !body.contains(QStringLiteral("format"))) {
+        g_big = Big::none;
+        return Reply::endlessStream({line({{QStringLiteral("model"), model},
+                                        {QStringLiteral("message"), message(QStringLiteral("Wort für Wort "))},
+                                        {QStringLiteral("done"), false}})},
+            g_translationPaceMs, "application/x-ndjson");
+    }
+    if ((g_big == Big::reviewLines || g_big == Big::reviewOneLine || g_big == Big::reviewNested) && !translating
+        && !body.contains(QStringLiteral("format"))) {
+        // Made once, before the walk watches the main thread it shares with the application.
+        static QHash<int, Reply> made;
+        const Big kind = std::exchange(g_big, Big::none);
+        if (!made.contains(int(kind)))
+            made.insert(int(kind), streamOf(bigReview(kind), model));
+        return made.value(int(kind));
+    }
     if (body.contains(QStringLiteral("format"))) {
         int serial = 0;
-        const QJsonValue v = fromSchema(body.value(QStringLiteral("format")).toObject(), {}, serial);
+        QJsonValue v = fromSchema(body.value(QStringLiteral("format")).toObject(), {}, serial);
+        if (g_big == Big::strategy && request.body.contains("pillars")) {
+            // The 5 MB goes in as bytes: encoding it as JSON would cost the main thread, which
+            // the walk shares with the application, more than the application spends on it.
+            g_big = Big::none;
+            QJsonObject o = v.toObject();
+            o.insert(QStringLiteral("positioning"), QStringLiteral("@@positioning@@"));
+            const QString content = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+            QByteArray bytes = line({{QStringLiteral("model"), model}, {QStringLiteral("message"), message(content)},
+                {QStringLiteral("done"), true}});
+            static const QByteArray filler = QByteArray("A strategy without end. ").repeated(bigBytes / 24);
+            return Reply::json(200, bytes.replace("@@positioning@@", filler));
+        }
         const QString content = QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
         return Reply::json(200, line({{QStringLiteral("model"), model},
                                       {QStringLiteral("message"), message(content)},
@@ -262,6 +356,81 @@ void fillProfile(KestStore& store, AppSettings& settings)
 }
 
 // ---------------------------------------------------------------------------------------------
+// Whether the window keeps answering: a timer on the main thread that notes how late it comes.
+
+class StallWatch : public QObject {
+public:
+    static constexpr int tickMs = 10;
+    // The sanitizers make everything several times slower; the benchmark holds the release build
+    // to 250 ms, the walk holds the same scaled, which still tells a bounded answer from the
+    // seconds an unbounded one costs.
+#if defined(__SANITIZE_ADDRESS__)
+    static constexpr qint64 limitMs = 4 * 250;
+#else
+    static constexpr qint64 limitMs = 250;
+#endif
+
+    StallWatch()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(tickMs);
+        connect(&m_timer, &QTimer::timeout, this, [this] { note(); });
+    }
+    void start()
+    {
+        m_clock.start();
+        m_last = 0;
+        m_worst = 0;
+        m_timer.start();
+    }
+    // The longest the main thread was away since start().
+    qint64 stop()
+    {
+        note();
+        m_timer.stop();
+        return m_worst;
+    }
+
+private:
+    void note()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_worst = std::max(m_worst, now - m_last - tickMs);
+        m_last = now;
+    }
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_last = 0;
+    qint64 m_worst = 0;
+};
+
+// From the click on Quit to the end of the event loop.
+QElapsedTimer g_quitClock;
+constexpr qint64 quitLimitMs = 2000;
+
+bool isEditableBox(const QWidget* w)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        return !line->isReadOnly();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->textInteractionFlags() & Qt::TextEditable;
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return rich->textInteractionFlags() & Qt::TextEditable;
+    return false;
+}
+
+QString boxText(const QWidget* w)
+{
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        return line->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return plain->toPlainText();
+    if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        return rich->toPlainText();
+    return {};
+}
+
+// ---------------------------------------------------------------------------------------------
 // The walker
 
 class Walker : public QObject {
@@ -311,6 +480,10 @@ private:
     void quickCapture();
     void celebration();
     void trayMenu();
+    void bigAnswers();
+    bool startReview();
+    QAction* translateAction() const;
+    void pasteEmpty(QWidget* root, const QString& scope);
     void check(bool ok, const QString& what);
     QAbstractButton* buttonNamed(const QString& name) const;
     QAbstractButton* buttonWithText(const QString& text) const;
@@ -327,6 +500,9 @@ private:
     int m_activations = 0;
     QStringList m_failures;
     QStringList m_windows;
+    StallWatch m_stalls;
+    int m_pastes = 0;
+    QStringList m_pasteFaults;
 };
 
 void Walker::settle(int ms)
@@ -456,6 +632,7 @@ void Walker::click(QWidget* w, QPoint at)
 void Walker::walkRoot(QWidget* root, const QString& scope, int depth, int budget, const std::function<void()>& restore)
 {
     QPointer<QWidget> guard(root);
+    pasteEmpty(root, scope);
     while (guard && guard->isVisible() && budget > 0) {
         QWidget* next = nullptr;
         for (QWidget* w : controls(root)) {
@@ -552,7 +729,43 @@ void Walker::activate(QWidget* w, const QString& scope, int depth)
         }
     }
     settle();
+    if (guard && guard->isVisible())
+        pasteEmpty(guard->window(), scope);
     handleNewWindows(before, scope, depth);
+}
+
+// A paste with nothing on the clipboard (as in a fresh session, where nobody owns it) into
+// every text box not yet tried: Ctrl+V, Shift+Insert and the middle button. Nothing may change.
+void Walker::pasteEmpty(QWidget* root, const QString& scope)
+{
+    for (QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !isEditableBox(w))
+            continue;
+        const QString key = QStringLiteral("paste|") + scope + u'/' + keyOf(w, root);
+        if (m_done.contains(key))
+            continue;
+        m_done.insert(key);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear(QClipboard::Clipboard);
+        clipboard->clear(QClipboard::Selection);
+        const QMimeData* data = clipboard->mimeData();
+        if (data && !data->formats().isEmpty())
+            say(QStringLiteral("note: the clipboard still holds %1").arg(data->formats().join(u',')));
+        QPointer<QWidget> box(w);
+        const QString before = boxText(w);
+        w->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        if (box)
+            QTest::keyClick(w, Qt::Key_Insert, Qt::ShiftModifier);
+        if (box) {
+            auto* area = qobject_cast<QAbstractScrollArea*>(w);
+            QWidget* target = area ? area->viewport() : w;
+            QTest::mouseClick(target, Qt::MiddleButton, {}, target->rect().center());
+        }
+        ++m_pastes;
+        if (box && boxText(box) != before)
+            m_pasteFaults << scope + u'/' + QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName();
+    }
 }
 
 void Walker::walkMenu(const std::function<void()>& open, const QString& scope, int depth)
@@ -765,6 +978,16 @@ void Walker::review()
     settle(200);
     auto total = [this] { return chats({}, false) + chats({}, true); };
     const int before = total();
+    check(startReview(), QStringLiteral("the coach panel offers a review"));
+    waitFor([&] { return total() > before; }, 20000);
+    check(total() > before, QStringLiteral("a review asked the model server"));
+    // The answer streams in and is rendered.
+    QTest::qWait(1500);
+}
+
+// Opens the coach panel of the post shown, when it is closed, and starts a review there.
+bool Walker::startReview()
+{
     auto startButton = [this] {
         QAbstractButton* b = buttonWithText(L(QStringLiteral("Review my draft")));
         return b ? b : buttonWithText(L(QStringLiteral("New review")));
@@ -775,13 +998,134 @@ void Walker::review()
             click(coach);
     settle(300);
     QAbstractButton* start = startButton();
-    check(start, QStringLiteral("the coach panel offers a review"));
     if (start)
         click(start);
-    waitFor([&] { return total() > before; }, 20000);
-    check(total() > before, QStringLiteral("a review asked the model server"));
-    // The answer streams in and is rendered.
-    QTest::qWait(1500);
+    return start;
+}
+
+// The first language of the shown post's Translate menu.
+QAction* Walker::translateAction() const
+{
+    QAbstractButton* button = buttonNamed(QStringLiteral("translateButton"));
+    QMenu* menu = button ? menuOf(button) : nullptr;
+    if (menu)
+        for (QAction* a : menu->actions())
+            if (a->isEnabled() && !a->objectName().isEmpty())
+                return a;
+    return nullptr;
+}
+
+// The answers no place can show, each while a timer on the main thread notes how late it
+// comes: the window must keep answering through every one.
+void Walker::bigAnswers()
+{
+    auto stalled = [this](const QString& what) {
+        const qint64 worst = m_stalls.stop();
+        check(worst <= StallWatch::limitMs,
+            QStringLiteral("the window kept answering through %1 (longest stall %2 ms)").arg(what).arg(worst));
+    };
+    auto shownCut = [this] {
+        for (auto* b : m_app.window()->findChildren<MarkdownBlock*>())
+            if (b->isVisible() && b->isCut())
+                return true;
+        return false;
+    };
+    CoachStore& coach = CoachStore::shared();
+
+    const Post post
+        = m_app.store.newDraft(QStringLiteral("A draft for the longest answers\nIt has a hook and an ending."));
+    m_app.nav.open(post);
+    settle(300);
+    const std::pair<Big, QString> reviews[] = {{Big::reviewLines, QStringLiteral("a 5 MB review in 4 KB lines")},
+        {Big::reviewOneLine, QStringLiteral("a 5 MB review on one line")},
+        {Big::reviewNested, QStringLiteral("a review nested 100,000 deep")}};
+    for (const auto& [kind, what] : reviews) {
+        // The model server's answer is made before the watch starts.
+        g_big = kind;
+        Request warm;
+        warm.body = "{}";
+        chatReply(warm, QString());
+        g_big = kind;
+        m_stalls.start();
+        const bool started = startReview();
+        waitFor([&] { return g_big == Big::none && !coach.running(); }, 30000);
+        waitFor([&] { return shownCut(); }, 5000);
+        check(started && shownCut(), what + QStringLiteral(": its beginning shows, and that the rest is left out"));
+        stalled(what);
+        bool bounded = true;
+        for (const CoachMessage& m : coach.thread(post.id))
+            bounded = bounded && m.text.size() <= Caps::answerChars;
+        check(bounded, what + QStringLiteral(": no more than a review may hold is kept"));
+    }
+
+    // A reply to the coach, answered at the same length.
+    QWidget* panel = m_app.window()->findChild<QWidget*>(QStringLiteral("coachPanel"));
+    auto* field = panel ? panel->findChild<GrowingTextEdit*>() : nullptr;
+    check(field && field->isVisible(), QStringLiteral("the coach panel offers a reply"));
+    if (field && field->isVisible()) {
+        const qsizetype messages = coach.thread(post.id).size();
+        g_big = Big::reviewOneLine;
+        m_stalls.start();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Why?"));
+        QTest::keyClick(field, Qt::Key_Return);
+        waitFor([&] { return g_big == Big::none && !coach.running(); }, 30000);
+        check(coach.thread(post.id).size() == messages + 2, QStringLiteral("the coach answered the reply"));
+        stalled(QStringLiteral("a 5 MB answer to a reply"));
+    }
+
+    // A review saved whole by an older version, shown on a later visit.
+    const Post saved = m_app.store.newDraft(QStringLiteral("A draft whose saved review is huge\nRead it later."));
+    SavedCoach huge;
+    const QString text = bigReview(Big::reviewNested).join(QString()) + bigReview(Big::reviewLines).join(QString());
+    huge.messages = {{QStringLiteral("user"), QStringLiteral("Review my draft"), std::nullopt},
+        {QStringLiteral("assistant"), text, std::nullopt}};
+    huge.system = QStringLiteral("You are a coach.");
+    huge.firstUser = QStringLiteral("Review my draft");
+    huge.draftSent = saved.text;
+    huge.date = QDateTime::currentDateTime();
+    m_app.store.setCoach(saved.id, huge);
+    settle(500); // the store's own save of what the walk put in, before the visit is watched
+    m_stalls.start();
+    m_app.nav.open(*m_app.store.post(saved.id));
+    waitFor([&] { return shownCut(); }, 5000);
+    settle(300);
+    check(shownCut(), QStringLiteral("a saved 6 MB review shows its beginning, and that the rest is left out"));
+    stalled(QStringLiteral("a saved 6 MB review"));
+
+    // A strategy built from a 5 MB answer.
+    m_app.nav.setSection(Navigator::Section::strategy);
+    settle(300);
+    if (QAbstractButton* edit = buttonWithText(L(QStringLiteral("Edit answers"))))
+        click(edit);
+    settle(300);
+    if (QAbstractButton* build = buttonWithText(L(QStringLiteral("Build my strategy")))) {
+        g_big = Big::strategy;
+        m_stalls.start();
+        click(build);
+        waitFor([&] { return g_big == Big::none; }, 20000);
+        QTest::qWait(1000);
+        check(g_big == Big::none, QStringLiteral("the 5 MB strategy answer was asked for"));
+        stalled(QStringLiteral("a 5 MB strategy answer"));
+    } else {
+        check(false, QStringLiteral("the strategy wizard offers the build"));
+    }
+
+    // A translation that never ends.
+    m_app.nav.open(*m_app.store.post(post.id));
+    settle(300);
+    if (QAction* language = translateAction()) {
+        g_big = Big::endlessTranslation;
+        m_stalls.start();
+        language->trigger();
+        waitFor([&] { return g_big == Big::none; }, 10000);
+        waitFor([&] { return !TranslationJobs::shared().running(); }, 30000);
+        check(g_big == Big::none && !TranslationJobs::shared().running(),
+            QStringLiteral("an endless translation was asked for and has ended"));
+        stalled(QStringLiteral("an endless translation"));
+    } else {
+        check(false, QStringLiteral("the editor offers a translation"));
+    }
 }
 
 void Walker::translation()
@@ -926,6 +1270,7 @@ void Walker::quickCapture()
         field = panel->findChild<QTextEdit*>();
     if (!field)
         field = panel->findChild<QLineEdit*>();
+    pasteEmpty(panel, QStringLiteral("quick capture"));
     if (field) {
         field->setFocus();
         QTest::keyClicks(field, QStringLiteral("An idea caught on the walk"));
@@ -983,6 +1328,20 @@ void Walker::trayMenu()
     walkMenu(open, QStringLiteral("tray"), 1);
     m_app.showMain();
     settle(200);
+    // Quitting while a translation streams without end.
+    const QList<Post> drafts = m_app.store.posts(PostStatus::draft);
+    if (!drafts.isEmpty()) {
+        m_app.nav.open(drafts.first());
+        settle(300);
+        if (QAction* language = translateAction()) {
+            g_big = Big::endlessTranslation;
+            g_translationPaceMs = 200;
+            language->trigger();
+            waitFor([&] { return g_big == Big::none; }, 10000);
+            check(TranslationJobs::shared().running().has_value(),
+                QStringLiteral("a translation streams while quitting"));
+        }
+    }
     say(QStringLiteral("quitting through the tray menu"));
     open();
     settle(200);
@@ -993,8 +1352,10 @@ void Walker::trayMenu()
         say(QStringLiteral("%1 step(s) failed: %2").arg(m_failures.size()).arg(m_failures.join(QStringLiteral("; "))));
         // Still quits through the menu, so the way out is walked as well; the status says it failed.
     }
-    if (quit)
+    if (quit) {
+        g_quitClock.start();
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(quit).center());
+    }
 }
 
 int Walker::run()
@@ -1022,6 +1383,12 @@ int Walker::run()
     bubble();
     quickCapture();
     celebration();
+    bigAnswers();
+    say(QStringLiteral("pasted with an empty clipboard into %1 text boxes").arg(m_pastes));
+    check(m_pastes >= 20, QStringLiteral("the walk pasted into the application's text boxes"));
+    check(m_pasteFaults.isEmpty(),
+        QStringLiteral("a paste with an empty clipboard changed nothing (%1)")
+            .arg(m_pasteFaults.join(QStringLiteral(", "))));
     say(QStringLiteral("%1 activations, %2 kinds of window opened").arg(m_activations).arg(m_windows.size()));
     QMap<QString, int> targets;
     for (const Request& r : m_model.requests())
@@ -1122,6 +1489,13 @@ int main(int argc, char* argv[])
         QTimer::singleShot(0, &app, [&] { status = walker.run(); });
         const int code = qapp.exec();
         say(QStringLiteral("event loop ended with %1").arg(code));
+        const qint64 quitMs = g_quitClock.isValid() ? g_quitClock.elapsed() : -1;
+        const bool quitInTime = quitMs >= 0 && quitMs <= quitLimitMs;
+        say(QStringLiteral("%1 quitting took %2 ms")
+                .arg(quitInTime ? QStringLiteral("ok  ") : QStringLiteral("FAIL"))
+                .arg(quitMs));
+        if (!quitInTime)
+            status = 1;
         QFile opened(openedLog);
         if (opened.open(QIODevice::ReadOnly))
             for (const QByteArray& line : opened.readAll().split('\n'))

@@ -3,6 +3,8 @@
 #include "ui/Fonts.h"
 #include "writing/PostEditor.h"
 
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -10,6 +12,22 @@
 
 using namespace kest;
 namespace US = kest::UnicodeStyle;
+
+// Counts the paint events of a widget it is, or of one it watches.
+class PaintCounter : public QWidget {
+public:
+    using QWidget::QWidget;
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override { ++paints; }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return QWidget::eventFilter(o, e);
+    }
+};
 
 class TestPostEditor : public QObject {
     Q_OBJECT
@@ -221,6 +239,96 @@ private Q_SLOTS:
         QCOMPARE(e->textCursor().position(), int(e->text().size()));
         e->undo();
         QCOMPARE(e->text(), QStringLiteral("Launch day"));
+    }
+
+    // A blink of the caret repaints the text area alone: the widgets behind the editor are not
+    // painted again.
+    void aBlinkRepaintsOnlyTheCaret()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* behind = new PaintCounter(&window);
+        auto* col = new QVBoxLayout(&window);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->addWidget(behind);
+        auto* inner = new QVBoxLayout(behind);
+        auto* editor = new PostEditor(15, QSize(22, 20));
+        inner->addWidget(editor);
+        editor->setPlaceholderText(QStringLiteral("Start with a hook."));
+        PaintCounter viewportPaints;
+        editor->viewport()->installEventFilter(&viewportPaints);
+        window.resize(420, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        editor->setFocus();
+        QTRY_VERIFY(editor->hasFocus());
+        QVERIFY(editor->paintsOwnBackdrop());
+        QTRY_VERIFY(viewportPaints.paints > 0);
+        const int behindBefore = behind->paints;
+        const int blinksBefore = viewportPaints.paints;
+        // Three blinks: the caret off, on, off.
+        QTRY_VERIFY_WITH_TIMEOUT(viewportPaints.paints >= blinksBefore + 3, 10000);
+        QCOMPARE(behind->paints, behindBefore);
+    }
+
+    // Behind a background the editor cannot paint as one colour, it stays see-through.
+    void aBackdropOtherThanOneColourShowsThrough()
+    {
+        QWidget window;
+        auto* holder = new QWidget(&window);
+        holder->setObjectName(QStringLiteral("holder"));
+        holder->setStyleSheet(
+            QStringLiteral("#holder{background:qlineargradient(x1:0,y1:0,x2:1,y2:1,stop:0 white,stop:1 blue);}"));
+        auto* col = new QVBoxLayout(holder);
+        auto* editor = new PostEditor;
+        col->addWidget(editor);
+        window.resize(300, 200);
+        holder->resize(300, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!editor->paintsOwnBackdrop());
+        QVERIFY(!editor->viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+
+    // The placeholder the editor draws once and copies looks as the toolkit's own did.
+    void thePlaceholderLooksAsTheToolkitsOwn()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* row = new QHBoxLayout(&window);
+        auto* ours = new PostEditor(15, QSize(22, 20));
+        // The toolkit's editor with the same look: see-through, no frame, the same font and inset.
+        struct Inset : QPlainTextEdit {
+            Inset() { setViewportMargins(22, 20, 22, 20); }
+        };
+        auto* theirs = new Inset;
+        theirs->setFrameShape(QFrame::NoFrame);
+        theirs->setFont(ours->font());
+        theirs->viewport()->setAutoFillBackground(false);
+        theirs->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+        theirs->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(ours), static_cast<QPlainTextEdit*>(theirs)}) {
+            e->setFocusPolicy(Qt::NoFocus); // no caret in either picture
+            e->setFixedSize(260, 160);
+            row->addWidget(e);
+        }
+        const QString text = QStringLiteral("Start with a hook. The first line is all most people read.");
+        ours->setPlaceholderText(text);
+        theirs->setPlaceholderText(text);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(ours->paintsOwnBackdrop());
+        const auto picture = [&window](QPlainTextEdit* e) {
+            return window.grab(QRect(e->viewport()->mapTo(&window, QPoint(0, 0)), e->viewport()->size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(picture(ours), picture(theirs));
+        // Typed text hides it, as it hides the toolkit's own.
+        ours->setPlainText(QStringLiteral("x"));
+        theirs->setPlainText(QStringLiteral("x"));
+        QTRY_COMPARE(picture(ours), picture(theirs));
     }
 };
 

@@ -112,6 +112,18 @@ struct Rig {
 
 } // namespace
 
+// How a test WAV file is made up.
+struct WavShape {
+    quint16 tag = 1;
+    quint16 channels = 1;
+    quint16 bits = 16;
+    int blockAlign = -1; // -1: as the channels and bits make it
+    quint32 samples = 3200;
+    bool listChunk = false;
+    bool formatChunk = true;
+};
+Q_DECLARE_METATYPE(WavShape)
+
 class TestFocusMusic : public QObject {
     Q_OBJECT
 
@@ -522,24 +534,73 @@ private Q_SLOTS:
         QVERIFY(!sink->open(text.fileName()));
 
         // A tenth of a second of silence in a real WAV container.
-        QFile wav(dir.filePath(QStringLiteral("quiet.wav")));
-        QVERIFY(wav.open(QIODevice::WriteOnly));
-        QDataStream out(&wav);
-        out.setByteOrder(QDataStream::LittleEndian);
-        const quint32 samples = 3200;
-        wav.write("RIFF");
-        out << quint32(36 + samples * 2);
-        wav.write("WAVEfmt ");
-        out << quint32(16) << quint16(1) << quint16(1) << quint32(32000) << quint32(64000) << quint16(2) << quint16(16);
-        wav.write("data");
-        out << quint32(samples * 2);
-        for (quint32 i = 0; i < samples; ++i)
-            out << qint16(0);
-        wav.close();
-        QVERIFY(sink->open(wav.fileName()));
+        const QString quiet = dir.filePath(QStringLiteral("quiet.wav"));
+        writeWav(quiet, {});
+        QVERIFY(sink->open(quiet));
         sink->setVolume(0);
         sink->play();
         sink->stop();
+    }
+
+    // The loops go to the sound output as they are stored: uncompressed samples. Whatever else
+    // a WAV container may hold is refused when the track is opened, not found out while it plays.
+    void theMediaBackendReadsTheSamplesOfTheContainer_data()
+    {
+        QTest::addColumn<WavShape>("shape");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("16-bit mono") << WavShape{} << true;
+        QTest::newRow("a list chunk before the samples") << WavShape{.listChunk = true} << true;
+        QTest::newRow("8-bit stereo") << WavShape{.channels = 2, .bits = 8} << true;
+        QTest::newRow("32-bit float") << WavShape{.tag = 3, .bits = 32} << true;
+        QTest::newRow("extensible, samples inside") << WavShape{.tag = 0xFFFE} << true;
+        QTest::newRow("compressed (MPEG)") << WavShape{.tag = 0x55} << false;
+        QTest::newRow("frames of the wrong size") << WavShape{.blockAlign = 3} << false;
+        QTest::newRow("no samples") << WavShape{.samples = 0} << false;
+        QTest::newRow("no format before the samples") << WavShape{.formatChunk = false} << false;
+    }
+
+    void theMediaBackendReadsTheSamplesOfTheContainer()
+    {
+        QFETCH(WavShape, shape);
+        QFETCH(bool, opens);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("loop.wav"));
+        writeWav(path, shape);
+        QCOMPARE(FocusMusic::mediaSink()->open(path), opens);
+    }
+
+private:
+    static void writeWav(const QString& path, const WavShape& shape)
+    {
+        QFile wav(path);
+        QVERIFY(wav.open(QIODevice::WriteOnly));
+        QDataStream out(&wav);
+        out.setByteOrder(QDataStream::LittleEndian);
+        const quint16 frame
+            = shape.blockAlign >= 0 ? quint16(shape.blockAlign) : quint16(shape.channels * shape.bits / 8);
+        const quint32 bytes = shape.samples * shape.channels * shape.bits / 8;
+        const bool extensible = shape.tag == 0xFFFE;
+        wav.write("RIFF");
+        out << quint32(0); // the size is read by no one
+        wav.write("WAVE");
+        if (shape.listChunk) {
+            wav.write("LIST");
+            out << quint32(5);
+            wav.write("INFOx");
+            wav.write("\0", 1); // padded to an even size
+        }
+        if (shape.formatChunk) {
+            wav.write("fmt ");
+            out << quint32(extensible ? 40 : 16) << shape.tag << shape.channels << quint32(32000)
+                << quint32(32000 * frame) << frame << shape.bits;
+            if (extensible) {
+                out << quint16(22) << shape.bits << quint32(0) << quint16(1); // the sub-format: PCM
+                wav.write(QByteArray(14, '\0'));
+            }
+        }
+        wav.write("data");
+        out << bytes;
+        wav.write(QByteArray(int(bytes), '\0'));
     }
 };
 
