@@ -1,3 +1,45 @@
+# Precompiled Qt headers. About half of a file's compile time here goes to parsing the same Qt
+# headers, so two sets of them are compiled once for the whole build: Qt Core's (for the
+# layers and tests without widgets) and Qt Widgets' (for the rest). Each set is compiled by a
+# target that links only its Qt module, so every target using it defines at least the macros
+# it was made with, as GCC requires. ccache cannot cache a compile that reads a precompiled
+# header, so with ccache as the launcher they are off unless asked for.
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+  set(kest_pch_default OFF)
+else()
+  set(kest_pch_default ON)
+endif()
+option(KESTRIN_PCH "Precompile the Qt headers every target uses" ${kest_pch_default})
+if(KESTRIN_PCH)
+  set(kest_pch_core
+    <QByteArray> <QCoreApplication> <QDateTime> <QDebug> <QDir> <QFile> <QFileInfo> <QHash>
+    <QJsonArray> <QJsonDocument> <QJsonObject> <QList> <QLocale> <QObject> <QPointer>
+    <QRegularExpression> <QSet> <QSettings> <QString> <QStringList> <QTimer> <QUrl> <QUuid>
+    <QVariant> <functional> <memory> <optional>)
+  set(kest_pch_widgets ${kest_pch_core}
+    <QAbstractButton> <QApplication> <QColor> <QDialog> <QEvent> <QFrame> <QGuiApplication>
+    <QHBoxLayout> <QLabel> <QLineEdit> <QMenu> <QMouseEvent> <QPainter> <QPainterPath>
+    <QPlainTextEdit> <QPushButton> <QScrollArea> <QScrollBar> <QToolButton> <QVBoxLayout>
+    <QWidget> <QWindow>)
+  file(WRITE ${CMAKE_BINARY_DIR}/kest_pch.cpp "// Only here to carry the precompiled headers.\n")
+  foreach(kind core widgets)
+    add_library(kestrin_pch_${kind} OBJECT ${CMAKE_BINARY_DIR}/kest_pch.cpp)
+    set_target_properties(kestrin_pch_${kind} PROPERTIES AUTOMOC OFF)
+    target_precompile_headers(kestrin_pch_${kind} PRIVATE ${kest_pch_${kind}})
+  endforeach()
+  target_link_libraries(kestrin_pch_core PRIVATE Qt6::Core)
+  target_link_libraries(kestrin_pch_widgets PRIVATE Qt6::Widgets)
+  # A header that GCC cannot use is parsed as text instead, correct but slow: say so.
+  add_compile_options(-Winvalid-pch -Wno-error=invalid-pch)
+endif()
+
+# kest_pch(<target> core|widgets): the target compiles with that set of precompiled headers.
+function(kest_pch target kind)
+  if(KESTRIN_PCH)
+    target_precompile_headers(${target} REUSE_FROM kestrin_pch_${kind})
+  endif()
+endfunction()
+
 # kest_layer([USES folders...] [DEPS targets...])
 # One library per folder of src/, named kestrin_<folder>: every .cpp/.h below the folder is
 # part of it, so adding a file needs no edit here. USES names the folders of src/ whose
@@ -22,6 +64,13 @@ function(kest_layer)
   add_library(${name} STATIC ${srcs} ${hdrs} ${qrcs})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${uses} PUBLIC ${K_DEPS})
+  # Every layer from ui up draws widgets; those below it do not.
+  if(ui IN_LIST K_USES OR Qt6::Widgets IN_LIST K_DEPS)
+    kest_pch(${name} widgets)
+    set_property(GLOBAL APPEND PROPERTY KEST_WIDGET_LAYERS ${name})
+  else()
+    kest_pch(${name} core)
+  endif()
 endfunction()
 
 # kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus|keyring])
@@ -33,6 +82,14 @@ function(kest_test name)
   cmake_parse_arguments(T "" "WRAP" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test kestrin_test_support ${T_LIBS})
+  get_property(widget_layers GLOBAL PROPERTY KEST_WIDGET_LAYERS)
+  set(pch core)
+  foreach(l ${T_LIBS})
+    if(l IN_LIST widget_layers OR l STREQUAL "Qt6::Widgets")
+      set(pch widgets)
+    endif()
+  endforeach()
+  kest_pch(${name} ${pch})
   set(cmd $<TARGET_FILE:${name}>)
   set(env "QT_QPA_PLATFORM=offscreen")
   set(run sh ${CMAKE_SOURCE_DIR}/tests/support/run-test.sh)

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 // The wizard's pages that set something up: the goal, the voice, the reminders and the profile
 // the feed preview shows. Each control writes its setting at once.
@@ -134,7 +135,9 @@ void OnboardingView::addProfilePage(QWidget* host, QVBoxLayout* col)
         f->setMinimumHeight(32);
         f->setTextMargins(6, 0, 6, 0);
         f->setFont(Fonts::ui(14));
-        connect(f, &QLineEdit::textEdited, this, [this, setter](const QString& text) { (m_settings.*setter)(text); });
+        // std::invoke, not ->*: GCC at -O1 with the sanitizers takes the member pointer's call
+        // for a read of uninitialised memory.
+        connect(f, &QLineEdit::textEdited, this, [this, setter](const QString& text) { std::invoke(setter, m_settings, text); });
         col->addWidget(f);
     };
     field(QStringLiteral("profileName"), L(QStringLiteral("Your name")), m_settings.name(), &AppSettings::setName);

@@ -640,9 +640,10 @@ void TacticDeck::setCategory(const std::optional<TacticCategory>& category)
 void TacticDeck::refreshChips()
 {
     for (int i = 0; i < m_chips.size(); ++i) {
-        const std::optional<TacticCategory> c =
-            i == 0 ? std::nullopt : std::optional<TacticCategory>(TacticCategories::all().at(i - 1));
-        m_chips[i]->setChecked(c == m_category);
+        // The first chip is "all"; compared without a temporary optional, which GCC at -O1
+        // takes for uninitialised.
+        m_chips[i]->setChecked(i == 0 ? !m_category
+                                      : m_category && *m_category == TacticCategories::all().at(i - 1));
     }
 }
 

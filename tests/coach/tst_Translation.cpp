@@ -278,11 +278,12 @@ private Q_SLOTS:
         ts().stop();
         QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));
 
-        // A broken stream after its first piece keeps nothing of it.
-        Reply cut = ReadyAI::streamAnswer({"Medio "}, true);
-        cut.failure = Reply::Failure::closeInsideBody;
-        cut.framing = Reply::Framing::chunked;
-        f.ai.queueStream(cut);
+        // A broken stream after its first piece keeps nothing of it. It breaks with the
+        // provider's error in the stream: a connection cut inside the body is not always a
+        // failure to Qt, which may take the close for the body's end under load.
+        Reply broken = ReadyAI::streamAnswer({"Medio "}, true);
+        broken.part("data: {\"error\":{\"message\":\"The stream broke\"}}\n\n");
+        f.ai.queueStream(broken);
         ts().translate(f.post(p.id), target("es"), *f.store);
         QTRY_VERIFY(idle());
         QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));

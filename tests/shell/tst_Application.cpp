@@ -678,10 +678,11 @@ private Q_SLOTS:
     void setAsideFileIsAnnounced()
     {
         const QString file = m_data->filePath(QStringLiteral("data.json"));
+        const QByteArray broken = "{\"posts\": [ broken";
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("{\"posts\": [ broken");
+            f.write(broken);
         }
         Application app(options());
         QVERIFY(app.store.loadFailed());
@@ -689,8 +690,11 @@ private Q_SLOTS:
         QTRY_VERIFY(app.setAsideNotice() && app.setAsideNotice()->isVisible());
         const QString aside = app.store.setAsideFile();
         QVERIFY(!aside.isEmpty());
-        QVERIFY(QFile::exists(aside));
-        QVERIFY(!QFile::exists(file));
+        QFile kept(aside);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), broken);
+        // The store may rightly have written its new file in the old one's place by now.
+        QVERIFY(readData(m_data->path()) != broken);
         QVERIFY2(app.setAsideNotice()->informativeText().contains(aside), qPrintable(app.setAsideNotice()->informativeText()));
         QCOMPARE(app.setAsideNotice()->text(), QStringLiteral("Kestrin couldn't read your data file."));
         grabToFile(app.setAsideNotice(), QStringLiteral("set-aside-notice.png"));

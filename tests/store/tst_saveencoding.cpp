@@ -168,7 +168,8 @@ QList<QPair<const char*, Edit>> edits()
         {"posts reordered", [=](KestData& d) { d.posts.swapItemsAt(0, d.posts.size() - 1); }},
         {"id", [=](KestData& d) { first(d).id = QUuid::createUuidV5(QUuid(), QStringLiteral("other")); }},
         {"two posts with one id", [=](KestData& d) { d.posts[1].id = first(d).id; }},
-        {"outside the posts", [=](KestData& d) { d.xp += 1; }},
+        // A flipped bit changes any value, the largest one too, where adding would overflow.
+        {"outside the posts", [=](KestData& d) { d.xp ^= 1; }},
     };
 }
 
