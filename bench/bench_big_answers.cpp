@@ -11,6 +11,7 @@
 // Cases: review-lines, review-line, review-nested, reply, saved-review, strategy, translation, draft.
 #include "BenchApp.h"
 #include "LoopbackServer.h"
+#include "SchemaAnswer.h"
 
 #include "ai/AI.h"
 #include "ai/CloudEndpoints.h"
@@ -110,44 +111,14 @@ Reply streamed(const QString& text, const QString& model)
     return r;
 }
 
-QJsonValue fromSchema(const QJsonObject& schema, const QString& key, int& serial)
-{
-    ++serial;
-    if (schema.contains(QStringLiteral("enum"))) {
-        const QJsonArray options = schema.value(QStringLiteral("enum")).toArray();
-        return options.at(serial % options.size());
-    }
-    const QString type = schema.value(QStringLiteral("type")).toString();
-    if (type == QLatin1String("object")) {
-        QJsonObject o;
-        const QJsonObject props = schema.value(QStringLiteral("properties")).toObject();
-        for (auto it = props.begin(); it != props.end(); ++it)
-            o.insert(it.key(), fromSchema(it.value().toObject(), it.key(), serial));
-        return o;
-    }
-    if (type == QLatin1String("array")) {
-        const int n = std::max(schema.value(QStringLiteral("minItems")).toInt(3), 3);
-        QJsonArray a;
-        for (int i = 0; i < n; ++i)
-            a.append(fromSchema(schema.value(QStringLiteral("items")).toObject(), key, serial));
-        return a;
-    }
-    if (type == QLatin1String("integer"))
-        return schema.contains(QStringLiteral("minimum")) ? schema.value(QStringLiteral("minimum")).toInt() + 1 : 7;
-    if (type == QLatin1String("number"))
-        return 0.5;
-    if (type == QLatin1String("boolean"))
-        return true;
-    return QStringLiteral("A %1 from the bench's model, number %2.").arg(key).arg(serial);
-}
-
 // The model server's answer to one chat, on the server's thread.
 Reply chatReply(const Request& request, const QString& model, const QString& kind)
 {
     const QJsonObject body = request.json();
     if (body.contains(QStringLiteral("format"))) {
         int serial = 0;
-        QJsonObject v = fromSchema(body.value(QStringLiteral("format")).toObject(), {}, serial).toObject();
+        QJsonObject v = test::schemaAnswer(body.value(QStringLiteral("format")).toObject(), {}, serial,
+            QStringLiteral("A %1 from the bench's model, number %2.")).toObject();
         if (kind == QLatin1String("strategy") && request.body.contains("pillars"))
             v.insert(QStringLiteral("positioning"), QStringLiteral("A strategy without end. ").repeated(bigBytes / 24));
         const QString content = QString::fromUtf8(QJsonDocument(v).toJson(QJsonDocument::Compact));

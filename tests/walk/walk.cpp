@@ -18,6 +18,7 @@
 // Addresses the application hands to the desktop (browser, file manager) are caught and
 // recorded instead of opened.
 #include "LoopbackServer.h"
+#include "SchemaAnswer.h"
 
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
@@ -101,41 +102,6 @@ void say(const QString& line)
 // schema ("format") gets an answer built from that schema; any other gets a streamed review in
 // Markdown, split over several lines as the engine streams.
 
-QJsonValue fromSchema(const QJsonObject& schema, const QString& key, int& serial)
-{
-    ++serial;
-    if (schema.contains(QStringLiteral("enum"))) {
-        const QJsonArray options = schema.value(QStringLiteral("enum")).toArray();
-        return options.at(serial % options.size());
-    }
-    const QString type = schema.value(QStringLiteral("type")).toString();
-    if (type == QLatin1String("object")) {
-        QJsonObject o;
-        const QJsonObject props = schema.value(QStringLiteral("properties")).toObject();
-        for (auto it = props.begin(); it != props.end(); ++it)
-            o.insert(it.key(), fromSchema(it.value().toObject(), it.key(), serial));
-        return o;
-    }
-    if (type == QLatin1String("array")) {
-        const int min = schema.value(QStringLiteral("minItems")).toInt(3);
-        const int max = schema.value(QStringLiteral("maxItems")).toInt(std::max(min, 3));
-        const int n = std::clamp(std::max(min, 3), min, max);
-        QJsonArray a;
-        for (int i = 0; i < n; ++i)
-            a.append(fromSchema(schema.value(QStringLiteral("items")).toObject(), key, serial));
-        return a;
-    }
-    if (type == QLatin1String("integer"))
-        return schema.contains(QStringLiteral("minimum")) ? schema.value(QStringLiteral("minimum")).toInt() + 1 : 7;
-    if (type == QLatin1String("number"))
-        return 0.5;
-    if (type == QLatin1String("boolean"))
-        return true;
-    if (key == QLatin1String("emoji"))
-        return QStringLiteral("🧭");
-    return QStringLiteral("A %1 from the walk's model, number %2: short and concrete.").arg(key).arg(serial);
-}
-
 QByteArray line(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact) + '\n'; }
 
 // The answers no place can show, given once each when the walk asks for them.
@@ -217,7 +183,8 @@ Reply chatReply(const Request& request, const QString& model)
     }
     if (body.contains(QStringLiteral("format"))) {
         int serial = 0;
-        QJsonValue v = fromSchema(body.value(QStringLiteral("format")).toObject(), {}, serial);
+        QJsonValue v = test::schemaAnswer(body.value(QStringLiteral("format")).toObject(), {}, serial,
+            QStringLiteral("A %1 from the walk's model, number %2: short and concrete."));
         if (g_big == Big::strategy && request.body.contains("pillars")) {
             // The 5 MB goes in as bytes: encoding it as JSON would cost the main thread, which
             // the walk shares with the application, more than the application spends on it.
