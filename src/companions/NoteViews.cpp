@@ -68,7 +68,10 @@ EnvelopePanel::EnvelopePanel(std::function<void()> onClick)
     connect(m_watcher, &OnScreenWatcher::onScreenChanged, this, [this](bool on) { onScreenChanged(on); });
 }
 
-EnvelopePanel::~EnvelopePanel() = default;
+EnvelopePanel::~EnvelopePanel()
+{
+    delete m_watcher; // see OnScreenWatcher
+}
 
 QRectF EnvelopePanel::capsule() const
 {

@@ -265,8 +265,8 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
     connect(m_clockTick, &QTimer::timeout, this, &TodayScreen::refreshHero);
     // The clock only matters to an eye on the screen: off screen nothing ticks, and the
     // greeting catches up the moment the screen is seen again.
-    auto* onScreen = new OnScreenWatcher(this);
-    connect(onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
+    m_onScreen = new OnScreenWatcher(this);
+    connect(m_onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
         if (!seen) {
             m_clockTick->stop();
             return;
@@ -275,6 +275,11 @@ TodayScreen::TodayScreen(const AppContext& ctx, QWidget* parent) : QWidget(paren
         m_clockTick->start();
     });
     refresh();
+}
+
+TodayScreen::~TodayScreen()
+{
+    delete m_onScreen; // see OnScreenWatcher
 }
 
 QWidget* TodayScreen::buildHero()

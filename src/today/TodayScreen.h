@@ -24,6 +24,7 @@ namespace kest {
 
 class Card;
 class MascotView;
+class OnScreenWatcher;
 class TodayPostCard;
 
 // The status capsules, side by side at their natural size. A chip is never cut or shortened:
@@ -57,6 +58,7 @@ class TodayScreen : public QWidget {
     Q_OBJECT
 public:
     explicit TodayScreen(const AppContext& ctx, QWidget* parent = nullptr);
+    ~TodayScreen() override;
 
     // Reads the store, the settings and the clock again and updates everything shown.
     void refresh();
@@ -95,6 +97,7 @@ private:
 
     QScrollArea* m_scroll = nullptr;
     QTimer* m_clockTick = nullptr;
+    OnScreenWatcher* m_onScreen = nullptr;
     MascotView* m_mascot = nullptr;
     QLabel* m_greeting = nullptr;
     QLabel* m_headline = nullptr;

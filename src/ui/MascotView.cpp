@@ -34,7 +34,10 @@ MascotView::MascotView(Mascot mood, qreal width, bool bob, QWidget* parent)
     }
 }
 
-MascotView::~MascotView() = default;
+MascotView::~MascotView()
+{
+    delete m_watcher; // see OnScreenWatcher
+}
 
 void MascotView::setMood(Mascot mood)
 {

@@ -13,7 +13,10 @@ namespace kest {
 class OnScreenWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit OnScreenWatcher(QWidget* widget); // owned by the widget
+    // Owned by the widget. A widget destroyed while on screen is hidden by ~QWidget, after its
+    // own destructor has run: one whose slot for onScreenChanged touches its own members
+    // deletes its watcher in its destructor, so that last change is not reported to it.
+    explicit OnScreenWatcher(QWidget* widget);
     bool isOnScreen() const { return m_onScreen; }
     static bool onScreen(const QWidget* widget);
 

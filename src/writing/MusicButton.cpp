@@ -258,6 +258,7 @@ MusicButton::MusicButton(FocusMusic& music, QWidget* parent) : QAbstractButton(p
 
 MusicButton::~MusicButton()
 {
+    delete m_onScreen; // see OnScreenWatcher
     if (m_popup)
         m_popup->close();
 }

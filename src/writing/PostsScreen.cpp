@@ -226,8 +226,8 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
     m_clockTick->setInterval(60 * 1000);
     connect(m_clockTick, &QTimer::timeout, m_model, &PostListModel::refreshDates);
     // Only while the list can be seen; it catches up when it is seen again.
-    auto* onScreen = new OnScreenWatcher(this);
-    connect(onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
+    m_onScreen = new OnScreenWatcher(this);
+    connect(m_onScreen, &OnScreenWatcher::onScreenChanged, this, [this](bool seen) {
         if (!seen) {
             m_clockTick->stop();
             return;
@@ -236,6 +236,11 @@ PostsScreen::PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Se
         m_clockTick->start();
     });
     refresh();
+}
+
+PostsScreen::~PostsScreen()
+{
+    delete m_onScreen; // see OnScreenWatcher
 }
 
 std::optional<Post> PostsScreen::currentPost() const

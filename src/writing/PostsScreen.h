@@ -15,12 +15,14 @@ class QTimer;
 
 namespace kest {
 
+class OnScreenWatcher;
 class PostListModel;
 
 class PostsScreen : public QWidget {
     Q_OBJECT
 public:
     PostsScreen(const AppContext& ctx, PostStatus status, Navigator::Section route, QWidget* parent = nullptr);
+    ~PostsScreen() override;
 
     PostStatus status() const { return m_status; }
     Navigator::Section route() const { return m_route; }
@@ -54,6 +56,7 @@ private:
     std::optional<QUuid> m_detailFor; // the post the editor shows; none: the empty state
     bool m_hasDetail = false;
     QTimer* m_clockTick = nullptr;
+    OnScreenWatcher* m_onScreen = nullptr;
 };
 
 } // namespace kest

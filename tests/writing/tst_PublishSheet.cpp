@@ -110,11 +110,12 @@ private Q_SLOTS:
             QImage cell(40, 30, QImage::Format_ARGB32_Premultiplied);
             cell.fill(Qt::transparent);
             QPainter p(&cell);
-            // paintCell is protected; draw through the public render path of one cell.
+            // paintCell is protected: reach it through a member pointer named in a subclass,
+            // which the calendar itself need not be.
             struct Open : DatePickerCalendar {
-                using DatePickerCalendar::paintCell;
+                static auto paint() { return &Open::paintCell; }
             };
-            static_cast<Open*>(calendar)->paintCell(&p, cell.rect(), d);
+            (calendar->*Open::paint())(&p, cell.rect(), d);
             p.end();
             // The darkest pixel of the digits.
             int darkest = 255;
