@@ -78,9 +78,33 @@ endfunction()
 # in a fresh temporary HOME, away from the user's display, buses and settings. Widgets render
 # offscreen unless the test is wrapped in Xvfb; D-Bus tests get a private session bus on which
 # nothing installed can be started, the keyring test one with gnome-keyring started on it.
+# kest_moc(<target>): moc for a program whose classes live in its .cpp files, each of which
+# includes its own "<file>.moc", run by hand instead of by AUTOMOC. AUTOMOC costs every
+# program a scan, a compiler run for the predefined macros and the compile of an (here empty)
+# file of its own with the precompiled headers: seconds each, over a hundred programs.
+function(kest_moc target)
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+  get_target_property(srcs ${target} SOURCES)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+  foreach(src ${srcs})
+    get_filename_component(abs ${src} ABSOLUTE)
+    if(NOT abs MATCHES "\\.cpp$")
+      continue()
+    endif()
+    file(STRINGS ${abs} found REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+    if(found)
+      get_filename_component(base ${abs} NAME_WE)
+      qt_generate_moc(${abs} ${dir}/${base}.moc)
+      target_sources(${target} PRIVATE ${dir}/${base}.moc)
+      target_include_directories(${target} PRIVATE ${dir})
+    endif()
+  endforeach()
+endfunction()
+
 function(kest_test name)
   cmake_parse_arguments(T "" "WRAP" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
+  kest_moc(${name})
   target_link_libraries(${name} PRIVATE Qt6::Test kestrin_test_support ${T_LIBS})
   get_property(widget_layers GLOBAL PROPERTY KEST_WIDGET_LAYERS)
   set(pch core)
