@@ -17,4 +17,9 @@ fi
 if [ -n "${KESTRIN_WERROR:-}" ]; then
   cmake -B "$build" -DKESTRIN_WERROR="$KESTRIN_WERROR" >/dev/null
 fi
+# KESTRIN_SANITIZE=address,undefined (CI sets it) builds the application's code with the
+# sanitizers, so the tests and the walk run in one tree.
+if [ -n "${KESTRIN_SANITIZE:-}" ]; then
+  cmake -B "$build" -DKESTRIN_SANITIZE="$KESTRIN_SANITIZE" >/dev/null
+fi
 cmake --build "$build" --parallel "$(nproc)"
