@@ -271,9 +271,10 @@ void FloatingPanel::restateOpacity()
     // Mapped now: a compositor that guessed a shadow for the new (framed) window before it saw
     // it mapped drops the guess when it hears the opacity. A fade-in tells it anyway; a panel
     // shown at full opacity would keep the box. It listens a moment after the map: asked
-    // again shortly, for a second at most.
-    constexpr int kTries = 25;
-    constexpr int kWaitMs = 40;
+    // again soon, as whatever it draws of the guess meanwhile outside the window stays when
+    // the window closes; for a second at most.
+    constexpr int kTries = 100;
+    constexpr int kWaitMs = 10;
     if (!isVisible() || !m_translucent)
         return;
     if (!FloatingWindow::restateOpacity(windowHandle(), m_frame) && ++m_restateTries < kTries)
