@@ -140,11 +140,12 @@ private:
     // laid out is kept: the row asked whether it changed is then painted with the same lines.
     QStringList titleLines(const QString& title, int width) const
     {
-        if (m_lines.width == width && m_lines.title == title)
+        const QFont font = titleFont();
+        if (m_lines.width == width && m_lines.title == title && m_linesFont == font)
             return m_lines.lines;
-        const QFontMetrics tm(titleFont());
+        const QFontMetrics tm(font);
         QStringList lines;
-        QTextLayout layout(title, titleFont());
+        QTextLayout layout(title, font);
         layout.beginLayout();
         for (int lineNo = 0; lineNo < 2; ++lineNo) {
             QTextLine line = layout.createLine();
@@ -160,6 +161,7 @@ private:
         m_lines.width = width;
         m_lines.title = title;
         m_lines.lines = lines;
+        m_linesFont = font;
         return lines;
     }
 
@@ -173,6 +175,7 @@ private:
     }
 
     mutable RowLook m_lines;
+    mutable QFont m_linesFont;
     mutable QHash<QUuid, RowLook> m_painted;
 };
 
