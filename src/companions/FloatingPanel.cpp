@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QScreen>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWindow>
 #include <algorithm>
@@ -36,6 +37,26 @@ std::vector<FloatingPanel*>& panels()
 {
     static std::vector<FloatingPanel*> v;
     return v;
+}
+
+// A compositor that starts or stops while panels are on show: each turns to the other mode at
+// once. Hidden ones look again when they are next shown. Watched from the first panel on, for
+// the application's lifetime.
+void watchCompositor()
+{
+    static QPointer<QObject> watch;
+    if (watch || !qApp)
+        return;
+    watch = new QObject(qApp);
+    FloatingWindow::watchCompositor(watch, [] {
+        std::vector<QPointer<FloatingPanel>> shown;
+        for (FloatingPanel* p : panels())
+            if (p->isVisible())
+                shown.emplace_back(p);
+        for (const QPointer<FloatingPanel>& p : shown)
+            if (p)
+                p->followCompositor();
+    });
 }
 
 } // namespace
@@ -82,6 +103,7 @@ FloatingPanel::FloatingPanel(int level, Focus focus, QWidget* parent)
         setAttribute(Qt::WA_ShowWithoutActivating);
     applyMode(compositing());
     panels().push_back(this);
+    watchCompositor();
 }
 
 FloatingPanel::~FloatingPanel()
@@ -157,6 +179,7 @@ void FloatingPanel::present(int fadeMs)
         // A window manager frames the window while mapping it: the compositor's shadow is
         // turned off on that frame once the window is exposed.
         m_frame = 0;
+        m_exposedSinceShow = false;
         windowHandle()->installEventFilter(this);
         show();
         FloatingWindow::requestHintsAfterMap(windowHandle());
@@ -201,11 +224,14 @@ bool FloatingPanel::followCompositor()
 {
     if (!isVisible() || compositing() == m_translucent)
         return false;
-    // The visual is fixed once the native window exists: hidden, made again, shown.
+    // The visual is fixed once the native window exists: hidden, made again, shown. One that
+    // was fading out stays hidden.
+    const bool leaving = isFading() && m_fade->endValue().toReal() <= 0.0;
     stopFade();
     hide();
     applyMode(!m_translucent);
-    present();
+    if (!leaving)
+        present();
     return true;
 }
 
@@ -229,9 +255,30 @@ void FloatingPanel::hideEvent(QHideEvent* e)
 
 bool FloatingPanel::eventFilter(QObject* watched, QEvent* e)
 {
-    if (e->type() == QEvent::Expose && watched == windowHandle() && isVisible())
+    if (e->type() == QEvent::Expose && watched == windowHandle() && isVisible() && windowHandle()->isExposed()) {
         m_frame = FloatingWindow::turnOffCompositorShadow(windowHandle(), m_frame);
+        if (!m_exposedSinceShow && m_translucent) {
+            m_restateTries = 0;
+            restateOpacity();
+        }
+        m_exposedSinceShow = true;
+    }
     return QWidget::eventFilter(watched, e);
+}
+
+void FloatingPanel::restateOpacity()
+{
+    // Mapped now: a compositor that guessed a shadow for the new (framed) window before it saw
+    // it mapped drops the guess when it hears the opacity. A fade-in tells it anyway; a panel
+    // shown at full opacity would keep the box. It listens a moment after the map: asked
+    // again soon, as whatever it draws of the guess meanwhile outside the window stays when
+    // the window closes; for a second at most.
+    constexpr int kTries = 100;
+    constexpr int kWaitMs = 10;
+    if (!isVisible() || !m_translucent)
+        return;
+    if (!FloatingWindow::restateOpacity(windowHandle(), m_frame) && ++m_restateTries < kTries)
+        QTimer::singleShot(kWaitMs, this, &FloatingPanel::restateOpacity);
 }
 
 void FloatingPanel::restack()

@@ -52,7 +52,9 @@ public:
     void fadeOut(int fadeMs);
     bool isFading() const;
     // While shown: when a compositor started or stopped since the show, the panel is shown
-    // again at once in the other mode (a native window with or without alpha). True if it was.
+    // again at once in the other mode (a native window with or without alpha); one that was
+    // fading out is hidden instead. True if the mode changed. Panels on show follow by
+    // themselves when the compositor comes or goes.
     bool followCompositor();
 
     // The panel's outline; the opaque fallback masks the window to it.
@@ -82,11 +84,14 @@ protected:
 private:
     void applyMode(bool translucent);
     void stopFade();
+    void restateOpacity();
 
     int m_level;
     Focus m_focus;
     bool m_translucent = false;
     quintptr m_frame = 0; // the window manager's frame the compositor's shadow was turned off on
+    bool m_exposedSinceShow = false;
+    int m_restateTries = 0;
     QPointer<QVariantAnimation> m_fade;
 };
 

@@ -1,11 +1,13 @@
 #include "platform/FloatingWindow.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QGuiApplication>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
 #include <xcb/xcb.h>
+#include <xcb/xfixes.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -63,6 +65,61 @@ void writeNoShadow(xcb_connection_t* c, xcb_window_t win)
     if (shadow != XCB_ATOM_NONE)
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, win, shadow, XCB_ATOM_CARDINAL, 32, 1, &off);
 }
+
+// _NET_WM_CM_S<screen> of the default screen: a compositing manager owns it while it runs.
+xcb_atom_t compositorSelection(xcb_connection_t* c)
+{
+    int screen = 0;
+    if (const char* d = std::getenv("DISPLAY")) {
+        // ":0.1" names screen 1.
+        const QByteArray disp(d);
+        const int dot = disp.lastIndexOf('.');
+        const int colon = disp.lastIndexOf(':');
+        if (dot > colon && colon >= 0)
+            screen = disp.mid(dot + 1).toInt();
+    }
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
+    return atom(c, name.constData());
+}
+
+// Hears the XFIXES notes about the selection's owner on the toolkit's own connection. It
+// lets every event through: the toolkit's screen code may listen for the same ones.
+class CompositorWatch : public QObject, public QAbstractNativeEventFilter {
+public:
+    CompositorWatch(QObject* context, std::function<void()> changed, xcb_window_t root, xcb_atom_t selection,
+        std::uint8_t notifyType)
+        : QObject(context)
+        , m_changed(std::move(changed))
+        , m_root(root)
+        , m_selection(selection)
+        , m_notifyType(notifyType)
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != m_notifyType)
+            return false;
+        const auto* n = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(e);
+        if (n->window == m_root && n->selection == m_selection) {
+            // Whoever follows may make windows anew: not in the middle of the toolkit's
+            // handling of an event.
+            QMetaObject::invokeMethod(
+                this, [this] { m_changed(); }, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    xcb_window_t m_root;
+    xcb_atom_t m_selection;
+    std::uint8_t m_notifyType;
+};
 
 } // namespace
 
@@ -162,23 +219,61 @@ bool compositorRunning()
     xcb_connection_t* c = connection();
     if (!c)
         return false;
-    int screen = 0;
-    if (const char* d = std::getenv("DISPLAY")) {
-        // ":0.1" names screen 1.
-        const QByteArray disp(d);
-        const int dot = disp.lastIndexOf('.');
-        const int colon = disp.lastIndexOf(':');
-        if (dot > colon && colon >= 0)
-            screen = disp.mid(dot + 1).toInt();
-    }
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(screen);
-    const xcb_atom_t sel = atom(c, name.constData());
+    const xcb_atom_t sel = compositorSelection(c);
     if (sel == XCB_ATOM_NONE)
         return false;
     xcb_get_selection_owner_reply_t* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, sel), nullptr);
     const bool owned = r && r->owner != XCB_WINDOW_NONE;
     std::free(r);
     return owned;
+}
+
+void watchCompositor(QObject* context, std::function<void()> changed)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !context)
+        return;
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (!xfixes || !xfixes->present)
+        return;
+    // Each connection says once which version it speaks before it uses the extension.
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 1, 0), nullptr));
+    const xcb_window_t root = rootOf(c);
+    const xcb_atom_t sel = compositorSelection(c);
+    if (root == XCB_WINDOW_NONE || sel == XCB_ATOM_NONE)
+        return;
+    xcb_xfixes_select_selection_input(c, root, sel,
+        XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY
+            | XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+    xcb_flush(c);
+    new CompositorWatch(
+        context, std::move(changed), root, sel, std::uint8_t(xfixes->first_event + XCB_XFIXES_SELECTION_NOTIFY));
+}
+
+bool restateOpacity(QWindow* window, quintptr frame)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !window || !window->handle())
+        return true;
+    if (frame) {
+        // A compositor starts to listen for the frame's properties once it has seen it mapped;
+        // the window manager itself does not listen there.
+        bool listened = false;
+        const auto cookie = xcb_get_window_attributes(c, xcb_window_t(frame));
+        if (xcb_get_window_attributes_reply_t* r = xcb_get_window_attributes_reply(c, cookie, nullptr)) {
+            listened = r->all_event_masks & XCB_EVENT_MASK_PROPERTY_CHANGE;
+            std::free(r);
+        }
+        if (!listened)
+            return false;
+    }
+    // The toolkit's own encoding of the opacity (a fraction of 0xffffffff); the window manager
+    // copies it to the frame.
+    const auto value = std::uint32_t(qRound64(qBound(0.0, window->opacity(), 1.0) * 0xffffffff));
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, "_NET_WM_WINDOW_OPACITY"),
+        XCB_ATOM_CARDINAL, 32, 1, &value);
+    xcb_flush(c);
+    return true;
 }
 
 bool preferXWayland(const QString& qpaPlatform, const QString& waylandDisplay, const QString& sessionType,

@@ -3,7 +3,9 @@
 // desktop, out of the task bar and pager and above ordinary windows, and whether a compositing
 // manager runs (translucency needs one). Elsewhere (Wayland, offscreen) the hints do nothing.
 #include <QString>
+#include <functional>
 
+class QObject;
 class QWindow;
 
 namespace kest::FloatingWindow {
@@ -28,6 +30,21 @@ quintptr turnOffCompositorShadow(QWindow* window, quintptr known);
 // Whether a compositing manager owns _NET_WM_CM_S<screen> of the default screen. Wayland
 // sessions always composite; the offscreen platform and anything unknown do not.
 bool compositorRunning();
+
+// Calls `changed` from the event loop each time that selection changes hands (a compositing
+// manager started or stopped), for as long as `context` lives. Only on X11 with the XFIXES
+// extension; elsewhere it never calls.
+void watchCompositor(QObject* context, std::function<void()> changed);
+
+// Writes the window's _NET_WM_WINDOW_OPACITY again, unchanged. xcompmgr decides the shadow
+// of a window it sees configured before its first map (a window manager's new frame always
+// is) from a value it never set, keeps that guess until the window's opacity changes, and
+// leaves what it drew of it on the screen when the window closes: a window with alpha sits
+// in a box-shaped shadow the size of the window. Called once the window is mapped (nothing
+// shows of it). With a window manager's `frame` it writes only once a compositor listens for
+// the frame's properties (it starts when it has seen the frame mapped) and returns false
+// while none does yet, so the caller can try again.
+bool restateOpacity(QWindow* window, quintptr frame);
 
 // Whether main() should choose the xcb platform: the user set no QT_QPA_PLATFORM and a Wayland
 // session runs with an X server (XWayland) to talk to. Takes the environment's values.

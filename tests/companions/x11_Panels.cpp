@@ -17,6 +17,8 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -85,6 +87,35 @@ std::optional<std::uint32_t> compositorShadow(QWidget* w)
 }
 
 xcb_window_t rootWindow() { return xcb_setup_roots_iterator(xcb_get_setup(conn())).data->root; }
+
+// The depth of a panel's native window: 32 has an alpha channel, which compositors draw
+// see-through and without a shadow of their own.
+int depth(QWidget* w)
+{
+    int d = 0;
+    if (auto* r = xcb_get_geometry_reply(conn(), xcb_get_geometry(conn(), xcb_window_t(w->winId())), nullptr)) {
+        d = r->depth;
+        std::free(r);
+    }
+    return d;
+}
+
+// Claims _NET_WM_CM_S0 as a compositing manager does, until destroyed.
+struct StandInCompositor {
+    xcb_window_t owner = xcb_generate_id(conn());
+    StandInCompositor()
+    {
+        xcb_create_window(conn(), XCB_COPY_FROM_PARENT, owner, rootWindow(), 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+            XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(conn(), owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
+        xcb_flush(conn());
+    }
+    ~StandInCompositor()
+    {
+        xcb_destroy_window(conn(), owner);
+        xcb_flush(conn());
+    }
+};
 
 // The root's children, bottom to top.
 QList<xcb_window_t> stacking()
@@ -165,17 +196,38 @@ private Q_SLOTS:
     void noCompositorHereUntilOneClaimsTheSelection()
     {
         QVERIFY(!FloatingWindow::compositorRunning());
-        // Claim _NET_WM_CM_S0 the way a compositing manager does.
-        const xcb_window_t owner = xcb_generate_id(conn());
-        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(conn())).data;
-        xcb_create_window(conn(), XCB_COPY_FROM_PARENT, owner, screen->root, 0, 0, 1, 1, 0,
-                          XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        xcb_set_selection_owner(conn(), owner, atom("_NET_WM_CM_S0"), XCB_CURRENT_TIME);
-        xcb_flush(conn());
-        QVERIFY(FloatingWindow::compositorRunning());
-        xcb_destroy_window(conn(), owner);
-        xcb_flush(conn());
+        {
+            StandInCompositor compositor;
+            QVERIFY(FloatingWindow::compositorRunning());
+        }
         QTRY_VERIFY(!FloatingWindow::compositorRunning());
+    }
+
+    // A compositor that starts while the panels are on show (one started at login after the
+    // app): each turns see-through at once, on a native window with alpha, without waiting for
+    // its next evaluation (the envelope's may be hours away); opaque again once it stops.
+    // Compositors that draw shadows give a window without alpha a box-shaped one.
+    void panelsOnShowFollowTheCompositor()
+    {
+        showAll(QStringLiteral("berc"));
+        const QList<QPointer<QWidget>> panels{bubble->panel(), NoteCenter::shared().envelope(), reward(), capture()};
+        const auto all = [&](bool translucent) {
+            for (const QPointer<QWidget>& p : panels) {
+                auto* panel = qobject_cast<FloatingPanel*>(p.data());
+                if (!panel || !panel->isVisible() || panel->isTranslucent() != translucent
+                    || depth(panel) != (translucent ? 32 : 24))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(all(false));
+        {
+            StandInCompositor compositor;
+            QTRY_VERIFY(all(true));
+            for (const QPointer<QWidget>& p : panels)
+                QVERIFY2(states(p).contains(atom("_NET_WM_STATE_ABOVE")), qPrintable(p->objectName()));
+        }
+        QTRY_VERIFY(all(false));
     }
 
     void everyPanelCarriesTheHints()
@@ -264,6 +316,47 @@ private Q_SLOTS:
         QVERIFY(p->isVisible());
         QVERIFY(!p->testAttribute(Qt::WA_TranslucentBackground));
         QCOMPARE(p->windowOpacity(), 1.0);
+    }
+
+    // A compositor that takes a new window's properties into account only from its map on
+    // (xcompmgr guesses its shadow before and keeps the guess until the opacity changes) hears
+    // the opacity again after the map, also from a panel shown at once at full opacity.
+    void opacityIsStatedAgainOnceMapped()
+    {
+        FloatingPanel::setCompositingCheck([] { return true; });
+        const auto realCheck = qScopeGuard([] { FloatingPanel::setCompositingCheck({}); });
+        xcb_connection_t* compositor = xcb_connect(nullptr, nullptr);
+        const auto disconnect = qScopeGuard([compositor] { xcb_disconnect(compositor); });
+        QVERIFY(!xcb_connection_has_error(compositor));
+        FloatingPanel panel(6, FloatingPanel::Focus::takes);
+        panel.setGeometry(100, 100, 300, 80);
+        const auto win = xcb_window_t(panel.winId());
+        const xcb_atom_t opacity = atom("_NET_WM_WINDOW_OPACITY");
+        const std::uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(compositor, win, XCB_CW_EVENT_MASK, &mask);
+        xcb_flush(compositor);
+        std::free(xcb_get_input_focus_reply(compositor, xcb_get_input_focus(compositor), nullptr));
+        bool mapped = false;
+        bool heardAfterMap = false;
+        const auto listen = [&] {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(compositor)) {
+                const int type = e->response_type & 0x7f;
+                if (type == XCB_MAP_NOTIFY)
+                    mapped = true;
+                else if (type == XCB_UNMAP_NOTIFY)
+                    mapped = false;
+                else if (type == XCB_PROPERTY_NOTIFY && mapped
+                    && reinterpret_cast<xcb_property_notify_event_t*>(e)->atom == opacity)
+                    heardAfterMap = true;
+                std::free(e);
+            }
+            return heardAfterMap;
+        };
+        panel.present();
+        QVERIFY(panel.isTranslucent());
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        QTRY_VERIFY(listen());
+        QCOMPARE(panel.windowOpacity(), 1.0);
     }
 
     // Xvfb has no compositor: each panel is opaque and cut to its shape by a mask.
