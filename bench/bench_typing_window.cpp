@@ -15,6 +15,8 @@
 // sleep) per minute while the caret blinks; FocusWriter the same with its document open.
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window --idle 20 build/bin/kestrin [rounds]
 //   [sizes...]
+// KEST_BENCH_PERF=<folder> records the main thread's call graphs while typing (see PerfRecord);
+// KEST_BENCH_SHOTS=<folder> saves the screen after each case's typing (ImageMagick's import).
 // Targets: a key at most 1.5x FocusWriter's with the preview off and 2.5x with it on, the larger
 // sizes within 10% of no posts; at rest well under FocusWriter's CPU, the same at every size.
 #include "FocusWriterPeer.h"
@@ -30,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -172,16 +175,59 @@ bool typedIntoDraft(const Profile& f, const QString& text)
         [&](const Post& post) { return post.status == PostStatus::draft && post.text.startsWith(text.left(40)); });
 }
 
+// With KEST_BENCH_PERF=<folder> set, perf records the main thread's call graphs while the keys
+// are typed, into <folder>/<name>.data (one file a case, the last round's kept).
+class PerfRecord {
+public:
+    PerfRecord(qint64 pid, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("KEST_BENCH_PERF");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        perf_.setProcessChannelMode(QProcess::ForwardedChannels);
+        QStringList args{QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("--call-graph"),
+            QStringLiteral("dwarf,32768"), QStringLiteral("-t"), QString::number(pid), QStringLiteral("-o"),
+            QDir(folder).filePath(name + QStringLiteral(".data"))};
+        // KEST_BENCH_PERF_EVENTS: what to count instead of the cycles (e.g. probes set with perf probe).
+        if (const QString events = qEnvironmentVariable("KEST_BENCH_PERF_EVENTS"); !events.isEmpty())
+            args << QStringLiteral("-e") << events;
+        perf_.start(QStringLiteral("perf"), args);
+        perf_.waitForStarted();
+        QThread::msleep(500); // perf attached
+    }
+    ~PerfRecord()
+    {
+        if (perf_.state() == QProcess::NotRunning)
+            return;
+        ::kill(pid_t(perf_.processId()), SIGINT);
+        perf_.waitForFinished(60000);
+    }
+
+private:
+    QProcess perf_;
+};
+
 // Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
-double typeOnce(const QString& exe, const Profile& f)
+double typeOnce(const QString& exe, const Profile& f, const QString& name = {})
 {
     QProcess p;
     const qint64 pid = openNewDraft(p, exe, f);
     const QString text = typedText();
-    const double before = bench::mainThreadCpuMs(pid);
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
-    waitQuiet(pid, 1000);
-    const double after = bench::mainThreadCpuMs(pid);
+    double before = 0, after = 0;
+    {
+        const PerfRecord perf(pid, name);
+        before = bench::mainThreadCpuMs(pid);
+        xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), text});
+        waitQuiet(pid, 1000);
+        after = bench::mainThreadCpuMs(pid);
+    }
+    // With KEST_BENCH_SHOTS=<folder> set, the screen as the typing left it, <folder>/<name>.png.
+    if (const QString shots = qEnvironmentVariable("KEST_BENCH_SHOTS"); !shots.isEmpty() && !name.isEmpty()) {
+        QDir().mkpath(shots);
+        QProcess::execute(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QDir(shots).filePath(name + QStringLiteral(".png"))});
+    }
     stop(p);
     // The typing went where it was meant to.
     if (!typedIntoDraft(f, text)) {
@@ -199,6 +245,7 @@ double typeFocusWriter()
         return -1;
     xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), fw.window()});
     waitQuiet(fw.pid());
+    const PerfRecord perf(fw.pid(), QStringLiteral("focuswriter"));
     const double before = bench::mainThreadCpuMs(fw.pid());
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("12"), typedText()});
     waitQuiet(fw.pid(), 1000);
@@ -330,7 +377,8 @@ int main(int argc, char** argv)
                 // The drafts of earlier rounds stay in the profile: two or three posts more.
                 double ms = -1;
                 for (int attempt = 0; attempt < 3 && ms < 0; ++attempt)
-                    ms = typeOnce(exe, *profiles[{n, preview}]);
+                    ms = typeOnce(exe, *profiles[{n, preview}],
+                        QStringLiteral("kestrin-%1-%2").arg(n).arg(preview ? "on" : "off"));
                 results[{n, preview}] << ms;
                 std::fprintf(stderr, "round %d, %6d posts, preview %-3s: %6.2f ms per keystroke\n", r + 1, n,
                              preview ? "on" : "off", ms);

@@ -3,6 +3,7 @@
 #include "ai/Http.h"
 #include "ai/LineReader.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -125,6 +126,13 @@ void HttpTransfer::onFinished()
 
 namespace HTTP {
 
+CoachError cutShort()
+{
+    // Qt's own words for a connection that closed while an answer was being read.
+    return CoachError::network(
+        int(QNetworkReply::RemoteHostClosedError), QCoreApplication::translate("QHttp", "Connection closed"));
+}
+
 std::optional<QString> ssePayload(const QString& line)
 {
     if (!line.startsWith(QLatin1String("data:")))
@@ -145,6 +153,7 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
         std::function<SseStep(const QString&)> onData;
         HttpTransfer::EndFn onEnd;
         QPointer<HttpTransfer> transfer;
+        bool stopped = false; // onData said stop: the answer is whole
     };
     auto st = std::make_shared<State>();
     st->onData = std::move(onData);
@@ -169,10 +178,12 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
             return t->fail(CoachError::tooLarge());
         if (!verdict || t->isStopped())
             return;
-        if (verdict->kind == SseStep::Kind::stop)
+        if (verdict->kind == SseStep::Kind::stop) {
+            st->stopped = true;
             t->finishEarly();
-        else
+        } else {
             t->fail(verdict->error);
+        }
     };
     auto end = [st](const std::optional<CoachError>& error) {
         HttpTransfer* t = st->transfer;
@@ -184,15 +195,19 @@ HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, co
         std::optional<CoachError> result;
         st->reader.finish([&](const QString& line) {
             const std::optional<QString> payload = ssePayload(line);
-            if (!payload)
+            if (!payload || st->stopped || result)
                 return true;
             SseStep step = st->onData(*payload);
             if (step.kind == SseStep::Kind::fail)
                 result = step.error;
+            else if (step.kind == SseStep::Kind::stop)
+                st->stopped = true;
             return true;
         });
         if (t && t->isQuiet())
             return;
+        if (!result && !st->stopped)
+            result = cutShort();
         st->onEnd(result);
     };
     st->transfer = HttpTransfer::start(nam, request, "POST", body, std::move(data), std::move(end));

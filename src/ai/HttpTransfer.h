@@ -80,9 +80,11 @@ struct SseStep {
 };
 
 // Sends the request and hands the payload of every "data:" line (the prefix dropped, spaces and
-// tabs trimmed) to onData as the lines arrive. Ends through onEnd: normally when the body ends
-// or onData says stop, with an error for a status other than 200, a callback's failure or a
-// transport failure. Nothing is called after stop() on the returned transfer.
+// tabs trimmed) to onData as the lines arrive. Ends through onEnd: normally only when onData
+// says stop, with an error for a status other than 200, a callback's failure or a transport
+// failure. Every provider closes a whole answer with a last event of its own, so a body that
+// ends before onData has seen it was cut off, and ends with cutShort(). Nothing is called
+// after stop() on the returned transfer.
 HttpTransfer* sse(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& body,
                   std::function<SseStep(const QString& payload)> onData, HttpTransfer::EndFn onEnd);
 
@@ -97,6 +99,11 @@ HttpTransfer* fetch(QNetworkAccessManager& nam, const QNetworkRequest& request, 
 HttpTransfer* fetchJson(QNetworkAccessManager& nam, const QNetworkRequest& request, const QByteArray& verb,
     const QByteArray& body, std::function<void(const CoachError& error)> onFail,
     std::function<void(const QJsonDocument& doc)> onJson, qsizetype cap = fetchBodyCap);
+
+// A streamed answer whose body ended before its last event: the connection was closed in the
+// middle of it. Qt may read a close inside a chunked body as the body's normal end, so the
+// streams judge the end by the provider's last event and say what Qt says when it notices.
+CoachError cutShort();
 
 // The payload of one line, or nothing when it is not a "data:" line (case-sensitive, column 0).
 std::optional<QString> ssePayload(const QString& line);

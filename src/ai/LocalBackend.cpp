@@ -73,6 +73,8 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                     LineReader reader;
                     QPointer<HttpTransfer> transfer;
                     bool over = false; // "done" or an error line: the rest of the body is not ours
+                    bool done = false;
+                    std::optional<CoachError> error; // the server's, from an error line
                 };
                 auto st = std::make_shared<Reading>();
                 QPointer<AIStream> guard = s;
@@ -85,8 +87,9 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                     const QJsonValue error = o.value(QStringLiteral("error"));
                     if (error.isString()) {
                         st->over = true;
+                        st->error = CoachError::server(error.toString());
                         if (st->transfer)
-                            st->transfer->fail(CoachError::server(error.toString()));
+                            st->transfer->fail(*st->error);
                         return false;
                     }
                     const QJsonValue content =
@@ -94,10 +97,10 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                     if (content.isString() && !content.toString().isEmpty() && guard)
                         guard->emitChunk(content.toString());
                     // The consumer may have let go of the reply inside its chunk slot.
-                    if (!guard || (st->transfer && st->transfer->isStopped()))
+                    if (!guard || guard->isDone())
                         return false;
                     if (o.value(QStringLiteral("done")).toBool(false)) {
-                        st->over = true;
+                        st->over = st->done = true;
                         if (st->transfer)
                             st->transfer->finishEarly();
                         return false;
@@ -119,11 +122,18 @@ AIStream* stream(CoachEngine& engine, const Conversation& conversation, double t
                         return;
                     if (error)
                         return guard->fail(*error);
-                    // A body that closes without "done" still ends the reply normally.
+                    // The server closes every whole reply with a "done" line; a body that ends
+                    // before it was cut off (the server stopped or crashed mid-answer).
                     if (!st->over)
                         st->reader.finish(line);
-                    if (guard)
+                    if (!guard)
+                        return;
+                    if (st->error)
+                        guard->fail(*st->error);
+                    else if (st->done)
                         guard->complete();
+                    else
+                        guard->fail(HTTP::cutShort());
                 };
                 st->transfer = HttpTransfer::start(eng->network(), chatRequest(eng->endpoint()), "POST",
                                                    QJsonDocument(body).toJson(QJsonDocument::Compact),

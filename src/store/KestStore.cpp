@@ -281,9 +281,16 @@ const KestStore::Derived& KestStore::derived() const
     return d;
 }
 
-qint64 KestStore::voiceSampleCount() const { return derived().voiceSamples; }
+const KestStore::Derived& KestStore::derivedPosts() const
+{
+    if (m_derived.valid && m_derived.revision == m_revision)
+        return m_derived;
+    return derived();
+}
 
-qsizetype KestStore::count(PostStatus status) const { return derived().counts[size_t(status)]; }
+qint64 KestStore::voiceSampleCount() const { return derivedPosts().voiceSamples; }
+
+qsizetype KestStore::count(PostStatus status) const { return derivedPosts().counts[size_t(status)]; }
 
 void KestStore::emitTextEdit(const QUuid& id)
 {

@@ -252,6 +252,10 @@ private:
         mutable std::optional<QList<Post>> readyDrafts;
     };
     const Derived& derived() const;
+    // The same, for what follows the posts alone (where each post is, the counts by status):
+    // while the posts are unchanged that stands whatever the day or the zone, so a lookup by id
+    // does not ask the clock for the zone, as every listener of a keystroke does many times.
+    const Derived& derivedPosts() const;
     QList<Post>& mutablePosts(); // every change of the posts goes through here
     Post& mutablePost(qsizetype i); // a change of one post's fields, the list left as it is
     // The posts for the writer's next snapshot, without sharing m_data.posts (whose next change

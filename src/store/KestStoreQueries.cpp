@@ -161,7 +161,7 @@ std::optional<Post> KestStore::post(const std::optional<QUuid>& id) const
 
 std::optional<qsizetype> KestStore::index(const QUuid& id) const
 {
-    const Derived& d = derived();
+    const Derived& d = derivedPosts();
     const auto it = d.indexOf.constFind(id);
     if (it == d.indexOf.cend())
         return std::nullopt;

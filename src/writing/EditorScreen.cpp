@@ -96,7 +96,7 @@ public:
     // A child's preferred size changed while nothing was on screen to tell this container.
     void refit()
     {
-        updateGeometry();
+        tellHints();
         fit();
     }
     QSize sizeHint() const override
@@ -110,7 +110,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
         if ((o == m_first || o == m_second) && e->type() == QEvent::LayoutRequest) {
-            updateGeometry();
+            tellHints();
             QTimer::singleShot(0, this, [this] { fit(); });
         }
         return QWidget::eventFilter(o, e);
@@ -119,12 +119,23 @@ protected:
     {
         if (e->type() == QEvent::LayoutRequest) {
             fit();
-            updateGeometry();
+            tellHints();
         }
         return QWidget::event(e);
     }
 
 private:
+    // Tells the holder's layout of a new preferred or least size, and only then: every layout
+    // up to the window's would otherwise be done again, as a bar's counter changes at each key
+    // and its width mostly does not.
+    void tellHints()
+    {
+        const std::pair hints{sizeHint(), minimumSizeHint()};
+        if (hints == m_told)
+            return;
+        m_told = hints;
+        updateGeometry();
+    }
     void fit()
     {
         const bool full = m_first->sizeHint().width() <= width();
@@ -138,6 +149,7 @@ private:
     }
     QWidget* m_first;
     QWidget* m_second;
+    std::pair<QSize, QSize> m_told; // invalid sizes: nothing told yet
 };
 } // namespace
 

@@ -26,6 +26,13 @@ PostEditor::PostEditor(qreal fontSize, QSize inset, QWidget* parent)
     findBackdrop();
     // Emoji in colour and whole, as LinkedIn will show them; only the drawing changes.
     new Emoji::Highlighter(document());
+    // A paragraph's layout lets go of its shaped text once laid out unless told to keep it; then
+    // after each key the caret's place and the caret's drawing each shaped the paragraph again.
+    // Kept, the paragraph is shaped once a key. (Laying it out again starts afresh.)
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
+            b.layout()->setCacheEnabled(true);
+    });
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             Q_EMIT textEdited(text());

@@ -11,6 +11,7 @@
 #include "ui/Fonts.h"
 #include "ui/Symbols.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListView>
@@ -32,22 +33,14 @@ QFont titleFont() { return Fonts::ui(13, QFont::Medium); }
 QFont subtitleFont() { return Fonts::ui(11); }
 QFont readyFont() { return Fonts::ui(11, QFont::DemiBold); }
 
-// Every row has one height, whatever its post says, so a changed row moves no other: the row
-// alone is painted again. QListView lays its rows out anew on any change of data and so paints
-// every row on screen; with a draft's row changing at each keystroke, that was most of a
-// keystroke's cost once the list was full.
-class PostListView : public QListView {
-public:
-    using QListView::QListView;
-
-protected:
-    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
-    {
-        if (uniformItemSizes())
-            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
-        else
-            QListView::dataChanged(topLeft, bottomRight, roles);
-    }
+// What a row shows of its post: the title's lines as drawn, the subtitle and the Ready mark, for
+// a row of one width.
+struct RowLook {
+    int width = -1;
+    QString title; // the post's title, which the lines were made from
+    QStringList lines;
+    QString subtitle;
+    bool ready = false;
 };
 
 class PostRowDelegate : public QStyledItemDelegate {
@@ -60,6 +53,22 @@ public:
         const QFontMetrics sub(subtitleFont());
         // The title always takes two lines, so rows keep one height.
         return QSize(option.rect.width(), 2 * rowPadY + 2 * title.lineSpacing() + rowGap + sub.height());
+    }
+
+    // Whether the row would show what it showed when it was last painted. Typing in the open
+    // post changes its row's data at every key, but mostly not what the row shows: within a
+    // word the count stays, and past what the title's two lines hold the title looks the same.
+    bool showsAsPainted(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        const auto it = m_painted.constFind(index.data(PostListModel::IdRole).toUuid());
+        if (it == m_painted.cend())
+            return false;
+        RowLook now = look(option, index, false);
+        if (now.width != it->width || now.ready != it->ready || now.subtitle != it->subtitle)
+            return false;
+        if (now.title == it->title)
+            return true;
+        return titleLines(now.title, now.width) == it->lines;
     }
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -75,35 +84,24 @@ public:
         else if (option.state & QStyle::State_MouseOver)
             p->fillPath(path, Colors::primaryAt(w, 0.05));
 
+        const RowLook shown = look(option, index, true);
+        remember(index.data(PostListModel::IdRole).toUuid(), shown);
         const QRect inner = option.rect.adjusted(rowPadX, rowPadY, -rowPadX, -rowPadY);
-        // Title: at most two lines, elided at the end of the second.
         const QFontMetrics tm(titleFont());
         p->setFont(titleFont());
         p->setPen(Colors::label(w));
-        const QString title = index.data(Qt::DisplayRole).toString();
-        QTextLayout layout(title, titleFont());
-        layout.beginLayout();
         int y = inner.top();
-        for (int lineNo = 0; lineNo < 2; ++lineNo) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(inner.width());
-            const QString rest = title.mid(line.textStart());
-            const bool last = lineNo == 1;
-            const QString shown = last ? tm.elidedText(rest.simplified(), Qt::ElideRight, inner.width())
-                                       : title.mid(line.textStart(), line.textLength()).trimmed();
-            Emoji::drawLine(*p, QRect(inner.left(), y, inner.width(), tm.lineSpacing()), shown, titleFont());
+        for (const QString& line : shown.lines) {
+            Emoji::drawLine(*p, QRect(inner.left(), y, inner.width(), tm.lineSpacing()), line, titleFont());
             y += tm.lineSpacing();
         }
-        layout.endLayout();
 
         // Subtitle line, never more than one line.
         const QFontMetrics sm(subtitleFont());
         int x = inner.left();
         const int sy = inner.top() + 2 * tm.lineSpacing() + rowGap;
         const QRect line(x, sy, inner.width(), sm.height());
-        if (index.data(PostListModel::ReadyRole).toBool()) {
+        if (shown.ready) {
             const int icon = sm.ascent();
             Symbols::paint(*p, QRectF(x, sy + (sm.height() - icon) / 2.0, icon, icon),
                            QStringLiteral("checkmark.circle.fill"), Brand::mint());
@@ -120,10 +118,92 @@ public:
         }
         p->setFont(subtitleFont());
         p->setPen(Colors::secondary(w));
-        const QString sub = sm.elidedText(index.data(PostListModel::SubtitleRole).toString(), Qt::ElideRight,
-                                          qMax(0, line.right() - x));
+        const QString sub = sm.elidedText(shown.subtitle, Qt::ElideRight, qMax(0, line.right() - x));
         Emoji::drawLine(*p, QRect(x, sy, qMax(0, line.right() - x), sm.height()), sub, subtitleFont());
         p->restore();
+    }
+
+private:
+    RowLook look(const QStyleOptionViewItem& option, const QModelIndex& index, bool withLines) const
+    {
+        RowLook l;
+        l.width = option.rect.adjusted(rowPadX, rowPadY, -rowPadX, -rowPadY).width();
+        l.title = index.data(Qt::DisplayRole).toString();
+        l.subtitle = index.data(PostListModel::SubtitleRole).toString();
+        l.ready = index.data(PostListModel::ReadyRole).toBool();
+        if (withLines)
+            l.lines = titleLines(l.title, l.width);
+        return l;
+    }
+
+    // The title in at most two lines of `width`, the second elided at its end. The last title
+    // laid out is kept: the row asked whether it changed is then painted with the same lines.
+    QStringList titleLines(const QString& title, int width) const
+    {
+        const QFont font = titleFont();
+        if (m_lines.width == width && m_lines.title == title && m_linesFont == font)
+            return m_lines.lines;
+        const QFontMetrics tm(font);
+        QStringList lines;
+        QTextLayout layout(title, font);
+        layout.beginLayout();
+        for (int lineNo = 0; lineNo < 2; ++lineNo) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(width);
+            const QString rest = title.mid(line.textStart());
+            const bool last = lineNo == 1;
+            lines << (last ? tm.elidedText(rest.simplified(), Qt::ElideRight, width)
+                           : title.mid(line.textStart(), line.textLength()).trimmed());
+        }
+        layout.endLayout();
+        m_lines.width = width;
+        m_lines.title = title;
+        m_lines.lines = lines;
+        m_linesFont = font;
+        return lines;
+    }
+
+    // What each row showed when last painted, by post; a row not found is painted again. The
+    // rows scrolled past are let go of now and then.
+    void remember(const QUuid& id, const RowLook& shown) const
+    {
+        if (m_painted.size() > 256 && !m_painted.contains(id))
+            m_painted.clear();
+        m_painted.insert(id, shown);
+    }
+
+    mutable RowLook m_lines;
+    mutable QFont m_linesFont;
+    mutable QHash<QUuid, RowLook> m_painted;
+};
+
+// Every row has one height, whatever its post says, so a changed row moves no other: the row
+// alone is painted again. QListView lays its rows out anew on any change of data and so paints
+// every row on screen; with a draft's row changing at each keystroke, that was most of a
+// keystroke's cost once the list was full. A change of one row that leaves what it shows as it
+// was painted is not painted at all (a screen reader still hears of it).
+class PostListView : public QListView {
+public:
+    using QListView::QListView;
+
+protected:
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
+    {
+        if (topLeft == bottomRight && topLeft.isValid() && !QAccessible::isActive()) {
+            if (const auto* rows = dynamic_cast<const PostRowDelegate*>(itemDelegateForIndex(topLeft))) {
+                QStyleOptionViewItem option;
+                initViewItemOption(&option);
+                option.rect = visualRect(topLeft);
+                if (rows->showsAsPainted(option, topLeft))
+                    return;
+            }
+        }
+        if (uniformItemSizes())
+            QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+        else
+            QListView::dataChanged(topLeft, bottomRight, roles);
     }
 };
 } // namespace

@@ -106,7 +106,15 @@ private Q_SLOTS:
             << QStringList{"x"} << QString();
         QTest::newRow("nothing after message_stop")
             << QList<QByteArray>{delta("x"), messageStop, delta("late")} << QStringList{"x"} << QString();
-        QTest::newRow("truncated reply ends normally") << QList<QByteArray>{delta("x")} << QStringList{"x"} << QString();
+        // Every whole answer ends with message_stop: without it the connection was cut mid-answer.
+        const QString cut
+            = QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Connection closed)");
+        QTest::newRow("truncated reply is a cut connection")
+            << QList<QByteArray>{delta("x")} << QStringList{"x"} << cut;
+        QTest::newRow("reply cut before message_stop")
+            << QList<QByteArray>{messageStart, blockStart, delta("x"), blockStop, endTurn} << QStringList{"x"} << cut;
+        QTest::newRow("message_stop without a line end")
+            << QList<QByteArray>{delta("x"), messageStop.trimmed()} << QStringList{"x"} << QString();
         QTest::newRow("max_tokens is not an error")
             << QList<QByteArray>{delta("x"), sseEvent("message_delta", j("{'type':'message_delta','delta':{'stop_reason':'max_tokens'}}")), messageStop}
             << QStringList{"x"} << QString();

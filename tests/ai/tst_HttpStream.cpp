@@ -9,6 +9,8 @@
 #include <QNetworkAccessManager>
 #include <QTest>
 
+Q_DECLARE_METATYPE(kest::test::Reply)
+
 using namespace kest;
 using namespace kest::test;
 
@@ -43,6 +45,7 @@ std::shared_ptr<SseRun> startSse(QNetworkAccessManager& nam, const QUrl& url, in
     return run;
 }
 
+// The stop is the provider's closing event: a stream whose body ends without it was cut.
 std::shared_ptr<SseRun> runSse(QNetworkAccessManager& nam, const QUrl& url, int stopAfter = 0)
 {
     auto run = startSse(nam, url, stopAfter);
@@ -182,7 +185,7 @@ private Q_SLOTS:
         QCOMPARE(body.size(), HTTP::fetchBodyCap);
         const QByteArray line = "data: " + QByteArray(LineReader::maxLine - 6, 'y') + "\n\n";
         server->route("POST", "/v1/messages", Reply::sse({line.left(1000), line.mid(1000)}));
-        auto run = runSse(*nam, server->url("/v1/messages"));
+        auto run = runSse(*nam, server->url("/v1/messages"), 1);
         QVERIFY(!run->error);
         QCOMPARE(run->payloads.size(), 1);
         QCOMPARE(run->payloads.first().size(), LineReader::maxLine - 6);
@@ -193,7 +196,8 @@ private Q_SLOTS:
         server->route("POST", "/v1/messages",
                       Reply::sse({"event: message_start\n", "data: {\"a\":1}\n", "\n", ": comment\n", "id: 7\n",
                                   "data:[DONE]\n", " data: ignored\n", "data:\n", "data: last-without-newline"}));
-        auto run = runSse(*nam, server->url("/v1/messages"));
+        // The stop comes with the last line, which the body's end completes.
+        auto run = runSse(*nam, server->url("/v1/messages"), 4);
         QVERIFY(!run->error);
         QCOMPARE(run->payloads, (QStringList{"{\"a\":1}", "[DONE]", "", "last-without-newline"}));
     }
@@ -204,7 +208,7 @@ private Q_SLOTS:
         // pauses so the client sees them apart.
         server->route("POST", "/v1/messages",
                       Reply::sse({"data: caf\xC3", "\xA9\r", "\ndata: sec", "ond\r\r", "data: \xF0\x9F\x98", "\x80\n"}, 15));
-        auto run = runSse(*nam, server->url("/v1/messages"));
+        auto run = runSse(*nam, server->url("/v1/messages"), 3);
         QVERIFY(!run->error);
         QCOMPARE(run->payloads, (QStringList{QStringLiteral("café"), "second", QStringLiteral("😀")}));
     }
@@ -258,15 +262,33 @@ private Q_SLOTS:
         QCOMPARE(run->error->kind(), CoachError::Kind::timeout);
     }
 
-    void brokenConnectionIsANetworkError()
+    // The server closes the connection before the stream's closing event. Inside a chunked
+    // body Qt mostly reports the close, but may take it for the body's end; a body that ends
+    // with the close, or whose chunks end properly, is an end to Qt. Each is a cut stream, and
+    // the same dropped connection to the user.
+    void brokenConnectionIsANetworkError_data()
     {
+        QTest::addColumn<Reply>("reply");
         Reply r = Reply::sse({"data: 1\n\n", "data: 2\n\n"}, 10);
         r.failure = Reply::Failure::closeInsideBody;
-        server->route("POST", "/v1/messages", r);
-        auto run = runSse(*nam, server->url("/v1/messages"));
+        QTest::newRow("closed inside a chunked body") << r;
+        r.failure = Reply::Failure::none;
+        QTest::newRow("chunked body ended before the closing event") << r;
+        r.framing = Reply::Framing::close;
+        QTest::newRow("body ended by the close") << r;
+        r.parts.last().bytes = "data: 2";
+        QTest::newRow("body ended by the close inside a line") << r;
+    }
+    void brokenConnectionIsANetworkError()
+    {
+        QFETCH(Reply, reply);
+        server->route("POST", "/v1/messages", reply);
+        auto run = runSse(*nam, server->url("/v1/messages"), 3);
         QCOMPARE(run->payloads, (QStringList{"1", "2"}));
         QVERIFY(run->error);
         QCOMPARE(run->error->kind(), CoachError::Kind::network);
+        QCOMPARE(run->error->description(),
+            QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Connection closed)"));
     }
 
     void refusedConnectionIsANetworkError()

@@ -64,6 +64,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<QByteArray>>("payloads");
         QTest::addColumn<QStringList>("chunks");
         QTest::addColumn<QString>("error");
+        const QString cut
+            = QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Connection closed)");
         QTest::newRow("normal run, nothing read after [DONE]")
             << QList<QByteArray>{roleChunk, delta("Hel"), delta("lo"), stopChunk, done, delta("late")}
             << QStringList{"", "Hel", "lo"} << QString();
@@ -78,14 +80,20 @@ private Q_SLOTS:
             << QList<QByteArray>{data("{oops"), data("[1]"), data(j("{'choices':[],'usage':{'total_tokens':9}}")),
                                  delta("x"), done}
             << QStringList{"x"} << QString();
-        QTest::newRow("body ends without [DONE]") << QList<QByteArray>{delta("x")} << QStringList{"x"} << QString();
+        // Every whole answer ends with [DONE]: without it the connection was cut mid-answer.
+        QTest::newRow("body ends without [DONE]")
+            << QList<QByteArray>{delta("x"), stopChunk} << QStringList{"x"} << cut;
+        QTest::newRow("body ends inside [DONE]")
+            << QList<QByteArray>{delta("x"), stopChunk, "data: [DON"} << QStringList{"x"} << cut;
+        QTest::newRow("[DONE] without a line end")
+            << QList<QByteArray>{delta("x"), "data: [DONE]"} << QStringList{"x"} << QString();
         // A refusal must not end as an empty success: the coach would store an empty review.
         QTest::newRow("refusal becomes an error")
             << QList<QByteArray>{roleChunk, data(j("{'choices':[{'delta':{'refusal':'I cannot help with that.'}}]}")),
                                  stopChunk, done}
             << QStringList{""} << "I cannot help with that.";
-        QTest::newRow("refusal without [DONE]")
-            << QList<QByteArray>{data(j("{'choices':[{'delta':{'refusal':'No.'}}]}"))} << QStringList{} << "No.";
+        QTest::newRow("refusal without a finish chunk")
+            << QList<QByteArray>{data(j("{'choices':[{'delta':{'refusal':'No.'}}]}")), done} << QStringList{} << "No.";
     }
     void streamRuns()
     {

@@ -136,6 +136,8 @@ private Q_SLOTS:
 
         const QByteArray end = R"({"message":{"role":"assistant","content":""},"done":true,"done_reason":"stop"})"
                                "\n";
+        const QString cut
+            = QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Connection closed)");
         QTest::newRow("empty content is no chunk")
             << 200 << QList<QByteArray>{line("a"), line(""), line("b"), end} << QStringList{"a", "b"} << QString();
         QTest::newRow("content and done on one line")
@@ -145,15 +147,20 @@ private Q_SLOTS:
             << 200 << QList<QByteArray>{"\n", line("a"), "plain text\n", "[1]\n", line("b"), end}
             << QStringList{"a", "b"} << QString();
         QTest::newRow("lines split anywhere")
-            << 200 << QList<QByteArray>{line("é").left(60), line("é").mid(60) + line("ü").left(3), line("ü").mid(3)}
+            << 200
+            << QList<QByteArray>{line("é").left(60), line("é").mid(60) + line("ü").left(3), line("ü").mid(3), end}
             << QStringList{"é", "ü"} << QString();
         QTest::newRow("error in the middle")
             << 200 << QList<QByteArray>{line("a"), R"({"error":"model runner crashed"})" "\n", line("b")}
             << QStringList{"a"} << "model runner crashed";
-        QTest::newRow("close without done") << 200 << QList<QByteArray>{line("a"), line("b")}
-                                            << QStringList{"a", "b"} << QString();
-        QTest::newRow("last line without a line end") << 200 << QList<QByteArray>{line("a"), line("b").trimmed()}
-                                                      << QStringList{"a", "b"} << QString();
+        // The server ends every whole reply with "done": a body that ends before it was cut
+        // (the server stopped or crashed mid-answer).
+        QTest::newRow("close without done")
+            << 200 << QList<QByteArray>{line("a"), line("b")} << QStringList{"a", "b"} << cut;
+        QTest::newRow("close inside a line")
+            << 200 << QList<QByteArray>{line("a"), line("b", true).left(30)} << QStringList{"a"} << cut;
+        QTest::newRow("last line without a line end")
+            << 200 << QList<QByteArray>{line("a"), line("b", true).trimmed()} << QStringList{"a", "b"} << QString();
         QTest::newRow("404 with the server's error")
             << 404 << QList<QByteArray>{"{\"error\":\"model \\\"qwen3.5:4b-q4_K_M\\\" not found, try pulling it first\"}"}
             << QStringList{} << "model \"qwen3.5:4b-q4_K_M\" not found, try pulling it first";
@@ -174,7 +181,9 @@ private Q_SLOTS:
             QVERIFY(o->finished);
         } else {
             QVERIFY(o->error);
-            QCOMPARE(o->error->kind(), CoachError::Kind::server);
+            // A cut is a dropped connection; anything else is the server's own word.
+            QCOMPARE(o->error->kind(),
+                error.endsWith("(Connection closed)") ? CoachError::Kind::network : CoachError::Kind::server);
             QCOMPARE(o->error->description(), error);
         }
         delete s;

@@ -279,8 +279,7 @@ private Q_SLOTS:
         QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hand-edited Deutsch"));
 
         // A broken stream after its first piece keeps nothing of it. It breaks with the
-        // provider's error in the stream: a connection cut inside the body is not always a
-        // failure to Qt, which may take the close for the body's end under load.
+        // provider's error in the stream (cut connections: aCutAnswerKeepsTheTranslation).
         Reply broken = ReadyAI::streamAnswer({"Medio "}, true);
         broken.part("data: {\"error\":{\"message\":\"The stream broke\"}}\n\n");
         f.ai.queueStream(broken);
@@ -310,8 +309,10 @@ private Q_SLOTS:
             return Reply::sse(parts);
         };
         const QString noAnswer = QStringLiteral("The coach didn't answer. Try again.");
-        // The server fails after the first piece (a connection cut between chunks can read as a
-        // normal end in the HTTP layer, so the failure comes as the provider's error event).
+        const QString cut
+            = QStringLiteral("Kestrin can't reach the server. Check your internet connection. (Connection closed)");
+        // The server fails after the first piece with the provider's error event (a cut
+        // connection has a table of its own below).
         Reply gone = ReadyAI::streamAnswer({"Hallo "}, true);
         gone.part(R"(data: {"error":{"message":"The server went away"}})" "\n\n");
         const QJsonObject huge{
@@ -326,7 +327,7 @@ private Q_SLOTS:
             QString told;
         };
         const QList<Kind> kinds{
-            {"empty body", sse({}), false, false, noAnswer},
+            {"empty body", sse({}), false, false, cut},
             {"only done", ReadyAI::streamAnswer({}), false, false, noAnswer},
             {"only white space", ReadyAI::streamAnswer({" \n", "\t "}), false, false, noAnswer},
             {"wrong types",
@@ -407,6 +408,86 @@ private Q_SLOTS:
         QVERIFY(it != onDisk.data->posts.cend());
         QCOMPARE(it->translation, after.translation);
         QCOMPARE(it->translationLang, after.translationLang);
+    }
+
+    // An answer cut before the provider's closing event, by either provider, at any point,
+    // however the connection ends, is a dropped connection: the error says so and the user's
+    // translation stays exactly as it was, on screen and in the data file. The server closes the
+    // connection itself: "closed" ends the body there (Connection: close), which the client
+    // always reads as the body's end, as Qt may read a close inside a chunked body; "closed
+    // inside chunks" closes a chunked body midway, which Qt mostly reports as a failure.
+    void aCutAnswerKeepsTheTranslation_data()
+    {
+        QTest::addColumn<AIProvider>("provider");
+        QTest::addColumn<Reply>("answer");
+        for (AIProvider provider : {AIProvider::openai, AIProvider::anthropic}) {
+            // The opening with the first piece, a piece a chunk, the closing events last.
+            const QList<QByteArray> whole = wire::answer(provider, {"Hallo ", "zusammen", ", alle."});
+            const QByteArray closing = whole.last();
+            struct Cut {
+                const char* name;
+                QList<QByteArray> sent;
+            };
+            const QList<Cut> cuts{
+                {"no content at all", {}},
+                {"after the first piece", whole.mid(0, 1)},
+                {"between pieces", whole.mid(0, 2)},
+                {"inside an event", {whole[0], whole[1].left(whole[1].size() / 2)}},
+                {"before the closing event", whole.mid(0, 3)},
+                {"inside the closing event", whole.mid(0, 3) << closing.left(closing.size() - 4)},
+            };
+            for (const Cut& c : cuts) {
+                Reply closed = Reply::sse(c.sent);
+                closed.framing = Reply::Framing::close;
+                Reply inside = Reply::sse(c.sent);
+                inside.failure = Reply::Failure::closeInsideBody;
+                const QByteArray name = rawValue(provider).toUtf8();
+                QTest::addRow("%s, %s, closed", name.constData(), c.name) << provider << closed;
+                QTest::addRow("%s, %s, closed inside chunks", name.constData(), c.name) << provider << inside;
+            }
+        }
+    }
+    void aCutAnswerKeepsTheTranslation()
+    {
+        QFETCH(AIProvider, provider);
+        QFETCH(Reply, answer);
+        CoachFixture f;
+        f.ai.useProvider(provider);
+        const Post p = f.draft(QStringLiteral("Hallo zusammen, say it in German."));
+        f.store->setTranslation(p.id, QStringLiteral("Hallo alle, von mir verbessert"), QStringLiteral("de"));
+        const Post before = f.post(p.id);
+        f.ai.queueStream(answer);
+        Strip s(f, p.id);
+        s.tabs.setShowTranslation(true);
+        QTest::mouseClick(s.tabs.againButton(), Qt::LeftButton);
+        QTRY_VERIFY(idle());
+
+        QCOMPARE(f.ai.streamRequests().size(), 1);
+        QCOMPARE(f.ai.streamRequests().constFirst().target,
+            QByteArray(provider == AIProvider::anthropic ? "/v1/messages" : "/v1/chat/completions"));
+        QCOMPARE(ts().error(p.id),
+            std::optional<QString>(
+                "Kestrin can't reach the server. Check your internet connection. (Connection closed)"));
+        QCOMPARE(s.tabs.errorText(), *ts().error(p.id));
+        QCOMPARE(f.post(p.id), before);
+        QCOMPARE(shownPost(f, p.id), before);
+        QVERIFY(f.store->saveNow());
+        QFile file(f.store->filePath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const DecodedData onDisk = decodeData(file.readAll());
+        QVERIFY(onDisk.data);
+        const auto it = std::find_if(
+            onDisk.data->posts.cbegin(), onDisk.data->posts.cend(), [&](const Post& q) { return q.id == p.id; });
+        QVERIFY(it != onDisk.data->posts.cend());
+        QCOMPARE(it->translation, before.translation);
+        QCOMPARE(it->translationLang, before.translationLang);
+
+        // The same provider's whole answer then replaces it.
+        f.ai.queueStream(ReadyAI::streamAnswer(provider, {"Hallo ", "zusammen."}));
+        QTest::mouseClick(s.tabs.againButton(), Qt::LeftButton);
+        QTRY_VERIFY(idle());
+        QVERIFY(!ts().error(p.id));
+        QCOMPARE(f.post(p.id).translation, std::optional<QString>("Hallo zusammen."));
     }
 
     // Translate again with nothing ready: the error, and the translation stays.

@@ -36,6 +36,7 @@ struct Fixture {
     QSettings ini{dir.filePath(QStringLiteral("settings.ini")), QSettings::IniFormat};
     AppSettings settings{&ini};
     QDateTime clock = at(4, 9);
+    int clockReads = 0;
     std::unique_ptr<KestStore> store;
 
     KestStore& open(const KestData& data = {}, int debounceMs = 60000)
@@ -51,7 +52,10 @@ struct Fixture {
         f.close();
         KestStore::Options o;
         o.dataDir = folder;
-        o.clock = [this] { return clock; };
+        o.clock = [this] {
+            ++clockReads;
+            return clock;
+        };
         o.weekStart = [] { return Qt::Monday; };
         o.debounceMs = debounceMs;
         store = std::make_unique<KestStore>(settings, o);
@@ -202,6 +206,32 @@ private Q_SLOTS:
         s.posts(PostStatus::draft);
         QCOMPARE(s.gatherings(), gathered + 1);
         QVERIFY(!announced);
+    }
+
+    // Every listener of a keystroke looks its post up by id, several times a key: a lookup
+    // reads no clock (the zone, which the day keys follow, does not move where a post is),
+    // and still follows the posts.
+    void lookupsByIdReadNoClock()
+    {
+        Fixture f;
+        KestData d;
+        const Post a = make(PostStatus::draft, at(3, 9), "A");
+        d.posts = {a, make(PostStatus::published, at(2, 8), "B")};
+        KestStore& s = f.open(d);
+        QVERIFY(s.post(a.id));
+        f.clockReads = 0;
+        for (int i = 0; i < 20; ++i) {
+            QVERIFY(s.post(a.id));
+            QVERIFY(s.find(a.id));
+            QCOMPARE(s.count(PostStatus::draft), 1);
+        }
+        QCOMPARE(f.clockReads, 0);
+        const Post c = s.newDraft(QStringLiteral("C"));
+        QCOMPARE(s.post(c.id)->text, QStringLiteral("C"));
+        QCOMPARE(s.count(PostStatus::draft), 2);
+        s.deletePost(a.id);
+        QVERIFY(!s.post(a.id));
+        QCOMPARE(s.count(PostStatus::draft), 1);
     }
 
     // Typing that reaches the day's word goal completes the day: the streak, computed from the

@@ -1,11 +1,13 @@
 #pragma once
 // A ready AI facade in one line, for feature tests: an OpenAI-compatible provider with a key in
 // a memory key store, pointed at a loopback server, and put in place of AI::shared() for the
-// life of the object. The provider's answers are scripted in order, one queue for structured
-// (JSON) answers and one for streamed replies; a request with nothing queued gets a server
-// error, so an unexpected request shows up as a failure.
+// life of the object (useProvider() switches to Anthropic's, on the same server). The provider's
+// answers are scripted in order, one queue for structured (JSON) answers and one for streamed
+// replies; a request with nothing queued gets a server error, so an unexpected request shows up
+// as a failure.
 #include "LoopbackEndpoints.h"
 #include "LoopbackServer.h"
+#include "ProviderStreams.h"
 #include "ai/AI.h"
 #include "ai/CoachEngine.h"
 #include "platform/KeyStore.h"
@@ -28,12 +30,14 @@ public:
         : settings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat)
         , engine(config ? *config : engineConfig(dir.path()))
     {
-        server.route("POST", "/v1/chat/completions", [this](const Request& r) {
-            QQueue<Reply>& q = r.json().contains(QStringLiteral("response_format")) ? jsonAnswers : streamAnswers;
+        auto answer = [this](const Request& r) {
+            QQueue<Reply>& q = isJson(r) ? jsonAnswers : streamAnswers;
             if (q.isEmpty())
                 return Reply::json(500, R"({"error":{"message":"nothing scripted"}})");
             return q.dequeue();
-        });
+        };
+        server.route("POST", "/v1/chat/completions", answer);
+        server.route("POST", "/v1/messages", answer);
         ai = std::make_unique<AI>(loopbackEndpoints(server.port()), keys, prefs, engine);
         ai->setOpenaiModel(QStringLiteral("gpt-test"));
         ai->setProvider(AIProvider::openai);
@@ -65,6 +69,18 @@ public:
     ReadyAI(const ReadyAI&) = delete;
     ReadyAI& operator=(const ReadyAI&) = delete;
 
+    // The cloud provider that answers (OpenAI unless told), ready with a key.
+    void useProvider(AIProvider provider)
+    {
+        if (provider == AIProvider::anthropic) {
+            ai->saveKey(QStringLiteral("sk-ant-") + QString(40, QLatin1Char('t')), provider);
+            ai->setAnthropicModel(QStringLiteral("claude-test"));
+        } else {
+            setReady(true);
+        }
+        ai->setProvider(provider);
+    }
+
     void setReady(bool ready)
     {
         if (ready)
@@ -83,19 +99,16 @@ public:
         const QJsonObject body{{QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("message"), message}}}}};
         return Reply::json(200, QJsonDocument(body).toJson(QJsonDocument::Compact));
     }
-    // A streamed reply in these pieces. `hang`: the stream stays open after them, as a slow
-    // model's does, until the client gives up or the test ends it.
+    // A streamed reply in these pieces, ended as the provider ends a whole answer. `hang`: the
+    // stream stays open after them, as a slow model's does, until the client gives up or the
+    // test ends it.
     static Reply streamAnswer(const QStringList& chunks, bool hang = false, int delayMs = 0)
     {
-        QList<QByteArray> parts;
-        for (const QString& c : chunks) {
-            const QJsonObject delta{{QStringLiteral("content"), c}};
-            const QJsonObject o{{QStringLiteral("choices"), QJsonArray{QJsonObject{{QStringLiteral("delta"), delta}}}}};
-            parts << "data: " + QJsonDocument(o).toJson(QJsonDocument::Compact) + "\n\n";
-        }
-        if (!hang)
-            parts << "data: [DONE]\n\n";
-        Reply r = Reply::sse(parts, delayMs);
+        return streamAnswer(AIProvider::openai, chunks, hang, delayMs);
+    }
+    static Reply streamAnswer(AIProvider provider, const QStringList& chunks, bool hang = false, int delayMs = 0)
+    {
+        Reply r = Reply::sse(wire::answer(provider, chunks, !hang), delayMs);
         if (hang)
             r.failure = Reply::Failure::hangAfterHeaders;
         return r;
@@ -127,9 +140,15 @@ private:
     {
         QList<Request> out;
         for (const Request& r : server.requests())
-            if (r.json().contains(QStringLiteral("response_format")) == json)
+            if (isJson(r) == json)
                 out << r;
         return out;
+    }
+    // A request for a structured answer, in either provider's form.
+    static bool isJson(const Request& r)
+    {
+        const QJsonObject o = r.json();
+        return o.contains(QStringLiteral("response_format")) || o.contains(QStringLiteral("output_config"));
     }
     QQueue<Reply> jsonAnswers;
     QQueue<Reply> streamAnswers;

@@ -272,6 +272,66 @@ private Q_SLOTS:
         QCOMPARE(behind->paints, behindBefore);
     }
 
+    // The editor keeps each paragraph's shaped text between keys: what it shows and where the
+    // caret goes after typing, deleting, new paragraphs and undo are as for the same text given
+    // at once.
+    void typedTextLooksAndMovesAsTextGivenAtOnce()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* row = new QHBoxLayout(&window);
+        auto* typed = new PostEditor(15, QSize(22, 20));
+        auto* given = new PostEditor(15, QSize(22, 20));
+        for (PostEditor* e : {typed, given}) {
+            e->setFocusPolicy(Qt::NoFocus); // no caret in either picture
+            e->setFixedSize(300, 260);
+            row->addWidget(e);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClicks(typed, QStringLiteral("Launch day "));
+        typed->insertPlainText(QString::fromUtf8("\xF0\x9F\x9A\x80")); // keys type Latin-1 only
+        QTest::keyClicks(typed, QStringLiteral(" went better than any of us had hoped"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        QTest::keyClicks(typed, QStringLiteral("and the team"));
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(typed, Qt::Key_Backspace);
+        QTest::keyClicks(typed, QStringLiteral("everyone cheered."));
+        typed->moveCursor(QTextCursor::Start);
+        typed->moveCursor(QTextCursor::EndOfWord);
+        QTest::keyClicks(typed, QStringLiteral("ed"));
+        typed->undo();
+        typed->insertPlainText(QString::fromUtf8(" \xE2\x9C\xA8"));
+        QTest::keyClicks(typed, QStringLiteral(" and"));
+        given->setText(typed->text());
+        QCOMPARE(given->text(), typed->text());
+        const auto picture = [&window](PostEditor* e) {
+            return window.grab(QRect(e->viewport()->mapTo(&window, QPoint(0, 0)), e->viewport()->size()))
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        // The text alone: keys show the caret, which setting the text does not.
+        typed->setCursorWidth(0);
+        given->setCursorWidth(0);
+        QCOMPARE(picture(typed), picture(given));
+        typed->setCursorWidth(1);
+        given->setCursorWidth(1);
+        // The caret's place at every position, and moving up and down between lines.
+        for (int pos = 0; pos <= typed->document()->characterCount() - 1; ++pos) {
+            for (PostEditor* e : {typed, given}) {
+                QTextCursor c = e->textCursor();
+                c.setPosition(pos);
+                e->setTextCursor(c);
+            }
+            QCOMPARE(typed->cursorRect(), given->cursorRect());
+        }
+        for (QTextCursor::MoveOperation move : {QTextCursor::Up, QTextCursor::Up, QTextCursor::Down, QTextCursor::Up}) {
+            typed->moveCursor(move);
+            given->moveCursor(move);
+            QCOMPARE(typed->textCursor().position(), given->textCursor().position());
+        }
+    }
+
     // Behind a background the editor cannot paint as one colour, it stays see-through.
     void aBackdropOtherThanOneColourShowsThrough()
     {

@@ -119,6 +119,7 @@ private Q_SLOTS:
     void moveBackToDraftsOpensDrafts();
     void turnIdeaIntoDraft();
     void compactBarHasNoWordCount();
+    void aKeyLaysOutTheScreenOnlyWhenTheBarsSizeChanges();
     void pillsDropLabelsThenScroll();
     void focusModeButtonAndShortcut();
     void idleScreenDoesNoWork();
@@ -709,6 +710,46 @@ void TestEditor::compactBarHasNoWordCount()
     // The divider sets the preview switch apart.
     QVERIFY(s->findChild<QWidget*>("previewDivider")->isVisibleTo(s.get()));
     QVERIFY(s->findChild<QWidget*>("previewToggle")->isVisibleTo(s.get()));
+}
+
+// The counter changes at every key, and with it the bar's layout; the screen around the bar is
+// laid out again only when the bar's preferred or least size changed with it.
+void TestEditor::aKeyLaysOutTheScreenOnlyWhenTheBarsSizeChanges()
+{
+    StoreFixture f;
+    const Post d = f.draft(QStringLiteral("Pills"));
+    auto s = makeEditor(f, d.id);
+    struct LayoutRequests : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::LayoutRequest;
+            return false;
+        }
+    } requests;
+    s->installEventFilter(&requests);
+    BottomBar* bar = s->bottomBar(false);
+    QCOMPARE(s->visibleBottomBar(), static_cast<QWidget*>(bar));
+    s->textView()->setFocus();
+    s->textView()->moveCursor(QTextCursor::End);
+    int same = 0, changed = 0;
+    for (const QChar key : QStringLiteral("abcdefghijklmnopqrst")) {
+        const QSize before = bar->sizeHint();
+        const QString counter = bar->counterLabel()->text();
+        requests.count = 0;
+        QTest::keyClicks(s->textView(), QString(key));
+        settle();
+        QVERIFY(bar->counterLabel()->text() != counter);
+        if (bar->sizeHint() == before) {
+            ++same;
+            QCOMPARE(requests.count, 0);
+        } else {
+            ++changed;
+            QVERIFY(requests.count > 0);
+        }
+    }
+    QVERIFY(same > 0 && changed > 0);
+    QCOMPARE(f.store->post(d.id)->text, QStringLiteral("Pillsabcdefghijklmnopqrst"));
 }
 
 void TestEditor::pillsDropLabelsThenScroll()

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void typingUpdatesRowsInPlace();
     void aKeystrokeTouchesOneRow_data();
     void aKeystrokeTouchesOneRow();
+    void aRowIsPaintedAgainOnlyWhenItsLookChanges();
     void rowsFollowTheStore_data();
     void rowsFollowTheStore();
     void firstPostIsCurrentWithoutWritingTheSelection();
@@ -301,6 +302,84 @@ void TestLists::aKeystrokeTouchesOneRow()
     for (const Post& p : f.store->posts(PostStatus::draft))
         listed.append(p.id);
     QCOMPARE(model->ids(), listed);
+}
+
+// A keystroke that leaves what the edited row shows as it is does not paint the row; one that
+// changes it does, and the row on screen is always what the list draws afresh.
+void TestLists::aRowIsPaintedAgainOnlyWhenItsLookChanges()
+{
+    StoreFixture f;
+    f.draft(QStringLiteral("An older draft"));
+    f.later();
+    // A first line far longer than the row's two lines hold, then a paragraph of four words.
+    const QString title
+        = QStringLiteral("Why I stopped chasing viral posts and started writing for the ten people who read "
+                         "every word I write, and what it did to my week");
+    const Post mine = f.draft(title + QStringLiteral("\n\nThen the second paragraph"));
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    auto* editor = qobject_cast<EditorScreen*>(s->detail());
+    QVERIFY(editor && editor->postID() == mine.id);
+    QListView* view = s->listView();
+    const QRect row = view->visualRect(s->model()->index(0));
+    PostEditor* text = editor->textView();
+    text->setFocus();
+    auto* painted = new PaintLog(view->viewport());
+    auto rowPainted = [&] {
+        return std::any_of(
+            painted->regions.cbegin(), painted->regions.cend(), [&](const QRegion& r) { return r.intersects(row); });
+    };
+    // What the screen holds of the row (the window's backing store) against a fresh drawing.
+    auto rowOnScreenIsFresh = [&] {
+        const QRect inWindow(view->viewport()->mapTo(s.get(), row.topLeft()), row.size());
+        const QImage onScreen
+            = s->screen()
+                  ->grabWindow(s->winId(), inWindow.x(), inWindow.y(), inWindow.width(), inWindow.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+        const QImage fresh = s->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
+        return !onScreen.isNull() && onScreen == fresh;
+    };
+    auto type = [&](QTextCursor::MoveOperation where, const QString& keys) {
+        text->moveCursor(where);
+        painted->regions.clear();
+        f.later();
+        QTest::keyClicks(text, keys);
+        settle();
+    };
+    QVERIFY(rowOnScreenIsFresh());
+
+    struct Step {
+        const char* what;
+        QTextCursor::MoveOperation where;
+        QString keys;
+        bool paints;
+    };
+    const Step steps[] = {
+        {"a word continued: the count stays", QTextCursor::End, QStringLiteral("s"), false},
+        {"a new word: the count changes", QTextCursor::End, QStringLiteral(" here"), true},
+        {"the title past its two lines", QTextCursor::Start, {}, false},
+        {"the title's first words", QTextCursor::Start, QStringLiteral("So "), true},
+    };
+    for (const Step& step : steps) {
+        if (step.keys.isEmpty()) {
+            // The end of the first line: move there, then type into the unseen end of the title.
+            text->moveCursor(QTextCursor::Start);
+            text->moveCursor(QTextCursor::EndOfBlock);
+            painted->regions.clear();
+            f.later();
+            QTest::keyClicks(text, QStringLiteral("x"));
+            settle();
+        } else {
+            type(step.where, step.keys);
+        }
+        QVERIFY2(rowPainted() == step.paints, step.what);
+        QVERIFY2(rowOnScreenIsFresh(), step.what);
+    }
+    const Post now = *f.store->post(mine.id);
+    QVERIFY(now.text.startsWith(QStringLiteral("So Why I stopped")));
+    QVERIFY(now.text.endsWith(QStringLiteral("paragraphs here")));
+    QVERIFY(s->model()->index(0).data(PostListModel::SubtitleRole).toString().startsWith(QStringLiteral("32 words")));
+    delete painted;
 }
 
 void TestLists::rowsFollowTheStore_data()
