@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QUuid>
+#include <algorithm>
 
 namespace kest::benchdata {
 
@@ -46,6 +47,10 @@ struct Shape {
     bool draftSent = true;
     // The last day the habit rules processed; none: the day an hour after the last post.
     QDate lastProcessed;
+    // Set: the posts move back so the last is written before this day (UTC). Unset, they run
+    // on from 2024-01-01 an hour apart, so a large set reaches today and the years after it:
+    // posts published today complete the day, and its celebration plays at the first key.
+    QDate postsEndBefore;
 };
 
 // A post an hour from 2024-01-01 08:00 UTC: a third published, each with a saved review of about
@@ -54,7 +59,9 @@ inline KestData generate(int count, const Shape& shape = {})
 {
     const auto filler = [&shape](int chars, int seed) { return benchdata::filler(chars, seed, shape.words); };
     KestData d;
-    const QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    QDateTime base(QDate(2024, 1, 1), QTime(8, 0), Qt::UTC);
+    if (shape.postsEndBefore.isValid())
+        base = std::min(base, QDateTime(shape.postsEndBefore, QTime(0, 0), Qt::UTC).addSecs(-qint64(count) * 3600));
     for (int i = 0; i < count; ++i) {
         Post p;
         p.id = QUuid::createUuid();

@@ -49,9 +49,11 @@ QString filler(int chars, int seed) { return benchdata::filler(chars, seed, benc
 using Profile = bench::Folders;
 
 // Nothing else on screen: no floating bubble, the side panel on its preview tab (or closed). A
-// goal the typing does not reach: the celebration of a completed day would play its animation in
-// the middle of the measure. The data as the other profiles', but last processed the day before
-// and with reviews that keep no draft.
+// goal the typing does not reach and no post of today, at every size: the celebration of a
+// completed day would play its animation in the middle of the measure. The posts end two weeks
+// back, so every size meets today alike (nothing published today or this week, no streak
+// running). The data as the other profiles', but last processed the day before and with
+// reviews that keep no draft.
 std::unique_ptr<Profile> makeProfile(int posts, bool preview)
 {
     auto f = std::make_unique<Profile>();
@@ -60,6 +62,7 @@ std::unique_ptr<Profile> makeProfile(int posts, bool preview)
     options.wordGoal = 100000;
     options.data.draftSent = false;
     options.data.lastProcessed = QDate::currentDate().addDays(-1);
+    options.data.postsEndBefore = QDate::currentDate().addDays(-14);
     bench::prepare(*f, posts, false, options);
     return f;
 }
