@@ -47,9 +47,10 @@ struct Shape {
     bool draftSent = true;
     // The last day the habit rules processed; none: the day an hour after the last post.
     QDate lastProcessed;
-    // Set: the posts move back so the last is written before this day (UTC). Unset, they run
-    // on from 2024-01-01 an hour apart, so a large set reaches today and the years after it:
-    // posts published today complete the day, and its celebration plays at the first key.
+    // Set: when the posts would reach this day (UTC), they move back so the last is written the
+    // day before it; fewer keep their dates. Unset, they run on from 2024-01-01 an hour apart,
+    // so a large set reaches today and the years after it: posts published today complete the
+    // day, and its celebration plays at the first key.
     QDate postsEndBefore;
 };
 

@@ -50,8 +50,8 @@ using Profile = bench::Folders;
 
 // Nothing else on screen: no floating bubble, the side panel on its preview tab (or closed). A
 // goal the typing does not reach and no post of today, at every size: the celebration of a
-// completed day would play its animation in the middle of the measure. The posts end two weeks
-// back, so every size meets today alike (nothing published today or this week, no streak
+// completed day would play its animation in the middle of the measure. The posts end at least two
+// weeks back, so every size meets today alike (nothing published today or this week, no streak
 // running). The data as the other profiles', but last processed the day before and with
 // reviews that keep no draft.
 std::unique_ptr<Profile> makeProfile(int posts, bool preview)
