@@ -41,6 +41,24 @@ bool idle() { return !ts().running(); }
 // The post as the views show it: a running translation in place of the stored one.
 Post shownPost(CoachFixture& f, const QUuid& id) { return ts().shown(f.store->post(id)).value_or(Post{}); }
 
+// The post as the data file holds it after a save; nothing when the file cannot be written or
+// read, or lacks the post.
+std::optional<Post> savedPost(CoachFixture& f, const QUuid& id)
+{
+    if (!f.store->saveNow())
+        return std::nullopt;
+    QFile file(f.store->filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const DecodedData onDisk = decodeData(file.readAll());
+    if (!onDisk.data)
+        return std::nullopt;
+    for (const Post& q : onDisk.data->posts)
+        if (q.id == id)
+            return q;
+    return std::nullopt;
+}
+
 // A post whose translation is of an ordinary length.
 Post ordinaryTranslation()
 {
@@ -398,16 +416,10 @@ private Q_SLOTS:
         QVERIFY(s.tabs.againButton()->isVisibleTo(&s.tabs));
 
         // The data file holds the same.
-        QVERIFY(f.store->saveNow());
-        QFile file(f.store->filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const DecodedData onDisk = decodeData(file.readAll());
-        QVERIFY(onDisk.data);
-        const auto it = std::find_if(
-            onDisk.data->posts.cbegin(), onDisk.data->posts.cend(), [&](const Post& q) { return q.id == p.id; });
-        QVERIFY(it != onDisk.data->posts.cend());
-        QCOMPARE(it->translation, after.translation);
-        QCOMPARE(it->translationLang, after.translationLang);
+        const std::optional<Post> saved = savedPost(f, p.id);
+        QVERIFY(saved);
+        QCOMPARE(saved->translation, after.translation);
+        QCOMPARE(saved->translationLang, after.translationLang);
     }
 
     // An answer cut before the provider's closing event, by either provider, at any point,
@@ -471,16 +483,10 @@ private Q_SLOTS:
         QCOMPARE(s.tabs.errorText(), *ts().error(p.id));
         QCOMPARE(f.post(p.id), before);
         QCOMPARE(shownPost(f, p.id), before);
-        QVERIFY(f.store->saveNow());
-        QFile file(f.store->filePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const DecodedData onDisk = decodeData(file.readAll());
-        QVERIFY(onDisk.data);
-        const auto it = std::find_if(
-            onDisk.data->posts.cbegin(), onDisk.data->posts.cend(), [&](const Post& q) { return q.id == p.id; });
-        QVERIFY(it != onDisk.data->posts.cend());
-        QCOMPARE(it->translation, before.translation);
-        QCOMPARE(it->translationLang, before.translationLang);
+        const std::optional<Post> saved = savedPost(f, p.id);
+        QVERIFY(saved);
+        QCOMPARE(saved->translation, before.translation);
+        QCOMPARE(saved->translationLang, before.translationLang);
 
         // The same provider's whole answer then replaces it.
         f.ai.queueStream(ReadyAI::streamAnswer(provider, {"Hallo ", "zusammen."}));
