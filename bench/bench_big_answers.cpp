@@ -11,6 +11,7 @@
 // Cases: review-lines, review-line, review-nested, reply, saved-review, strategy, translation, draft.
 #include "BenchApp.h"
 #include "LoopbackServer.h"
+#include "OutsideEngine.h"
 #include "SchemaAnswer.h"
 
 #include "ai/AI.h"
@@ -226,14 +227,7 @@ int runCase(const QString& kind, int argc, char** argv)
             server->route("POST", "/api/chat", [model, kind](const Request& r) { return chatReply(r, model, kind); });
         },
         Qt::BlockingQueuedConnection);
-    EngineConfig engineConfig;
-    engineConfig.port = 1;
-    engineConfig.dataFolder = dir.filePath(QStringLiteral("engine"));
-    engineConfig.externalURL = server->url();
-    engineConfig.physicalMemory = [] { return quint64(16) << 30; };
-    engineConfig.freeBytes = [](const QString&) { return std::optional<qint64>(qint64(100'000'000'000)); };
-    engineConfig.trustListener = [](quint16) { return true; };
-    auto* engine = new CoachEngine(engineConfig);
+    auto* engine = new CoachEngine(test::outsideEngine(dir.filePath(QStringLiteral("engine")), server->url()));
     CoachEngine::setShared(engine);
     MemoryKeyStore keys;
     QSettings aiSettings(dir.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat);

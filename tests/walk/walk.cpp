@@ -18,6 +18,7 @@
 // Addresses the application hands to the desktop (browser, file manager) are caught and
 // recorded instead of opened.
 #include "LoopbackServer.h"
+#include "OutsideEngine.h"
 #include "SchemaAnswer.h"
 
 #include "ai/AI.h"
@@ -1423,14 +1424,7 @@ int main(int argc, char* argv[])
                                                              QJsonArray{QJsonObject{{QStringLiteral("name"), model}}}}})
                                       .toJson(QJsonDocument::Compact)));
     server.route("POST", "/api/chat", [model](const Request& r) { return chatReply(r, model); });
-    EngineConfig engineConfig;
-    engineConfig.port = 1; // no server of our own: nothing to start or download
-    engineConfig.dataFolder = home.filePath(QStringLiteral("engine"));
-    engineConfig.externalURL = server.url();
-    engineConfig.physicalMemory = [] { return quint64(16) << 30; };
-    engineConfig.freeBytes = [](const QString&) { return std::optional<qint64>(qint64(100'000'000'000)); };
-    engineConfig.trustListener = [](quint16) { return true; };
-    auto* engine = new CoachEngine(engineConfig);
+    auto* engine = new CoachEngine(test::outsideEngine(home.filePath(QStringLiteral("engine")), server.url()));
     CoachEngine::setShared(engine);
     MemoryKeyStore keys;
     QSettings aiSettings(home.filePath(QStringLiteral("ai.ini")), QSettings::IniFormat);
