@@ -179,7 +179,8 @@ bool typedIntoDraft(const Profile& f, const QString& text)
 }
 
 // With KEST_BENCH_PERF=<folder> set, perf records the main thread's call graphs while the keys
-// are typed, into <folder>/<name>.data (one file a case, the last round's kept).
+// are typed (or, with --idle, while it rests), into <folder>/<name>.data (one file a case, the
+// last round's kept).
 class PerfRecord {
 public:
     PerfRecord(qint64 pid, const QString& name)
@@ -274,11 +275,15 @@ Rest restOf(qint64 pid, int seconds)
         double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds};
 }
 
-Rest restOnce(const QString& exe, const Profile& f, int seconds)
+Rest restOnce(const QString& exe, const Profile& f, int seconds, const QString& name)
 {
     QProcess p;
     const qint64 pid = openNewDraft(p, exe, f);
-    const Rest r = restOf(pid, seconds);
+    Rest r;
+    {
+        const PerfRecord perf(pid, name);
+        r = restOf(pid, seconds);
+    }
     stop(p);
     return r;
 }
@@ -369,7 +374,8 @@ int main(int argc, char** argv)
         for (int n : sizes) {
             for (bool preview : {false, true}) {
                 if (idleSeconds > 0) {
-                    const Rest rest = restOnce(exe, *profiles[{n, preview}], idleSeconds);
+                    const Rest rest = restOnce(exe, *profiles[{n, preview}], idleSeconds,
+                        QStringLiteral("kestrin-rest-%1-%2").arg(n).arg(preview ? "on" : "off"));
                     results[{n, preview}] << rest.cpuPerMinute;
                     wakeups[{n, preview}] << rest.wakeupsPerMinute;
                     std::fprintf(stderr,

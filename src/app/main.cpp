@@ -20,6 +20,12 @@ int main(int argc, char* argv[])
                                              qEnvironmentVariable("WAYLAND_DISPLAY"),
                                              qEnvironmentVariable("XDG_SESSION_TYPE"), qEnvironmentVariable("DISPLAY")))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // With nothing else on screen changing, the caret's blink is all that paints. Through
+    // shared memory every blink would first wait for the X server to finish reading the last
+    // one (a round trip: a second wakeup a blink, all day); the caret's few pixels cost less
+    // through the socket, and typing and switching screens cost the same either way.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
