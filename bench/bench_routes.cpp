@@ -10,6 +10,8 @@
 // With --shots <folder> first, the main window is saved as <posts>-<route>.png once each route
 // settled in the first round; bench_routes --compare <folder> <folder> then counts the pixels
 // that differ between two such sets (a change that must not alter how screens look).
+// KEST_BENCH_PERF=<folder> records the main thread's call graphs over each first visit into
+// <folder>/first-<posts>-<start>-<route>.data (see PerfRecord; the figures then carry perf's cost).
 //
 // The click: the route's row is pressed by `xdotool click`, started without waiting for it;
 // the time counts from the first moment the application's main thread works after that (the
@@ -45,6 +47,7 @@
 //   Compose       40-139  53-79   85-136                 12-17  53-79  85-136  (0: an empty list's mascot)
 // Screens without a mascot measure the same either way.
 #include "KestrinProfile.h"
+#include "PerfRecord.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -59,6 +62,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 using namespace kest;
@@ -517,8 +521,14 @@ int main(int argc, char** argv)
                 }
                 xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), w, QStringLiteral("100"),
                     QString::number(r.y)});
-                restUntilQuiet(m);
-                const Settle s = visit(m, w, r.route);
+                std::optional<Settle> settled;
+                {
+                    const bench::PerfRecord perf(m.pid,
+                        QStringLiteral("first-%1-%2-%3").arg(posts).arg(start + 1).arg(QString(r.route).remove(u' ')));
+                    restUntilQuiet(m);
+                    settled = visit(m, w, r.route);
+                }
+                const Settle s = *settled;
                 onToday = false;
                 if (!s.ok) {
                     std::fprintf(stderr, "note: the first visit to %s did not settle with %d posts\n",

@@ -21,6 +21,7 @@
 // sizes within 10% of no posts; at rest well under FocusWriter's CPU, the same at every size.
 #include "FocusWriterPeer.h"
 #include "KestrinProfile.h"
+#include "PerfRecord.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -178,39 +179,9 @@ bool typedIntoDraft(const Profile& f, const QString& text)
         [&](const Post& post) { return post.status == PostStatus::draft && post.text.startsWith(text.left(40)); });
 }
 
-// With KEST_BENCH_PERF=<folder> set, perf records the main thread's call graphs while the keys
-// are typed (or, with --idle, while it rests), into <folder>/<name>.data (one file a case, the
-// last round's kept).
-class PerfRecord {
-public:
-    PerfRecord(qint64 pid, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("KEST_BENCH_PERF");
-        if (folder.isEmpty())
-            return;
-        QDir().mkpath(folder);
-        perf_.setProcessChannelMode(QProcess::ForwardedChannels);
-        QStringList args{QStringLiteral("record"), QStringLiteral("-q"), QStringLiteral("--call-graph"),
-            QStringLiteral("dwarf,32768"), QStringLiteral("-t"), QString::number(pid), QStringLiteral("-o"),
-            QDir(folder).filePath(name + QStringLiteral(".data"))};
-        // KEST_BENCH_PERF_EVENTS: what to count instead of the cycles (e.g. probes set with perf probe).
-        if (const QString events = qEnvironmentVariable("KEST_BENCH_PERF_EVENTS"); !events.isEmpty())
-            args << QStringLiteral("-e") << events;
-        perf_.start(QStringLiteral("perf"), args);
-        perf_.waitForStarted();
-        QThread::msleep(500); // perf attached
-    }
-    ~PerfRecord()
-    {
-        if (perf_.state() == QProcess::NotRunning)
-            return;
-        ::kill(pid_t(perf_.processId()), SIGINT);
-        perf_.waitForFinished(60000);
-    }
-
-private:
-    QProcess perf_;
-};
+// With KEST_BENCH_PERF=<folder> set, the main thread's call graphs while the keys are typed (or,
+// with --idle, while it rests): one file a case, the last round's kept.
+using bench::PerfRecord;
 
 // Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
 double typeOnce(const QString& exe, const Profile& f, const QString& name = {})
