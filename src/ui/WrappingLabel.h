@@ -1,5 +1,6 @@
 #pragma once
-// A QLabel that remembers its height for the last few widths it was asked about.
+// A QLabel that remembers its height for the last few widths it was asked about, and measures
+// a label on one line once.
 //
 // A word-wrapped label lays its text out again for every heightForWidth(), and layouts ask
 // many times per pass with the same few widths: on a screen full of wrapped texts that
@@ -7,9 +8,15 @@
 // it changed; every such input (text, format, font, wrap, margins, indent, alignment, size
 // limits, direction, interaction) is compared on each call, so no setter needs to be hooked,
 // and font, style, language and screen changes drop it as well.
+//
+// A label that does not wrap measures the same whatever width it is offered, yet QLabel lays
+// its text out three times for its size hints (its natural size, its height on one line, its
+// narrowest width). An emoji costs most there: the toolkit decodes its picture again for every
+// layout. Such a label is measured once, as QLabel measures it, as long as its inputs hold.
 #include <QFont>
 #include <QLabel>
 #include <QMargins>
+#include <optional>
 
 namespace kest {
 
@@ -20,6 +27,8 @@ public:
     explicit WrappingLabel(const QString& text, QWidget* parent = nullptr) : QLabel(text, parent) {}
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* e) override;
@@ -46,6 +55,11 @@ private:
     };
     Inputs inputs() const;
     void forget() const;
+    // Keeps what is remembered only while the inputs are those it was worked out from.
+    void check() const;
+    // The size of a label whose text is measured on one line the way QLabel does it; none for
+    // any other label (wrapped, rich, selectable, with a frame, margin, indent or buddy).
+    std::optional<QSize> lineSize() const;
 
     static constexpr int kWidths = 6;
     struct Entry {
@@ -56,6 +70,7 @@ private:
     mutable Entry m_entries[kWidths];
     mutable int m_next = 0; // the entry the next new width replaces
     mutable bool m_valid = false;
+    mutable std::optional<QSize> m_line;
 };
 
 } // namespace kest

@@ -109,6 +109,70 @@ private Q_SLOTS:
         QCOMPARE(differs, alters);
     }
 
+    // A label on one line gives the size hints a QLabel in the same state gives, measured once,
+    // and again after each change (the second label is changed after it has answered).
+    void oneLineHints_data()
+    {
+        QTest::addColumn<Change>("state");
+        const auto text = [](const QString& t) { return Change([t](QLabel* l) { l->setText(t); }); };
+        QTest::newRow("plain") << text(QStringLiteral("Your LinkedIn strategy"));
+        QTest::newRow("emoji") << text(QStringLiteral("\U0001F3AF"));
+        QTest::newRow("emoji and text") << text(QStringLiteral("\U0001F3F7\uFE0F Post type \u2728"));
+        QTest::newRow("lines") << text(QStringLiteral("One\nTwo, longer\nThree"));
+        QTest::newRow("tab") << text(QStringLiteral("Name\tValue"));
+        QTest::newRow("right to left") << text(QStringLiteral("\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"));
+        QTest::newRow("ampersand") << text(QStringLiteral("Ideas & drafts"));
+        QTest::newRow("centred at the top") << Change([](QLabel* l) { l->setAlignment(Qt::AlignHCenter | Qt::AlignTop); });
+        QTest::newRow("right") << Change([](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignVCenter); });
+        QTest::newRow("big bold font") << fontChange([](QFont& f) {
+            f.setPixelSize(26);
+            f.setBold(true);
+        });
+        QTest::newRow("contents margins") << Change([](QLabel* l) { l->setContentsMargins(7, 3, 11, 5); });
+        QTest::newRow("minimum size") << Change([](QLabel* l) { l->setMinimumSize(300, 40); });
+        QTest::newRow("fixed width") << Change([](QLabel* l) { l->setFixedWidth(30); });
+        QTest::newRow("style sheet font and padding")
+            << Change([](QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { font-size: 21px; padding: 4px 9px; }")); });
+        QTest::newRow("style sheet border")
+            << Change([](QLabel* l) { l->setStyleSheet(QStringLiteral("QLabel { border: 2px solid red; }")); });
+        // Measured by QLabel itself.
+        QTest::newRow("margin") << Change([](QLabel* l) { l->setMargin(6); });
+        QTest::newRow("indent") << Change([](QLabel* l) { l->setIndent(12); });
+        QTest::newRow("frame") << Change([](QLabel* l) { l->setFrameStyle(QFrame::Box | QFrame::Plain); });
+        QTest::newRow("selectable") << Change([](QLabel* l) { l->setTextInteractionFlags(Qt::TextSelectableByMouse); });
+        QTest::newRow("word wrap") << Change([](QLabel* l) { l->setWordWrap(true); });
+        QTest::newRow("emptied") << Change([](QLabel* l) { l->clear(); });
+    }
+    void oneLineHints()
+    {
+        QFETCH(Change, state);
+        const auto start = [](QLabel* l) {
+            l->setTextFormat(Qt::PlainText);
+            QFont f = l->font();
+            f.setPixelSize(13);
+            l->setFont(f);
+            l->setText(QStringLiteral("Pick your goal \U0001F3AF"));
+        };
+        const auto hints = [](const QLabel& l) { return std::pair{l.sizeHint(), l.minimumSizeHint()}; };
+
+        WrappingLabel first;
+        start(&first);
+        state(&first);
+        QLabel plain;
+        start(&plain);
+        state(&plain);
+        QCOMPARE(hints(first), hints(plain));
+        QCOMPARE(hints(first), hints(plain)); // from what it kept
+
+        WrappingLabel changed;
+        start(&changed);
+        QLabel before;
+        start(&before);
+        QCOMPARE(hints(changed), hints(before));
+        state(&changed);
+        QCOMPARE(hints(changed), hints(plain));
+    }
+
     // Asked for more widths than it keeps, it still answers each one right when asked again.
     void manyWidths()
     {
