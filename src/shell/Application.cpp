@@ -16,6 +16,8 @@
 #include "shell/MainView.h"
 #include "shell/StatusItem.h"
 #include "store/Levels.h"
+#include "store/Strategy.h"
+#include "store/Voice.h"
 #include "writing/FocusMusic.h"
 #include "store/Format.h"
 #include "store/Loc.h"
@@ -24,6 +26,8 @@
 #include "ui/Maker.h"
 #include "ui/PasteGuard.h"
 #include "ui/PlainText.h"
+#include "ui/Fonts.h"
+#include "ui/FontWarmUp.h"
 #include "shell/SaveWarningBar.h"
 
 #include <QEvent>
@@ -47,6 +51,8 @@ constexpr int kRefreshMs = 400;
 constexpr int kFocusMs = 150;
 constexpr int kTickMs = 30'000;
 constexpr int kOnboardingDelayMs = 200;
+// Once the first screen is up and the start's own work done.
+constexpr int kWarmUpDelayMs = 1500;
 
 constexpr std::uint32_t kKeysymI = 0x69; // XK_i
 constexpr std::uint32_t kKeysymS = 0x73; // XK_s
@@ -228,6 +234,7 @@ void Application::launch()
     // First run: onboarding, shortly after start; otherwise the main window.
     if (onboardingDone()) {
         showMain();
+        FontWarmUp::start(textsToWarm(), kWarmUpDelayMs, this);
     } else {
         OnboardingWindow::shared().onFinish = [self] {
             if (self)
@@ -237,6 +244,41 @@ void Application::launch()
     }
     // Everything that shows state, once, now that it is all wired.
     fullRefresh();
+}
+
+QList<FontWarmUp::Text> Application::textsToWarm() const
+{
+    QList<FontWarmUp::Text> texts;
+    // The sizes and weights the screens use most.
+    const std::pair<qreal, QFont::Weight> fonts[] = {{13, QFont::Normal}, {13, QFont::DemiBold},
+        {13, QFont::Medium}, {12, QFont::Normal}, {12.5, QFont::Normal}, {12, QFont::DemiBold}, {11, QFont::Normal},
+        {10.5, QFont::Normal}, {14, QFont::Normal}, {11, QFont::DemiBold}, {11.5, QFont::Normal},
+        {26, QFont::Bold}, {13.5, QFont::DemiBold}, {12.5, QFont::DemiBold}, {22, QFont::Normal},
+        {14, QFont::DemiBold}, {14, QFont::Bold}, {12, QFont::Bold}, {15, QFont::Normal}, {15, QFont::Bold},
+        {10, QFont::Normal}, {10, QFont::Bold}, {17, QFont::Normal}};
+    for (const auto& [px, weight] : fonts)
+        texts << FontWarmUp::Text{Fonts::ui(px, weight), FontWarmUp::sample()};
+    // The emoji the strategy, its guide and the post types show.
+    QString goals;
+    for (BrandGoal g : allBrandGoals())
+        goals += emoji(g);
+    texts << FontWarmUp::Text{Fonts::ui(26), goals};
+    texts << FontWarmUp::Text{Fonts::ui(22), QStringLiteral("\U0001F3AF\u2728\U0001F3F7\uFE0F\U0001F4CA\U0001F4CC")};
+    QString kinds;
+    for (PostKind k : allPostKinds())
+        kinds += emoji(k);
+    for (Voice v : allVoices())
+        kinds += emoji(v);
+    texts << FontWarmUp::Text{Fonts::ui(13), kinds};
+    // What the lists show first, and the text of the post each list opens in the editor.
+    for (PostStatus status : allPostStatuses()) {
+        const QList<Post> first = store.firstPosts(status, 12);
+        for (const Post& post : first)
+            texts << FontWarmUp::Text{Fonts::ui(13, QFont::Medium), post.title()};
+        if (!first.isEmpty())
+            texts << FontWarmUp::Text{Fonts::ui(15), first.first().text.left(3000)};
+    }
+    return texts;
 }
 
 void Application::makeWindow()

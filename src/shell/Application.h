@@ -7,6 +7,7 @@
 #include "store/AppSettings.h"
 #include "store/Clock.h"
 #include "store/KestStore.h"
+#include "ui/FontWarmUp.h"
 #include "ui/Navigator.h"
 #include "shell/SaveWarningBar.h"
 #include "companions/BubbleController.h"
@@ -98,6 +99,8 @@ protected:
 
 private:
     void makeWindow();
+    // The fonts and glyphs the screens show first, for FontWarmUp.
+    QList<FontWarmUp::Text> textsToWarm() const;
     bool persist(); // false when the changes could not be written
     void showSetAsideNotice(const QString& path);
     void onboardingFinished();

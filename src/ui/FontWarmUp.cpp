@@ -1,0 +1,51 @@
+#include "ui/FontWarmUp.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTimer>
+
+namespace kest {
+
+namespace {
+// Long enough to get something done, short enough that a click between two slices is not kept waiting.
+constexpr qint64 kSliceNs = 4'000'000;
+} // namespace
+
+FontWarmUp::FontWarmUp(QList<Text> texts, QObject* parent) : QObject(parent), m_texts(std::move(texts)) {}
+
+void FontWarmUp::start(QList<Text> texts, int delayMs, QObject* parent)
+{
+    if (texts.isEmpty())
+        return;
+    auto* w = new FontWarmUp(std::move(texts), parent);
+    QTimer::singleShot(delayMs, w, [w] { w->slice(); });
+}
+
+QString FontWarmUp::sample()
+{
+    return QStringLiteral("abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 .,:;!?'\u2019\"-\u2013\u2014()%+/#@&\u2026");
+}
+
+void FontWarmUp::slice()
+{
+    QElapsedTimer t;
+    t.start();
+    {
+        // The format the windows' backing stores have, so the glyphs made here are the ones
+        // painting them looks for.
+        QImage canvas(2048, 64, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&canvas);
+        while (m_next < m_texts.size() && t.nsecsElapsed() < kSliceNs) {
+            const Text& text = m_texts.at(m_next++);
+            p.setFont(text.font);
+            p.drawText(QPointF(0, 48), text.text);
+        }
+    }
+    if (m_next < m_texts.size())
+        QTimer::singleShot(0, this, [this] { slice(); });
+    else
+        deleteLater(); // from a timer's call, not a signal of this object
+}
+
+} // namespace kest

@@ -1,0 +1,38 @@
+#pragma once
+// Opens fonts and makes glyphs ahead of need, a few at a time while the application is idle.
+//
+// The first screen that shows a font at a size opens it (a font match, a face, a shaper) and
+// makes every glyph it draws; a colour emoji is a PNG to decode at each size. A screen shown
+// for the first time after a start paid for all of that on top of its own work. After a start,
+// while the user looks at the first screen, the texts the other screens show first are drawn
+// once into an image nobody sees, so those fonts and glyphs are at hand when they are needed.
+#include <QFont>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+namespace kest {
+
+class FontWarmUp final : public QObject {
+public:
+    struct Text {
+        QFont font;
+        QString text;
+    };
+    // Draws the texts after `delayMs`, in slices of a few milliseconds, one slice an event-loop
+    // turn so input is never held up; the object deletes itself when done. Owned by `parent`
+    // until then (gone with it, the rest is left undone).
+    static void start(QList<Text> texts, int delayMs, QObject* parent);
+
+    // A sample of the characters most texts are made of, for a font that has no text of its own.
+    static QString sample();
+
+private:
+    FontWarmUp(QList<Text> texts, QObject* parent);
+    void slice();
+
+    QList<Text> m_texts;
+    qsizetype m_next = 0;
+};
+
+} // namespace kest
