@@ -28,6 +28,7 @@
 #include "ui/PlainText.h"
 #include "ui/Fonts.h"
 #include "ui/FontWarmUp.h"
+#include "ui/Emoji.h"
 #include "shell/SaveWarningBar.h"
 
 #include <QEvent>
@@ -258,6 +259,18 @@ QList<FontWarmUp::Text> Application::textsToWarm() const
         {10, QFont::Normal}, {10, QFont::Bold}, {17, QFont::Normal}};
     for (const auto& [px, weight] : fonts)
         texts << FontWarmUp::Text{Fonts::ui(px, weight), FontWarmUp::sample()};
+    texts << FontWarmUp::Text{Fonts::ui(14, QFont::Black), FontWarmUp::sample()};
+    texts << FontWarmUp::Text{Fonts::serif(14), FontWarmUp::sample()};
+    // The symbols are drawn from the icon font at the size of their box.
+    if (const QString icons = Fonts::iconFamily(); !icons.isEmpty())
+        for (int px = 10; px <= 24; ++px) {
+            QFont f(icons);
+            f.setPixelSize(px);
+            texts << FontWarmUp::Text{f, QStringLiteral("\ue88a")};
+        }
+    // Emoji in edited and listed texts are drawn with the colour font alone.
+    for (qreal px : {11.0, 13.0, 15.0})
+        texts << FontWarmUp::Text{Emoji::font(Fonts::ui(px)), QStringLiteral("\u2728")};
     // The emoji the strategy, its guide and the post types show.
     QString goals;
     for (BrandGoal g : allBrandGoals())
