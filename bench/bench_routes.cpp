@@ -554,7 +554,8 @@ int main(int argc, char** argv)
                 continue;
             std::printf("%-14s", qPrintable(route));
             for (int column = 0; column < counts.size(); ++column) {
-                const Figures& f = figures[route][column];
+                // A copy: a const QMap's [] gives a temporary, a reference into it would dangle.
+                const Figures f = figures.value(route).value(column);
                 std::printf("  %22s", qPrintable(QStringLiteral("%1 (%2)").arg(range(f.ms), range(f.cpu))));
             }
             std::printf("\n");
