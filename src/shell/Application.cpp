@@ -235,7 +235,7 @@ void Application::launch()
     // First run: onboarding, shortly after start; otherwise the main window.
     if (onboardingDone()) {
         showMain();
-        FontWarmUp::start(textsToWarm(), kWarmUpDelayMs, this);
+        FontWarmUp::start([this] { return textsToWarm(); }, kWarmUpDelayMs, this);
     } else {
         OnboardingWindow::shared().onFinish = [self] {
             if (self)

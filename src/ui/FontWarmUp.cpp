@@ -12,14 +12,13 @@ namespace {
 constexpr qint64 kSliceNs = 4'000'000;
 } // namespace
 
-FontWarmUp::FontWarmUp(QList<Text> texts, QObject* parent) : QObject(parent), m_texts(std::move(texts)) {}
-
-void FontWarmUp::start(QList<Text> texts, int delayMs, QObject* parent)
+void FontWarmUp::start(std::function<QList<Text>()> texts, int delayMs, QObject* parent)
 {
-    if (texts.isEmpty())
-        return;
-    auto* w = new FontWarmUp(std::move(texts), parent);
-    QTimer::singleShot(delayMs, w, [w] { w->slice(); });
+    auto* w = new FontWarmUp(parent);
+    QTimer::singleShot(delayMs, w, [w, texts = std::move(texts)] {
+        w->m_texts = texts();
+        w->slice();
+    });
 }
 
 QString FontWarmUp::sample()
@@ -32,8 +31,8 @@ void FontWarmUp::slice()
     QElapsedTimer t;
     t.start();
     {
-        // The format the windows' backing stores have, so the glyphs made here are the ones
-        // painting them looks for.
+        // Drawn by the raster engine, as the windows are: the glyphs go to the caches their
+        // painting reads.
         QImage canvas(2048, 64, QImage::Format_ARGB32_Premultiplied);
         QPainter p(&canvas);
         while (m_next < m_texts.size() && t.nsecsElapsed() < kSliceNs) {

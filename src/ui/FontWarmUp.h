@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 namespace kest {
 
 class FontWarmUp final : public QObject {
@@ -19,16 +21,17 @@ public:
         QFont font;
         QString text;
     };
-    // Draws the texts after `delayMs`, in slices of a few milliseconds, one slice an event-loop
-    // turn so input is never held up; the object deletes itself when done. Owned by `parent`
-    // until then (gone with it, the rest is left undone).
-    static void start(QList<Text> texts, int delayMs, QObject* parent);
+    // After `delayMs`, asks `texts` what to draw (gathering them costs too, so not at start)
+    // and draws them in slices of a few milliseconds, one slice an event-loop turn so input is
+    // never held up; the object deletes itself when done. Owned by `parent` until then (gone
+    // with it, the rest is left undone).
+    static void start(std::function<QList<Text>()> texts, int delayMs, QObject* parent);
 
     // A sample of the characters most texts are made of, for a font that has no text of its own.
     static QString sample();
 
 private:
-    FontWarmUp(QList<Text> texts, QObject* parent);
+    explicit FontWarmUp(QObject* parent) : QObject(parent) {}
     void slice();
 
     QList<Text> m_texts;
