@@ -101,11 +101,6 @@ function(kest_layer)
   endif()
 endfunction()
 
-# kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus|keyring])
-# A QtTest executable registered with CTest. Every test runs through tests/support/run-test.sh
-# in a fresh temporary HOME, away from the user's display, buses and settings. Widgets render
-# offscreen unless the test is wrapped in Xvfb; D-Bus tests get a private session bus on which
-# nothing installed can be started, the keyring test one with gnome-keyring started on it.
 # kest_moc(<target>): moc for a program whose classes live in its .cpp files, each of which
 # includes its own "<file>.moc", run by hand instead of by AUTOMOC. AUTOMOC costs every
 # program a scan, a compiler run for the predefined macros and the compile of an (here empty)
@@ -129,6 +124,11 @@ function(kest_moc target)
   endforeach()
 endfunction()
 
+# kest_test(<name> SOURCES files... LIBS targets... [LABELS labels...] [WRAP xvfb|dbus|xvfb-dbus|keyring])
+# A QtTest executable registered with CTest. Every test runs through tests/support/run-test.sh
+# in a fresh temporary HOME, away from the user's display, buses and settings. Widgets render
+# offscreen unless the test is wrapped in Xvfb; D-Bus tests get a private session bus on which
+# nothing installed can be started, the keyring test one with gnome-keyring started on it.
 function(kest_test name)
   cmake_parse_arguments(T "" "WRAP" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
