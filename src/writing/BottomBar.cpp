@@ -15,6 +15,7 @@
 #include "ui/ProminentButton.h"
 #include "ui/Symbols.h"
 #include "ui/PlainText.h"
+#include "ui/WrappingLabel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,6 +25,9 @@ namespace kest {
 namespace {
 void setInk(QWidget* w, const QColor& c)
 {
+    // The counter's ink is set at every key; setting an equal palette still walks the children.
+    if (w->testAttribute(Qt::WA_SetPalette) && w->palette().color(QPalette::WindowText) == c)
+        return;
     QPalette pal = w->palette();
     pal.setColor(QPalette::WindowText, c);
     w->setPalette(pal);
@@ -47,13 +51,14 @@ BottomBar::BottomBar(KestStore& store, bool compact, QWidget* parent)
 
     const QColor secondary = Colors::secondary(this);
     if (!compact) {
-        m_words = new QLabel(this);
+        m_words = new WrappingLabel(this);
         m_words->setObjectName(QStringLiteral("wordCount"));
         m_words->setFont(counterFont(12));
         setInk(m_words, secondary);
         row->addWidget(m_words);
     }
-    m_counter = new QLabel(this);
+    // Measured once per change of the count, not three times: the bar's size is asked at each key.
+    m_counter = new WrappingLabel(this);
     m_counter->setObjectName(QStringLiteral("charCounter"));
     m_counter->setFont(counterFont(12));
     setInk(m_counter, secondary);
@@ -108,7 +113,9 @@ void BottomBar::setPost(const Post& post, bool copied, const Counts& counts)
         m_counter->setText(shown);
     setInk(m_counter, n > linkedInLimit ? Brand::flame() : Colors::secondary(this));
     // The tooltip explains a count that differs from the text's own (a signature).
-    m_counter->setToolTip(n != counts.ownChars ? L(QStringLiteral("Includes your signature")) : QString());
+    const QString tip = n != counts.ownChars ? L(QStringLiteral("Includes your signature")) : QString();
+    if (m_counter->toolTip() != tip)
+        m_counter->setToolTip(tip);
     m_copied->setVisible(copied);
 
     const bool rebuilt = m_actionsFor != post.status;

@@ -7,8 +7,10 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QAbstractTextDocumentLayout>
 #include <QTextLayout>
 #include <QTimer>
+#include <utility>
 
 namespace kest {
 
@@ -30,13 +32,65 @@ PostEditor::PostEditor(qreal fontSize, QSize inset, QWidget* parent)
     // after each key the caret's place and the caret's drawing each shaped the paragraph again.
     // Kept, the paragraph is shaped once a key. (Laying it out again starts afresh.)
     connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        // Announced before the paragraph is laid out again: its lines are still those on screen.
+        m_linesBefore = {};
+        if (const QTextBlock b = document()->findBlock(from); b.isValid() && b.layout()->lineCount() > 1) {
+            m_linesBefore.block = b.blockNumber();
+            m_linesBefore.from = from - b.position();
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine line = b.layout()->lineAt(i);
+                m_linesBefore.lines.append({line.textStart(), line.textLength()});
+            }
+        }
         for (QTextBlock b = document()->findBlock(from); b.isValid() && b.position() <= from + added; b = b.next())
             b.layout()->setCacheEnabled(true);
     });
+    // A change the layout did not pass on (a whole relayout) leaves nothing for a later one.
+    connect(document(), &QTextDocument::contentsChanged, this, [this] { m_linesBefore = {}; });
+    // The toolkit repaints the whole paragraph after each key, drawing every glyph of it again
+    // and sending all of it to the display; typing at the end of a paragraph changes its last
+    // line alone. The text control's own handler of a relaid paragraph gives way to ours, which
+    // asks for the same repaint from the first line that changed.
+    for (QObject* child : children()) {
+        if (!child->inherits("QWidgetTextControl"))
+            continue;
+        m_textControl = child;
+        if (QObject::disconnect(document()->documentLayout(), SIGNAL(updateBlock(QTextBlock)), child, nullptr))
+            connect(document()->documentLayout(), &QAbstractTextDocumentLayout::updateBlock, this,
+                    &PostEditor::repaintChangedLines);
+        break;
+    }
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         if (!m_settingText)
             Q_EMIT textEdited(text());
     });
+}
+
+void PostEditor::repaintChangedLines(const QTextBlock& block)
+{
+    const LinesBefore before = std::exchange(m_linesBefore, {});
+    // As the text control asks: the paragraph's area, to the right edge, as the paragraph may
+    // have grown shorter.
+    QRectF area = blockBoundingGeometry(block);
+    area.setRight(qreal(INT_MAX));
+    const QTextLayout* layout = block.layout();
+    if (before.block == block.blockNumber() && layout && layout->lineCount() > 1) {
+        // A line is drawn as before when it holds the same characters, all before the edit,
+        // and ends in a space, so nothing after it shapes it differently.
+        const QString text = block.text();
+        int same = 0;
+        for (; same < layout->lineCount() - 1 && same < before.lines.size(); ++same) {
+            const QTextLine line = layout->lineAt(same);
+            const auto [start, length] = before.lines.at(same);
+            const int end = start + length;
+            if (line.textStart() != start || line.textLength() != length || end >= before.from || end < 1
+                || end > text.size() || !text.at(end - 1).isSpace())
+                break;
+        }
+        area.setTop(area.top() + layout->lineAt(same).y());
+    }
+    if (!m_textControl || !QMetaObject::invokeMethod(m_textControl, "updateRequest", Qt::DirectConnection, Q_ARG(QRectF, area)))
+        viewport()->update();
 }
 
 void PostEditor::applyLook()

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QList>
 #include <QSize>
 #include <functional>
 #include <optional>
@@ -50,6 +52,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // Asks for the repaint of a paragraph whose layout changed, from its first line that did.
+    void repaintChangedLines(const QTextBlock& block);
     void applyLook();
     void findBackdrop();
     std::optional<QColor> m_backdrop;
@@ -59,6 +63,15 @@ private:
     qreal m_fontSize;
     QSize m_inset;
     std::function<void()> m_onEscape;
+    // The lines of the paragraph being edited as they were laid out before the edit, and where
+    // in it the edit starts: taken as the document announces a change, used once by the repaint.
+    struct LinesBefore {
+        int block = -1;
+        int from = 0;
+        QList<std::pair<int, int>> lines; // start and length of each line
+    };
+    LinesBefore m_linesBefore;
+    QObject* m_textControl = nullptr; // the toolkit's text control inside this editor
     bool m_settingText = false;
     bool m_focusRequested = false;
 };

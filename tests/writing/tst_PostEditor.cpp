@@ -5,6 +5,9 @@
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -26,6 +29,20 @@ protected:
         if (e->type() == QEvent::Paint)
             ++paints;
         return QWidget::eventFilter(o, e);
+    }
+};
+
+// Gathers what a widget it watches was asked to paint.
+class PaintedRegion : public QObject {
+public:
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(e)->region();
+        return QObject::eventFilter(o, e);
     }
 };
 
@@ -330,6 +347,98 @@ private Q_SLOTS:
             given->moveCursor(move);
             QCOMPARE(typed->textCursor().position(), given->textCursor().position());
         }
+    }
+
+    // A key at the end of a paragraph repaints its last line, not the lines above; and whatever
+    // the edit (typing, a new line, reflowing, joining, an emoji, undo), what the window shows
+    // is what the same text given at once shows.
+    void anEditRepaintsFromTheFirstLineItChanged()
+    {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        auto* row = new QHBoxLayout(&window);
+        auto* typed = new PostEditor(15, QSize(22, 20));
+        auto* given = new PostEditor(15, QSize(22, 20));
+        for (PostEditor* e : {typed, given}) {
+            e->setFocusPolicy(Qt::NoFocus); // no caret in either picture
+            e->setCursorWidth(0);
+            e->setFixedSize(300, 300);
+            row->addWidget(e);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(typed->paintsOwnBackdrop());
+        // What the window holds as last painted, not a fresh rendering of it.
+        const auto shown = [&window](PostEditor* e) {
+            const QRect r(e->viewport()->mapTo(&window, QPoint(0, 0)), e->viewport()->size());
+            return window.screen()->grabWindow(window.winId(), r.x(), r.y(), r.width(), r.height()).toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto lineOf = [typed](int position) {
+            QTextCursor c(typed->document());
+            c.setPosition(position);
+            const QRect caret = typed->cursorRect(c);
+            // Its glyphs' rows: a repaint reaches a pixel into the line above.
+            return QRect(0, caret.top() + 2, typed->viewport()->width(), caret.height() - 4);
+        };
+        const auto matches = [&] {
+            given->setText(typed->text());
+            // Both repainted before comparing: two stale pictures would match as well.
+            QCoreApplication::processEvents();
+            QCOMPARE(shown(typed), shown(given));
+        };
+
+        PaintedRegion painted;
+        typed->viewport()->installEventFilter(&painted);
+        QTest::keyClicks(typed, QStringLiteral("Launch day went better than any of us had hoped, and the whole team stayed late to"));
+        QTRY_COMPARE(typed->document()->firstBlock().layout()->lineCount(), 3);
+        matches();
+        QCoreApplication::processEvents();
+        painted.region = {};
+        QTest::keyClicks(typed, QStringLiteral(" c"));
+        QTRY_VERIFY(!painted.region.isEmpty());
+        const int end = typed->document()->characterCount() - 1;
+        QVERIFY(!painted.region.intersects(lineOf(0)));
+        QVERIFY(!painted.region.intersects(lineOf(typed->document()->firstBlock().layout()->lineAt(1).textStart())));
+        QVERIFY(painted.region.intersects(lineOf(end)));
+        matches();
+
+        QTest::keyClicks(typed, QStringLiteral("elebrate the launch with everyone")); // a new line
+        matches();
+        QTextCursor c = typed->textCursor();
+        const QTextLayout* layout = typed->document()->firstBlock().layout();
+        c.setPosition(layout->lineAt(1).textStart() + 3);
+        typed->setTextCursor(c);
+        QTest::keyClicks(typed, QStringLiteral("extraordinarily ")); // the lines below flow on
+        matches();
+        c.setPosition(layout->lineAt(2).textStart());
+        typed->setTextCursor(c);
+        QTest::keyClick(typed, Qt::Key_Backspace); // joins two lines' words
+        matches();
+        c.setPosition(layout->lineAt(1).textStart());
+        c.movePosition(QTextCursor::EndOfWord, QTextCursor::KeepAnchor);
+        typed->setTextCursor(c);
+        QTest::keyClick(typed, Qt::Key_Delete); // the next line's first word may now fit above
+        matches();
+        // A letter replaced in place (as a toolbar edit does): the lines keep their characters.
+        QTextCursor letter(typed->document());
+        letter.setPosition(1);
+        letter.setPosition(2, QTextCursor::KeepAnchor);
+        letter.insertText(QStringLiteral("e"));
+        matches();
+        typed->moveCursor(QTextCursor::End);
+        typed->insertPlainText(QString::fromUtf8(" \xF0\x9F\x9A\x80"));
+        QTest::keyClicks(typed, QStringLiteral(" and"));
+        matches();
+        c.setPosition(layout->lineAt(1).textStart() + 2);
+        typed->setTextCursor(c);
+        QTest::keyClick(typed, Qt::Key_Return);
+        QTest::keyClicks(typed, QStringLiteral("then"));
+        matches();
+        typed->undo();
+        matches();
+        typed->undo();
+        matches();
     }
 
     // Behind a background the editor cannot paint as one colour, it stays see-through.
