@@ -57,6 +57,12 @@ SidebarHeader::SidebarHeader(KestStore* store, QWidget* parent)
 void SidebarHeader::refresh()
 {
     const Levels::Info info = m_store ? m_store->levelInfo() : Levels::info(0);
+    // A key typed reaches the header only through the words it adds and the XP they earn (a
+    // day they complete shows in the streak): unchanged, the streak is not counted again.
+    const std::pair earned{info, m_store ? m_store->words(m_store->today()) : 0};
+    if (m_store && m_store->textEdit() && m_earned == earned)
+        return;
+    m_earned = earned;
     m_rank->setText(L(Levels::rank(info.level).name));
     m_level->setText(format(L(QStringLiteral("Level %d")), info.level));
     m_level->setTextColor(Colors::secondary(this));

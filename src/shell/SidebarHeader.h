@@ -1,7 +1,11 @@
 #pragma once
 // The top of the sidebar: mascot, rank and level, the streak, the XP bar and its caption, on a
 // faint rounded wash.
+#include "store/Levels.h"
 #include "ui/Card.h"
+
+#include <optional>
+#include <utility>
 
 namespace kest {
 
@@ -32,6 +36,8 @@ private:
     ElidedLabel* m_caption = nullptr;
     StreakChip* m_streak = nullptr;
     XPBar* m_bar = nullptr;
+    // What typing can change here, as last shown: the XP and today's words.
+    std::optional<std::pair<Levels::Info, qint64>> m_earned;
 };
 
 } // namespace kest

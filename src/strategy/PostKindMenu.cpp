@@ -68,8 +68,10 @@ void PostKindMenu::refresh()
         setFill(Colors::primaryAt(this, 0.06));
         setBorder(Colors::primaryAt(this, 0.12));
     }
-    setToolTip(suggested ? L(QStringLiteral("Suggested by your coach. Click to change."))
-                         : L(QStringLiteral("Tag this post so Kestrin can track your content mix")));
+    const QString tip = suggested ? L(QStringLiteral("Suggested by your coach. Click to change."))
+                                  : L(QStringLiteral("Tag this post so Kestrin can track your content mix"));
+    if (toolTip() != tip) // refreshed at every key typed into the post
+        setToolTip(tip);
 }
 
 void PostKindMenu::populate()

@@ -52,6 +52,7 @@ BottomBar::BottomBar(KestStore& store, bool compact, QWidget* parent)
     const QColor secondary = Colors::secondary(this);
     if (!compact) {
         m_words = new WrappingLabel(this);
+        m_words->setTextFormat(Qt::PlainText);
         m_words->setObjectName(QStringLiteral("wordCount"));
         m_words->setFont(counterFont(12));
         setInk(m_words, secondary);
@@ -59,6 +60,7 @@ BottomBar::BottomBar(KestStore& store, bool compact, QWidget* parent)
     }
     // Measured once per change of the count, not three times: the bar's size is asked at each key.
     m_counter = new WrappingLabel(this);
+    m_counter->setTextFormat(Qt::PlainText);
     m_counter->setObjectName(QStringLiteral("charCounter"));
     m_counter->setFont(counterFont(12));
     setInk(m_counter, secondary);

@@ -518,7 +518,12 @@ void EditorScreen::refresh()
     if (m_pillsFor != stored->status)
         buildPills(*stored);
     const Pill pill = pillFor(stored->status, stored->status == PostStatus::draft && stored->isReady());
-    const QString label = Loc::locale().toUpper(L(pill.label));
+    // Upper-cased once per label, not at every key.
+    if (const QString source = L(pill.label); source != m_pillSource) {
+        m_pillSource = source;
+        m_pillText = Loc::locale().toUpper(source);
+    }
+    const QString& label = m_pillText;
     if (m_statusPill->text() != label) {
         m_statusPill->setText(label);
         const int h = m_statusPill->fontMetrics().height() + 8;

@@ -103,6 +103,8 @@ private:
     QWidget* m_body = nullptr;
     FitRow* m_pills = nullptr;
     QLabel* m_statusPill = nullptr;
+    QString m_pillSource; // the pill's label before upper-casing, and after
+    QString m_pillText;
     QToolButton* m_previewToggle = nullptr;
     QToolButton* m_more = nullptr;
     QMenu* m_menu = nullptr;
