@@ -235,13 +235,7 @@ void Application::launch()
     // First run: onboarding, shortly after start; otherwise the main window.
     if (onboardingDone()) {
         showMain();
-        // Then the window is painted and sent to the display once more, whole: the first
-        // screen switched to after a start otherwise also grew the buffer its pixels go through
-        // to the display and brought its pages in, some 15-30 ms on top of its own work.
-        FontWarmUp::start([this] { return textsToWarm(); }, kWarmUpDelayMs, this, [window = QPointer<QWidget>(m_window.data())] {
-            if (window && window->isVisible() && !window->isMinimized())
-                window->repaint();
-        });
+        FontWarmUp::start([this] { return textsToWarm(); }, kWarmUpDelayMs, this);
     } else {
         OnboardingWindow::shared().onFinish = [self] {
             if (self)

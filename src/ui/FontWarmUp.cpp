@@ -12,10 +12,9 @@ namespace {
 constexpr qint64 kSliceNs = 4'000'000;
 } // namespace
 
-void FontWarmUp::start(std::function<QList<Text>()> texts, int delayMs, QObject* parent, std::function<void()> done)
+void FontWarmUp::start(std::function<QList<Text>()> texts, int delayMs, QObject* parent)
 {
     auto* w = new FontWarmUp(parent);
-    w->m_done = std::move(done);
     QTimer::singleShot(delayMs, w, [w, texts = std::move(texts)] {
         w->m_texts = texts();
         w->slice();
@@ -44,11 +43,8 @@ void FontWarmUp::slice()
     }
     if (m_next < m_texts.size())
         QTimer::singleShot(0, this, [this] { slice(); });
-    else {
-        if (m_done)
-            m_done();
+    else
         deleteLater(); // from a timer's call, not a signal of this object
-    }
 }
 
 } // namespace kest

@@ -23,10 +23,9 @@ public:
     };
     // After `delayMs`, asks `texts` what to draw (gathering them costs too, so not at start)
     // and draws them in slices of a few milliseconds, one slice an event-loop turn so input is
-    // never held up; then runs `done`, if given, and the object deletes itself. Owned by
-    // `parent` until then (gone with it, the rest is left undone).
-    static void start(std::function<QList<Text>()> texts, int delayMs, QObject* parent,
-                      std::function<void()> done = {});
+    // never held up; the object deletes itself when done. Owned by `parent` until then (gone
+    // with it, the rest is left undone).
+    static void start(std::function<QList<Text>()> texts, int delayMs, QObject* parent);
 
     // A sample of the characters most texts are made of, for a font that has no text of its own.
     static QString sample();
@@ -36,7 +35,6 @@ private:
     void slice();
 
     QList<Text> m_texts;
-    std::function<void()> m_done;
     qsizetype m_next = 0;
 };
 
