@@ -69,6 +69,24 @@ private:
         }
     };
 
+    // Two editors side by side in one window, without a caret in either picture: one to type
+    // into, one to be given the same text at once.
+    struct SideBySide {
+        QWidget window;
+        PostEditor* typed = new PostEditor(15, QSize(22, 20));
+        PostEditor* given = new PostEditor(15, QSize(22, 20));
+        explicit SideBySide(QSize size)
+        {
+            window.setAutoFillBackground(true);
+            auto* row = new QHBoxLayout(&window);
+            for (PostEditor* e : {typed, given}) {
+                e->setFocusPolicy(Qt::NoFocus);
+                e->setFixedSize(size);
+                row->addWidget(e);
+            }
+        }
+    };
+
     static void select(PostEditor& e, int start, int end)
     {
         QTextCursor c = e.textCursor();
@@ -294,16 +312,8 @@ private Q_SLOTS:
     // at once.
     void typedTextLooksAndMovesAsTextGivenAtOnce()
     {
-        QWidget window;
-        window.setAutoFillBackground(true);
-        auto* row = new QHBoxLayout(&window);
-        auto* typed = new PostEditor(15, QSize(22, 20));
-        auto* given = new PostEditor(15, QSize(22, 20));
-        for (PostEditor* e : {typed, given}) {
-            e->setFocusPolicy(Qt::NoFocus); // no caret in either picture
-            e->setFixedSize(300, 260);
-            row->addWidget(e);
-        }
+        SideBySide pair(QSize(300, 260));
+        auto& [window, typed, given] = pair;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTest::keyClicks(typed, QStringLiteral("Launch day "));
@@ -354,17 +364,10 @@ private Q_SLOTS:
     // is what the same text given at once shows.
     void anEditRepaintsFromTheFirstLineItChanged()
     {
-        QWidget window;
-        window.setAutoFillBackground(true);
-        auto* row = new QHBoxLayout(&window);
-        auto* typed = new PostEditor(15, QSize(22, 20));
-        auto* given = new PostEditor(15, QSize(22, 20));
-        for (PostEditor* e : {typed, given}) {
-            e->setFocusPolicy(Qt::NoFocus); // no caret in either picture
-            e->setCursorWidth(0);
-            e->setFixedSize(300, 300);
-            row->addWidget(e);
-        }
+        SideBySide pair(QSize(300, 300));
+        auto& [window, typed, given] = pair;
+        typed->setCursorWidth(0);
+        given->setCursorWidth(0);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(typed->paintsOwnBackdrop());
