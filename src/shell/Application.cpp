@@ -17,6 +17,8 @@
 #include "shell/StatusItem.h"
 #include "store/Levels.h"
 #include "store/Strategy.h"
+#include "strategy/StrategyGuide.h"
+#include "strategy/StrategyResult.h"
 #include "store/Voice.h"
 #include "writing/FocusMusic.h"
 #include "store/Format.h"
@@ -27,7 +29,6 @@
 #include "ui/PasteGuard.h"
 #include "ui/PlainText.h"
 #include "ui/Fonts.h"
-#include "ui/FontWarmUp.h"
 #include "ui/Emoji.h"
 #include "shell/SaveWarningBar.h"
 
@@ -276,7 +277,10 @@ QList<FontWarmUp::Text> Application::textsToWarm() const
     for (BrandGoal g : allBrandGoals())
         goals += emoji(g);
     texts << FontWarmUp::Text{Fonts::ui(26), goals};
-    texts << FontWarmUp::Text{Fonts::ui(22), QStringLiteral("\U0001F3AF\u2728\U0001F3F7\uFE0F\U0001F4CA\U0001F4CC")};
+    QString guide;
+    for (int step = 1; step <= 4; ++step)
+        guide += StrategyGuide::stepEmoji(step);
+    texts << FontWarmUp::Text{Fonts::ui(22), guide + StrategyResult::defaultPillarEmoji()};
     QString kinds;
     for (PostKind k : allPostKinds())
         kinds += emoji(k);

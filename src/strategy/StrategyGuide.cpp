@@ -45,28 +45,34 @@ QWidget* step(int number, const QString& emoji, const QString& title, const QStr
 
 } // namespace
 
+QString StrategyGuide::stepEmoji(int step)
+{
+    static constexpr const char16_t* emoji[] = {u"🎯", u"✨", u"🏷️", u"📊"};
+    return step >= 1 && step <= 4 ? QString::fromUtf16(emoji[step - 1]) : QString();
+}
+
 StrategyGuide::StrategyGuide(QWidget* parent) : QWidget(parent)
 {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(14);
-    v->addWidget(step(1, QStringLiteral("🎯"), L(QStringLiteral("Pick your goal")),
+    v->addWidget(step(1, stepEmoji(1), L(QStringLiteral("Pick your goal")),
                       L(QStringLiteral("Your goal sets your content mix: how many of your posts tell a personal story, teach "
                                        "something, show proof, share an opinion or make an offer. Selling software needs "
                                        "more proof; growing a coaching practice needs more personal stories.")),
                       this));
-    v->addWidget(step(2, QStringLiteral("✨"), L(QStringLiteral("Your AI coach builds the plan")),
+    v->addWidget(step(2, stepEmoji(2), L(QStringLiteral("Your AI coach builds the plan")),
                       L(QStringLiteral("With the free AI coach, Kestrin writes a one-line positioning, 3–4 content pillars "
                                        "(the topics you keep coming back to) and short post ideas for each one. They're "
                                        "prompts, not posts: you always write in your own words. No coach yet? You still get "
                                        "the mix and can add your own pillars.")),
                       this));
-    v->addWidget(step(3, QStringLiteral("🏷️"), L(QStringLiteral("Tag each post")),
+    v->addWidget(step(3, stepEmoji(3), L(QStringLiteral("Tag each post")),
                       L(QStringLiteral("Every draft has a post type button next to its status. Pick the type yourself, or "
                                        "let the coach suggest one when it reviews your draft. Starting from an idea tags it "
                                        "for you.")),
                       this));
-    v->addWidget(step(4, QStringLiteral("📊"), L(QStringLiteral("Follow your mix")),
+    v->addWidget(step(4, stepEmoji(4), L(QStringLiteral("Follow your mix")),
                       L(QStringLiteral("Kestrin compares what you published in the last 30 days with your target. Today "
                                        "shows which kind of post you need next, with an idea to start from.")),
                       this));

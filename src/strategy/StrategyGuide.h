@@ -15,6 +15,8 @@ class StrategyGuide : public QWidget {
     Q_OBJECT
 public:
     explicit StrategyGuide(QWidget* parent = nullptr);
+    // The emoji of step 1-4.
+    static QString stepEmoji(int step);
     QString privacyText() const;
 
 private:

@@ -347,7 +347,7 @@ QWidget* StrategyResult::pillarCard(const Pillar& pillar)
     card->content()->setSpacing(10);
     auto* top = new QHBoxLayout;
     top->setSpacing(10);
-    top->addWidget(PlainText::newLabel(pillar.emoji.isEmpty() ? QStringLiteral("📌") : pillar.emoji, Fonts::ui(22), card),
+    top->addWidget(PlainText::newLabel(pillar.emoji.isEmpty() ? defaultPillarEmoji() : pillar.emoji, Fonts::ui(22), card),
                    0, Qt::AlignTop);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
@@ -446,7 +446,7 @@ void StrategyResult::addPillar()
     if (!store.data().strategy)
         return;
     Strategy s = *store.data().strategy;
-    s.pillars << Pillar{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), name, QString(), QStringLiteral("📌")};
+    s.pillars << Pillar{QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(), name, QString(), defaultPillarEmoji()};
     s.updated = store.now();
     store.saveStrategy(s);
 }

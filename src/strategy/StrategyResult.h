@@ -34,6 +34,8 @@ public:
 
     // A pillar card lists at most this many ideas (those still to write first).
     static constexpr qsizetype shownIdeasPerPillar = 100;
+    // What a pillar without an emoji of its own shows.
+    static QString defaultPillarEmoji() { return QStringLiteral("📌"); }
 
     void generate();
     void more(const Pillar& pillar);

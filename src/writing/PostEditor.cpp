@@ -77,14 +77,13 @@ void PostEditor::repaintChangedLines(const QTextBlock& block)
     if (before.block == block.blockNumber() && layout && layout->lineCount() > 1) {
         // A line is drawn as before when it holds the same characters, all before the edit,
         // and ends in a space, so nothing after it shapes it differently.
-        const QString text = block.text();
         int same = 0;
         for (; same < layout->lineCount() - 1 && same < before.lines.size(); ++same) {
             const QTextLine line = layout->lineAt(same);
             const auto [start, length] = before.lines.at(same);
             const int end = start + length;
             if (line.textStart() != start || line.textLength() != length || end >= before.from || end < 1
-                || end > text.size() || !text.at(end - 1).isSpace())
+                || end >= block.length() || !document()->characterAt(block.position() + end - 1).isSpace())
                 break;
         }
         area.setTop(area.top() + layout->lineAt(same).y());
