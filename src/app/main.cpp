@@ -1,4 +1,5 @@
 #include "platform/FloatingWindow.h"
+#include "platform/HugePages.h"
 #include "platform/SingleInstance.h"
 #include "shell/Application.h"
 #include "store/KestStore.h"
@@ -6,6 +7,13 @@
 
 #include <QApplication>
 #include <QTimer>
+
+#include <future>
+#include <system_error>
+
+namespace {
+constexpr int kSettledMs = 4000;
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -47,5 +55,16 @@ int main(int argc, char* argv[])
     kest::Application kestrin;
     QObject::connect(&instance, &kest::SingleInstance::reopenRequested, &kestrin, &kest::Application::showMain);
     QTimer::singleShot(0, &kestrin, &kest::Application::launch);
+    // Once the start has settled (the file read, the first screen up, the fonts warmed), what
+    // the process holds from now on is mostly what it read: into 2 MB pages with it, on a
+    // thread of its own, so every later wakeup costs less.
+    std::future<kest::HugePages::Result> gathering;
+    QTimer::singleShot(kSettledMs, &app, [&gathering] {
+        try {
+            gathering = std::async(std::launch::async, [] { return kest::HugePages::gather(); });
+        } catch (const std::system_error&) {
+            // No thread to spare: the pages stay as they are.
+        }
+    });
     return app.exec();
 }
