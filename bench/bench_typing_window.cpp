@@ -230,7 +230,21 @@ double typeFocusWriter()
 
 struct Rest {
     double cpuPerMinute = -1, wakeupsPerMinute = -1;
+    qint64 residentKb = -1, hugeKb = -1; // what the process holds, and how much of it in 2 MB pages
 };
+
+// A field of /proc/<pid>/smaps_rollup, in kB; -1 when unreadable.
+qint64 rollupKb(qint64 pid, const QByteArray& field)
+{
+    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = field + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
 
 // The main thread's CPU time and wakeups per minute over `seconds`, after a few seconds more
 // for what the last change started (the caret's first blinks included).
@@ -243,7 +257,8 @@ Rest restOf(qint64 pid, int seconds)
     const qint64 woke0 = bench::mainThreadSwitches(pid);
     QThread::sleep(seconds);
     return {(bench::taskCpuMs(pid, pid) - cpu0) * 60.0 / seconds,
-        double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds};
+        double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds, rollupKb(pid, "Rss"),
+        rollupKb(pid, "AnonHugePages")};
 }
 
 Rest restOnce(const QString& exe, const Profile& f, int seconds, const QString& name)
@@ -350,8 +365,10 @@ int main(int argc, char** argv)
                     results[{n, preview}] << rest.cpuPerMinute;
                     wakeups[{n, preview}] << rest.wakeupsPerMinute;
                     std::fprintf(stderr,
-                        "round %d, %6d posts, preview %-3s: at rest %6.1f ms, %5.0f wakeups a minute\n", r + 1, n,
-                        preview ? "on" : "off", rest.cpuPerMinute, rest.wakeupsPerMinute);
+                        "round %d, %6d posts, preview %-3s: at rest %6.1f ms, %5.0f wakeups a minute; holds %lld MB, "
+                        "%lld MB of it in 2 MB pages\n",
+                        r + 1, n, preview ? "on" : "off", rest.cpuPerMinute, rest.wakeupsPerMinute,
+                        rest.residentKb / 1024, rest.hugeKb / 1024);
                     continue;
                 }
                 // The drafts of earlier rounds stay in the profile: two or three posts more.
