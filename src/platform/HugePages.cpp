@@ -21,12 +21,30 @@ constexpr int kMissingAllowed = 32;
 
 } // namespace
 
-QList<Range> candidates(const QByteArray& maps)
+QList<Range> candidates(const QByteArray& smaps)
 {
     QList<Range> out;
-    for (const QByteArray& line : maps.split('\n')) {
-        // "begin-end perms offset dev inode [name]"
+    // The region being read: whether it qualifies, and its whole blocks.
+    bool eligible = false;
+    quintptr first = 0;
+    quintptr last = 0;
+    quintptr size = 0;
+    for (const QByteArray& line : smaps.split('\n')) {
         const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.isEmpty() || f.first().isEmpty())
+            continue;
+        if (f.first().endsWith(':')) {
+            // "Rss: <n> kB": only a region mostly in memory is worth looking at block by block.
+            // The rest (thread stacks, or a sanitizer's terabytes of shadow) is left alone.
+            if (eligible && f.first() == "Rss:" && f.size() >= 2 && first < last) {
+                const quintptr resident = quintptr(f.at(1).toULongLong()) << 10;
+                if (resident >= size / 2)
+                    out.append({first, last});
+            }
+            continue;
+        }
+        // "begin-end perms offset dev inode [name]"
+        eligible = false;
         if (f.size() < 5 || f.at(1) != "rw-p" || f.at(4) != "0")
             continue;
         if (f.size() > 5 && f.at(5) != "[heap]")
@@ -40,10 +58,10 @@ QList<Range> candidates(const QByteArray& maps)
         const quintptr end = bounds.at(1).toULongLong(&okEnd, 16);
         if (!okBegin || !okEnd || end <= begin)
             continue;
-        const quintptr first = (begin + kBlock - 1) & ~(kBlock - 1);
-        const quintptr last = end & ~(kBlock - 1);
-        if (first < last)
-            out.append({first, last});
+        eligible = true;
+        size = end - begin;
+        first = (begin + kBlock - 1) & ~(kBlock - 1);
+        last = end & ~(kBlock - 1);
     }
     return out;
 }
@@ -85,10 +103,10 @@ Result gather(const QList<Range>& ranges)
 
 Result gather()
 {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
+    QFile smaps(QStringLiteral("/proc/self/smaps"));
+    if (!smaps.open(QIODevice::ReadOnly))
         return {false, 0, 0};
-    return gather(candidates(maps.readAll()));
+    return gather(candidates(smaps.readAll()));
 }
 
 } // namespace kest::HugePages

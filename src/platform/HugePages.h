@@ -24,10 +24,10 @@ struct Range {
     bool operator==(const Range&) const = default;
 };
 
-// The whole 2 MB blocks of the private, anonymous, writable regions in `maps` (the text of
-// /proc/<pid>/maps): the heap and malloc's arenas. Files, shared memory and named regions such
-// as the stack are not touched.
-QList<Range> candidates(const QByteArray& maps);
+// The whole 2 MB blocks of the private, anonymous, writable regions in `smaps` (the text of
+// /proc/<pid>/smaps) at least half in memory: the heap and malloc's arenas. Files, shared
+// memory, named regions such as the stack, and sparse reservations are not touched.
+QList<Range> candidates(const QByteArray& smaps);
 
 struct Result {
     bool supported = true; // false: the kernel cannot gather pages on request

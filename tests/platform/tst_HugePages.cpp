@@ -55,38 +55,66 @@ class TestHugePages : public QObject {
 private Q_SLOTS:
     void candidatesAreWholeBlocksOfPrivateAnonymousMemory_data()
     {
-        QTest::addColumn<QByteArray>("maps");
+        QTest::addColumn<QByteArray>("smaps");
         QTest::addColumn<QList<Range>>("expected");
         const quintptr m = kBlock;
         QTest::newRow("heap, cut to whole blocks")
-            << QByteArray("55d000100000-55d000a00000 rw-p 00000000 00:00 0                          [heap]\n")
+            << QByteArray("55d000100000-55d000a00000 rw-p 00000000 00:00 0                          [heap]\n"
+                          "Size:               9216 kB\nRss:                9000 kB\nVmFlags: rd wr mr mw me ac\n")
             << QList<Range>{{0x55d000200000, 0x55d000a00000}};
         QTest::newRow("malloc arena, no name")
-            << QByteArray("7f0000000000-7f0001da7000 rw-p 00000000 00:00 0 \n")
+            << QByteArray("7f0000000000-7f0001da7000 rw-p 00000000 00:00 0 \nRss: 30000 kB\n")
             << QList<Range>{{0x7f0000000000, 0x7f0000000000 + 14 * m}};
         QTest::newRow("less than a block once aligned")
-            << QByteArray("7f0000100000-7f0000300000 rw-p 00000000 00:00 0\n") << QList<Range>{};
+            << QByteArray("7f0000100000-7f0000300000 rw-p 00000000 00:00 0\nRss: 2048 kB\n") << QList<Range>{};
         QTest::newRow("files, shared, read-only, stack, reserved")
-            << QByteArray("7f1000000000-7f1000800000 rw-p 00000000 08:01 1234  /usr/lib/libfoo.so\n"
-                          "7f2000000000-7f2000800000 rw-s 00000000 00:01 77    /SYSV00000000 (deleted)\n"
-                          "7f3000000000-7f3000800000 r--p 00000000 00:00 0\n"
-                          "7ffc00000000-7ffc00800000 rw-p 00000000 00:00 0     [stack]\n"
-                          "7f4000000000-7f4004000000 ---p 00000000 00:00 0\n")
+            << QByteArray("7f1000000000-7f1000800000 rw-p 00000000 08:01 1234  /usr/lib/libfoo.so\nRss: 8192 kB\n"
+                          "7f2000000000-7f2000800000 rw-s 00000000 00:01 77    /SYSV00000000 (deleted)\nRss: 8192 kB\n"
+                          "7f3000000000-7f3000800000 r--p 00000000 00:00 0\nRss: 8192 kB\n"
+                          "7ffc00000000-7ffc00800000 rw-p 00000000 00:00 0     [stack]\nRss: 8192 kB\n"
+                          "7f4000000000-7f4004000000 ---p 00000000 00:00 0\nRss: 0 kB\n")
+            << QList<Range>{};
+        // A thread's stack, or a sanitizer's terabytes of shadow: looking at every block of
+        // them would take the thread minutes.
+        QTest::newRow("mostly not in memory")
+            << QByteArray("7f5000000000-7f5000800000 rw-p 00000000 00:00 0\nRss: 4092 kB\n"
+                          "02008fff7000-10007fff8000 rw-p 00000000 00:00 0\nRss: 40000 kB\n")
             << QList<Range>{};
         QTest::newRow("garbage lines are skipped")
-            << QByteArray("\nnot a line\nzz-yy rw-p 0 00:00 0\n7f0000000000-7f0000400000 rw-p 00000000 00:00 0\n")
+            << QByteArray("\nnot a line\nzz-yy rw-p 0 00:00 0\nRss: 99999 kB\n"
+                          "7f0000000000-7f0000400000 rw-p 00000000 00:00 0\nRss: 4096 kB\n")
             << QList<Range>{{0x7f0000000000, 0x7f0000400000}};
     }
     void candidatesAreWholeBlocksOfPrivateAnonymousMemory()
     {
-        QFETCH(QByteArray, maps);
+        QFETCH(QByteArray, smaps);
         QFETCH(QList<Range>, expected);
-        const QList<Range> got = HugePages::candidates(maps);
+        const QList<Range> got = HugePages::candidates(smaps);
         QCOMPARE(got.size(), expected.size());
         for (qsizetype i = 0; i < got.size(); ++i) {
             QCOMPARE(got.at(i).begin, expected.at(i).begin);
             QCOMPARE(got.at(i).end, expected.at(i).end);
         }
+    }
+
+    // This process's own regions, sanitizer shadow and all (the suite's programs are built with
+    // the sanitizers in CI): what is looked at block by block is bounded by what is in memory.
+    void thisProcessIsLookedAtOnlyWhereItHoldsMemory()
+    {
+        QFile smaps(QStringLiteral("/proc/self/smaps"));
+        QVERIFY(smaps.open(QIODevice::ReadOnly));
+        const QByteArray text = smaps.readAll();
+        qint64 residentKb = 0;
+        for (const QByteArray& line : text.split('\n'))
+            if (line.startsWith("Rss:"))
+                residentKb += line.mid(4).trimmed().split(' ').first().toLongLong();
+        quintptr looked = 0;
+        for (const Range& r : HugePages::candidates(text))
+            looked += r.end - r.begin;
+        QVERIFY2(looked <= quintptr(residentKb) * 1024 * 2, qPrintable(QStringLiteral("%1 MB looked at, %2 MB held")
+                                                                       .arg(looked >> 20).arg(residentKb >> 10)));
+        const HugePages::Result r = HugePages::gather();
+        QVERIFY(r.gathered >= 0 && r.skipped >= 0);
     }
 
     void onlyFullBlocksAreGatheredAndKeepTheirContents()
