@@ -236,7 +236,7 @@ void Application::launch()
     // First run: onboarding, shortly after start; otherwise the main window.
     if (onboardingDone()) {
         showMain();
-        FontWarmUp::start([this] { return textsToWarm(); }, kWarmUpDelayMs, this);
+        FontWarmUp::start([this] { return textsToWarm(); }, kWarmUpDelayMs, this, [this] { warmScreenFlush(); });
     } else {
         OnboardingWindow::shared().onFinish = [self] {
             if (self)
@@ -325,6 +325,17 @@ void Application::makeWindow()
     w->installEventFilter(this);
     m_window = w;
     nav.window = w;
+}
+
+// Without shared memory the toolkit sends an area narrower than the window through a buffer of
+// its own, grown to the largest such area it sent. The first screen switch after a start grew
+// it to a screen's size: megabytes copied and faulted in page by page, some 20 ms on top of the
+// switch. A repaint of all but the window's last column, the same pixels, grows it to its
+// largest once, while the user looks at the first screen (until the window changes size).
+void Application::warmScreenFlush()
+{
+    if (m_window && m_window->isVisible() && !m_window->isMinimized() && m_window->width() > 1)
+        m_window->repaint(QRect(0, 0, m_window->width() - 1, m_window->height()));
 }
 
 QMainWindow* Application::window() const { return m_window; }

@@ -101,6 +101,7 @@ private:
     void makeWindow();
     // The fonts and glyphs the screens show first, for FontWarmUp.
     QList<FontWarmUp::Text> textsToWarm() const;
+    void warmScreenFlush();
     bool persist(); // false when the changes could not be written
     void showSetAsideNotice(const QString& path);
     void onboardingFinished();

@@ -12,9 +12,10 @@ namespace {
 constexpr qint64 kSliceNs = 4'000'000;
 } // namespace
 
-void FontWarmUp::start(std::function<QList<Text>()> texts, int delayMs, QObject* parent)
+void FontWarmUp::start(std::function<QList<Text>()> texts, int delayMs, QObject* parent, std::function<void()> done)
 {
     auto* w = new FontWarmUp(parent);
+    w->m_done = std::move(done);
     QTimer::singleShot(delayMs, w, [w, texts = std::move(texts)] {
         w->m_texts = texts();
         w->slice();
@@ -41,10 +42,13 @@ void FontWarmUp::slice()
             p.drawText(QPointF(0, 48), text.text);
         }
     }
-    if (m_next < m_texts.size())
+    if (m_next < m_texts.size()) {
         QTimer::singleShot(0, this, [this] { slice(); });
-    else
+    } else {
+        if (m_done)
+            m_done();
         deleteLater(); // from a timer's call, not a signal of this object
+    }
 }
 
 } // namespace kest

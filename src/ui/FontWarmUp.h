@@ -23,9 +23,10 @@ public:
     };
     // After `delayMs`, asks `texts` what to draw (gathering them costs too, so not at start)
     // and draws them in slices of a few milliseconds, one slice an event-loop turn so input is
-    // never held up; the object deletes itself when done. Owned by `parent` until then (gone
-    // with it, the rest is left undone).
-    static void start(std::function<QList<Text>()> texts, int delayMs, QObject* parent);
+    // never held up; the object deletes itself when done, after calling `done` (if any) on that
+    // turn. Owned by `parent` until then (gone with it, the rest is left undone).
+    static void start(
+        std::function<QList<Text>()> texts, int delayMs, QObject* parent, std::function<void()> done = {});
 
     // A sample of the characters most texts are made of, for a font that has no text of its own.
     static QString sample();
@@ -36,6 +37,7 @@ private:
 
     QList<Text> m_texts;
     qsizetype m_next = 0;
+    std::function<void()> m_done;
 };
 
 } // namespace kest

@@ -2,6 +2,7 @@
 #include "store/Prefs.h"
 #include "ui/AnimationTimeline.h"
 #include "ui/FlowChips.h"
+#include "ui/FontWarmUp.h"
 #include "ui/Fonts.h"
 #include "ui/GrowingTextEdit.h"
 #include "ui/PillButton.h"
@@ -104,6 +105,33 @@ private Q_SLOTS:
         QVERIFY(t.isRunning());
         t.remove(&view);
         t.setClock({});
+    }
+
+    // The warm-up draws in slices across event-loop turns, says once when it is done, and is
+    // gone then; gone with its owner first, it says nothing.
+    void fontWarmUpEndsOnce()
+    {
+        QObject owner;
+        int asked = 0;
+        int done = 0;
+        QList<FontWarmUp::Text> texts;
+        for (int px = 10; px < 60; ++px)
+            texts << FontWarmUp::Text{Fonts::ui(px), FontWarmUp::sample().repeated(4)};
+        FontWarmUp::start([&] { ++asked; return texts; }, 0, &owner, [&] { ++done; });
+        QCOMPARE(asked, 0); // not before the delay
+        QTRY_COMPARE(done, 1);
+        QCOMPARE(asked, 1);
+        QTRY_VERIFY(owner.children().isEmpty());
+        QTest::qWait(20);
+        QCOMPARE(done, 1);
+
+        {
+            QObject shortLived;
+            FontWarmUp::start([&] { ++asked; return texts; }, 0, &shortLived, [&] { ++done; });
+        }
+        QTest::qWait(20);
+        QCOMPARE(asked, 1);
+        QCOMPARE(done, 1);
     }
 
     void growingTextEdit()
