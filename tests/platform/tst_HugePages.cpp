@@ -111,8 +111,8 @@ private Q_SLOTS:
         quintptr looked = 0;
         for (const Range& r : HugePages::candidates(text))
             looked += r.end - r.begin;
-        QVERIFY2(looked <= quintptr(residentKb) * 1024 * 2, qPrintable(QStringLiteral("%1 MB looked at, %2 MB held")
-                                                                       .arg(looked >> 20).arg(residentKb >> 10)));
+        QVERIFY2(looked <= quintptr(residentKb) * 1024 * 2,
+            qPrintable(QStringLiteral("%1 MB looked at, %2 MB held").arg(looked >> 20).arg(residentKb >> 10)));
         const HugePages::Result r = HugePages::gather();
         QVERIFY(r.gathered >= 0 && r.skipped >= 0);
     }
