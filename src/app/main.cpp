@@ -55,9 +55,9 @@ int main(int argc, char* argv[])
     kest::Application kestrin;
     QObject::connect(&instance, &kest::SingleInstance::reopenRequested, &kestrin, &kest::Application::showMain);
     QTimer::singleShot(0, &kestrin, &kest::Application::launch);
-    // Once the start has settled (the file read, the first screen up, the fonts warmed), what
-    // the process holds from now on is mostly what it read: into 2 MB pages with it, on a
-    // thread of its own, so every later wakeup costs less.
+    // Once the start has settled (the file read and the first screen up), what the process
+    // holds from now on is mostly what it read: into 2 MB pages with it, on a thread of its
+    // own, so every later wakeup costs less. Memory taken later stays in small pages.
     std::future<kest::HugePages::Result> gathering;
     QTimer::singleShot(kSettledMs, &app, [&gathering] {
         try {
