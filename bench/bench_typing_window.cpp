@@ -16,7 +16,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window --idle 20 build/bin/kestrin [rounds]
 //   [sizes...]
 // KEST_BENCH_PERF=<folder> records the main thread's call graphs while typing (see PerfRecord);
-// KEST_BENCH_SHOTS=<folder> saves the screen after each case's typing (ImageMagick's import).
+// KEST_BENCH_SHOTS=<folder> saves the screen after each case's typing or rest (ImageMagick's import).
 // Targets: a key at most 1.5x FocusWriter's with the preview off and 2.5x with it on, the larger
 // sizes within 10% of no posts; at rest well under FocusWriter's CPU, the same at every size.
 #include "FocusWriterPeer.h"
@@ -183,6 +183,16 @@ bool typedIntoDraft(const Profile& f, const QString& text)
 // with --idle, while it rests): one file a case, the last round's kept.
 using bench::PerfRecord;
 
+// With KEST_BENCH_SHOTS=<folder> set, the screen as the case left it, <folder>/<name>.png.
+void shoot(const QString& name)
+{
+    if (const QString shots = qEnvironmentVariable("KEST_BENCH_SHOTS"); !shots.isEmpty() && !name.isEmpty()) {
+        QDir().mkpath(shots);
+        QProcess::execute(QStringLiteral("import"),
+            {QStringLiteral("-window"), QStringLiteral("root"), QDir(shots).filePath(name + QStringLiteral(".png"))});
+    }
+}
+
 // Milliseconds of the main thread per keystroke, typing `keystrokes` characters into a new draft.
 double typeOnce(const QString& exe, const Profile& f, const QString& name = {})
 {
@@ -197,12 +207,7 @@ double typeOnce(const QString& exe, const Profile& f, const QString& name = {})
         waitQuiet(pid, 1000);
         after = bench::mainThreadCpuMs(pid);
     }
-    // With KEST_BENCH_SHOTS=<folder> set, the screen as the typing left it, <folder>/<name>.png.
-    if (const QString shots = qEnvironmentVariable("KEST_BENCH_SHOTS"); !shots.isEmpty() && !name.isEmpty()) {
-        QDir().mkpath(shots);
-        QProcess::execute(QStringLiteral("import"),
-            {QStringLiteral("-window"), QStringLiteral("root"), QDir(shots).filePath(name + QStringLiteral(".png"))});
-    }
+    shoot(name);
     stop(p);
     // The typing went where it was meant to.
     if (!typedIntoDraft(f, text)) {
@@ -270,6 +275,7 @@ Rest restOnce(const QString& exe, const Profile& f, int seconds, const QString& 
         const PerfRecord perf(pid, name);
         r = restOf(pid, seconds);
     }
+    shoot(name);
     stop(p);
     return r;
 }

@@ -184,6 +184,8 @@ private:
 // every row on screen; with a draft's row changing at each keystroke, that was most of a
 // keystroke's cost once the list was full. A change of one row that leaves what it shows as it
 // was painted is not painted at all (a screen reader still hears of it).
+// A change of many rows (the dates moving on with the clock, every minute) paints the rows on
+// screen whose look changed, not the whole list: most dates read the same a minute later.
 class PostListView : public QListView {
 public:
     using QListView::QListView;
@@ -191,19 +193,48 @@ public:
 protected:
     void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) override
     {
-        if (topLeft == bottomRight && topLeft.isValid() && !QAccessible::isActive()) {
+        if (topLeft.isValid() && bottomRight.isValid() && !QAccessible::isActive()) {
             if (const auto* rows = dynamic_cast<const PostRowDelegate*>(itemDelegateForIndex(topLeft))) {
-                QStyleOptionViewItem option;
-                initViewItemOption(&option);
-                option.rect = visualRect(topLeft);
-                if (rows->showsAsPainted(option, topLeft))
+                if (topLeft == bottomRight) {
+                    if (rows->showsAsPainted(optionFor(topLeft), topLeft))
+                        return;
+                } else if (uniformItemSizes()) {
+                    paintChangedRows(*rows, topLeft.row(), bottomRight.row());
                     return;
+                }
             }
         }
         if (uniformItemSizes())
             QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
         else
             QListView::dataChanged(topLeft, bottomRight, roles);
+    }
+
+private:
+    QStyleOptionViewItem optionFor(const QModelIndex& index) const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        return option;
+    }
+
+    void paintChangedRows(const PostRowDelegate& rows, int first, int last)
+    {
+        if (!isVisible())
+            return; // painted whole when shown
+        const QRect area = viewport()->rect();
+        // Start at the top of what is shown: a long list is not walked from its first row.
+        if (const QModelIndex top = indexAt(QPoint(area.center().x(), area.top())); top.isValid())
+            first = std::max(first, top.row());
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex index = model()->index(row, 0, rootIndex());
+            const QStyleOptionViewItem option = optionFor(index);
+            if (option.rect.top() > area.bottom())
+                break;
+            if (option.rect.intersects(area) && !rows.showsAsPainted(option, index))
+                viewport()->update(option.rect);
+        }
     }
 };
 } // namespace

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void aKeystrokeTouchesOneRow_data();
     void aKeystrokeTouchesOneRow();
     void aRowIsPaintedAgainOnlyWhenItsLookChanges();
+    void theClockPaintsOnlyTheDatesThatMoved();
     void rowsFollowTheStore_data();
     void rowsFollowTheStore();
     void firstPostIsCurrentWithoutWritingTheSelection();
@@ -379,6 +380,60 @@ void TestLists::aRowIsPaintedAgainOnlyWhenItsLookChanges()
     QVERIFY(now.text.startsWith(QStringLiteral("So Why I stopped")));
     QVERIFY(now.text.endsWith(QStringLiteral("paragraphs here")));
     QVERIFY(s->model()->index(0).data(PostListModel::SubtitleRole).toString().startsWith(QStringLiteral("32 words")));
+    delete painted;
+}
+
+// Every minute the dates are written again; only a row whose date now reads otherwise is
+// painted, and what the screen holds stays what the list draws afresh.
+void TestLists::theClockPaintsOnlyTheDatesThatMoved()
+{
+    StoreFixture f;
+    f.draft(QStringLiteral("Last week's draft"));
+    f.later(5 * 24 * 3600);
+    const Post recent = f.draft(QStringLiteral("Started a minute ago"));
+    f.later(60);
+    auto s = makeList(f, PostStatus::draft, S::drafts);
+    QListView* view = s->listView();
+    PostListModel* model = s->model();
+    QCOMPARE(model->rowOf(recent.id), 0);
+    const QRect recentRow = view->visualRect(model->index(0));
+    const QRect olderRow = view->visualRect(model->index(1));
+    QVERIFY(view->viewport()->rect().contains(olderRow));
+    const QString olderDate = model->index(1).data(PostListModel::SubtitleRole).toString();
+    auto* painted = new PaintLog(view->viewport());
+    auto paintedRow = [&](const QRect& row) {
+        return std::any_of(
+            painted->regions.cbegin(), painted->regions.cend(), [&](const QRegion& r) { return r.intersects(row); });
+    };
+
+    struct Step {
+        const char* what;
+        int seconds;
+        bool recentPainted;
+    };
+    const Step steps[] = {
+        {"a minute on: the recent date moves", 60, true},
+        {"the same minute: nothing moves", 0, false},
+    };
+    for (const Step& step : steps) {
+        const QString before = model->index(0).data(PostListModel::SubtitleRole).toString();
+        painted->regions.clear();
+        f.later(step.seconds);
+        model->refreshDates();
+        settle();
+        QVERIFY2(
+            (model->index(0).data(PostListModel::SubtitleRole).toString() != before) == step.recentPainted, step.what);
+        QVERIFY2(paintedRow(recentRow) == step.recentPainted, step.what);
+        QVERIFY2(!paintedRow(olderRow), step.what);
+        QCOMPARE(model->index(1).data(PostListModel::SubtitleRole).toString(), olderDate);
+        const QRect inWindow(view->viewport()->mapTo(s.get(), recentRow.topLeft()), recentRow.size());
+        const QImage onScreen
+            = s->screen()
+                  ->grabWindow(s->winId(), inWindow.x(), inWindow.y(), inWindow.width(), inWindow.height())
+                  .toImage()
+                  .convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(onScreen == s->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32), step.what);
+    }
     delete painted;
 }
 
