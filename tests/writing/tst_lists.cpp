@@ -57,6 +57,19 @@ std::optional<QUuid> selectedRow(PostsScreen& s)
 
 QString words(int n) { return QString(n, QLatin1Char('w')).split(QString()).join(QLatin1Char(' ')).trimmed(); }
 
+// What the screen holds of `rect` of `w` (the window's backing store) against a fresh drawing.
+bool onScreenIsFresh(QWidget* window, QWidget* w, const QRect& rect)
+{
+    const QRect inWindow(w->mapTo(window, rect.topLeft()), rect.size());
+    const QImage onScreen
+        = window->screen()
+              ->grabWindow(window->winId(), inWindow.x(), inWindow.y(), inWindow.width(), inWindow.height())
+              .toImage()
+              .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = window->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
+    return !onScreen.isNull() && onScreen == fresh;
+}
+
 // What a widget painted: the region of each paint event it got.
 class PaintLog : public QObject {
 public:
@@ -329,17 +342,7 @@ void TestLists::aRowIsPaintedAgainOnlyWhenItsLookChanges()
         return std::any_of(
             painted->regions.cbegin(), painted->regions.cend(), [&](const QRegion& r) { return r.intersects(row); });
     };
-    // What the screen holds of the row (the window's backing store) against a fresh drawing.
-    auto rowOnScreenIsFresh = [&] {
-        const QRect inWindow(view->viewport()->mapTo(s.get(), row.topLeft()), row.size());
-        const QImage onScreen
-            = s->screen()
-                  ->grabWindow(s->winId(), inWindow.x(), inWindow.y(), inWindow.width(), inWindow.height())
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32);
-        const QImage fresh = s->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32);
-        return !onScreen.isNull() && onScreen == fresh;
-    };
+    auto rowOnScreenIsFresh = [&] { return onScreenIsFresh(s.get(), view->viewport(), row); };
     auto type = [&](QTextCursor::MoveOperation where, const QString& keys) {
         text->moveCursor(where);
         painted->regions.clear();
@@ -426,13 +429,7 @@ void TestLists::theClockPaintsOnlyTheDatesThatMoved()
         QVERIFY2(paintedRow(recentRow) == step.recentPainted, step.what);
         QVERIFY2(!paintedRow(olderRow), step.what);
         QCOMPARE(model->index(1).data(PostListModel::SubtitleRole).toString(), olderDate);
-        const QRect inWindow(view->viewport()->mapTo(s.get(), recentRow.topLeft()), recentRow.size());
-        const QImage onScreen
-            = s->screen()
-                  ->grabWindow(s->winId(), inWindow.x(), inWindow.y(), inWindow.width(), inWindow.height())
-                  .toImage()
-                  .convertToFormat(QImage::Format_RGB32);
-        QVERIFY2(onScreen == s->grab(inWindow).toImage().convertToFormat(QImage::Format_RGB32), step.what);
+        QVERIFY2(onScreenIsFresh(s.get(), view->viewport(), recentRow), step.what);
     }
     delete painted;
 }
