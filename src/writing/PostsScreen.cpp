@@ -227,9 +227,11 @@ private:
         // Start at the top of what is shown: a long list is not walked from its first row.
         if (const QModelIndex top = indexAt(QPoint(area.center().x(), area.top())); top.isValid())
             first = std::max(first, top.row());
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
         for (int row = first; row <= last; ++row) {
             const QModelIndex index = model()->index(row, 0, rootIndex());
-            const QStyleOptionViewItem option = optionFor(index);
+            option.rect = visualRect(index);
             if (option.rect.top() > area.bottom())
                 break;
             if (option.rect.intersects(area) && !rows.showsAsPainted(option, index))
