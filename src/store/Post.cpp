@@ -188,6 +188,15 @@ bool Post::hasWords(const QString& text, qint64 n)
 
 QString Post::title() const
 {
+    if (QString own = titleOf(text); !own.isEmpty())
+        return own;
+    if (prompt)
+        return *prompt;
+    return status == PostStatus::idea ? L(QStringLiteral("Empty idea")) : L(QStringLiteral("Untitled draft"));
+}
+
+QString Post::titleOf(const QString& text)
+{
     // The first non-empty line; CR LF counts as one break, so splitting on every break
     // character and dropping the empty pieces gives the same lines.
     QString first;
@@ -222,10 +231,7 @@ QString Post::title() const
         });
         return plain.left(cut);
     }
-    if (prompt)
-        return *prompt;
-    return status == PostStatus::idea ? L(QStringLiteral("Empty idea"))
-                                      : L(QStringLiteral("Untitled draft"));
+    return {};
 }
 
 bool Post::isScheduled(const QDateTime& now) const

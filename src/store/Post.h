@@ -53,6 +53,9 @@ struct Post {
     // Display title: first non-empty line, unstyled and trimmed, at most 90 characters; else
     // the prompt; else "Empty idea" / "Untitled draft".
     QString title() const;
+    // The part of a title the text gives: its first non-empty line, plain, at most 90
+    // characters as seen; empty when the text has none (title() then falls back).
+    static QString titleOf(const QString& text);
     // Published, flagged scheduled, and planned after `now`.
     bool isScheduled(const QDateTime& now = QDateTime::currentDateTime()) const;
     // The date lists sort published posts by: published, else updated.

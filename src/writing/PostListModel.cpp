@@ -74,23 +74,58 @@ QVariant PostListModel::data(const QModelIndex& index, int role) const
         return {};
     const Post& post = *p;
     switch (role) {
-    case Qt::DisplayRole: return post.title();
-    case Qt::AccessibleTextRole: return QString(post.title() + QStringLiteral(", ") + subtitle(post, m_status, m_now()));
-    case SubtitleRole: return subtitle(post, m_status, m_now());
+    case Qt::DisplayRole: return titleOf(post);
+    case Qt::AccessibleTextRole: return QString(titleOf(post) + QStringLiteral(", ") + subtitleOf(post));
+    case SubtitleRole: return subtitleOf(post);
     case ReadyRole: return showsReady(post);
     default: return {};
     }
 }
 
+PostListModel::TextReading& PostListModel::readingOf(const Post& post) const
+{
+    auto it = m_readings.find(post.id);
+    if (it != m_readings.end() && it->text.constData() == post.text.constData() && it->text.size() == post.text.size())
+        return *it;
+    // The rows scrolled past are let go of now and then.
+    if (it == m_readings.end() && m_readings.size() >= 512)
+        m_readings.clear();
+    return *m_readings.insert(post.id, TextReading{post.text, {}, {}});
+}
+
+QString PostListModel::titleOf(const Post& post) const
+{
+    TextReading& r = readingOf(post);
+    if (!r.title)
+        r.title = Post::titleOf(post.text);
+    return r.title->isEmpty() ? post.title() : *r.title;
+}
+
+QString PostListModel::subtitleOf(const Post& post) const
+{
+    return subtitle(post, m_status, m_now(), [&] {
+        TextReading& r = readingOf(post);
+        if (!r.words)
+            r.words = Post::words(post.text);
+        return *r.words;
+    });
+}
+
 QString PostListModel::subtitle(const Post& post, PostStatus listStatus, const QDateTime& now)
+{
+    return subtitle(post, listStatus, now, [&] { return Post::words(post.text); });
+}
+
+QString PostListModel::subtitle(
+    const Post& post, PostStatus listStatus, const QDateTime& now, const std::function<qint64()>& words)
 {
     const QString rel = RelativeDate::format(post.published.value_or(post.updated), now, rawValue(Loc::lang()));
     if (post.isScheduled(now))
         return QStringView(u"\U0001F5D3\uFE0F ").toString() + L(QStringLiteral("Scheduled")) + QStringLiteral(" · ") + rel;
     if (listStatus == PostStatus::idea)
         return rel;
-    const qint64 words = Post::words(post.text);
-    return format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), words), words) + QStringLiteral(" · ") + rel;
+    const qint64 n = words();
+    return format(Lp(QStringLiteral("%d word"), QStringLiteral("%d words"), n), n) + QStringLiteral(" · ") + rel;
 }
 
 bool PostListModel::showsReady(const Post& post) { return post.status == PostStatus::draft && post.isReady(); }

@@ -7,6 +7,10 @@
 #include "store/Post.h"
 
 #include <QAbstractListModel>
+#include <QHash>
+
+#include <functional>
+#include <optional>
 
 namespace kest {
 
@@ -43,10 +47,28 @@ public:
 
 private:
     const Post* postAt(qsizetype row) const; // null when the store no longer has it
+
+    // What a row reads off its post's text, each walking the whole text: kept while the post
+    // holds the same string, since every repaint of the row and the minute's refresh of the
+    // dates ask again. An entry holds the text it was read from, so that string's memory
+    // cannot be freed and reused by another: the same data is the same text.
+    struct TextReading {
+        QString text;
+        std::optional<QString> title; // Post::titleOf
+        std::optional<qint64> words;
+    };
+    TextReading& readingOf(const Post& post) const;
+    // subtitle() with the text's word count asked of `words`, only where the subtitle shows it.
+    static QString subtitle(
+        const Post& post, PostStatus listStatus, const QDateTime& now, const std::function<qint64()>& words);
+    QString titleOf(const Post& post) const;
+    QString subtitleOf(const Post& post) const;
+
     PostStatus m_status;
     Clock m_now;
     const KestStore* m_store = nullptr; // outlives the lists that show its posts
     QList<QUuid> m_ids;
+    mutable QHash<QUuid, TextReading> m_readings;
 };
 
 } // namespace kest

@@ -95,6 +95,7 @@ private Q_SLOTS:
     void subtitleInTheUiLanguage();
     void orderAndFilter();
     void typingUpdatesRowsInPlace();
+    void aRowReadsItsPostsTextAgainOnceItChanges();
     void aKeystrokeTouchesOneRow_data();
     void aKeystrokeTouchesOneRow();
     void aRowIsPaintedAgainOnlyWhenItsLookChanges();
@@ -237,6 +238,35 @@ void TestLists::typingUpdatesRowsInPlace()
     QCOMPARE(resets.size(), 1);
     QCOMPARE(model.rowCount(), 3);
     Q_UNUSED(b);
+}
+
+// A row's title and count are kept while its post's text stays the same: each new text, even one
+// of the same length, is read again.
+void TestLists::aRowReadsItsPostsTextAgainOnceItChanges()
+{
+    StoreFixture f;
+    const Post a = f.draft(QStringLiteral("one two three"));
+    PostListModel model(PostStatus::draft, [&] { return f.now; });
+    model.read(*f.store);
+    const struct {
+        QString text, title, words;
+    } steps[] = {
+        {QStringLiteral("one two three"), QStringLiteral("one two three"), QStringLiteral("3 words")},
+        {QStringLiteral("four five six"), QStringLiteral("four five six"), QStringLiteral("3 words")},
+        {QStringLiteral("four five"), QStringLiteral("four five"), QStringLiteral("2 words")},
+        {QStringLiteral("  \n"), QStringLiteral("Untitled draft"), QStringLiteral("0 words")},
+        {QStringLiteral("seven\neight nine"), QStringLiteral("seven"), QStringLiteral("3 words")},
+    };
+    for (const auto& step : steps) {
+        f.store->updateText(a.id, step.text);
+        model.read(*f.store);
+        const QModelIndex row = model.index(model.rowOf(a.id));
+        for (int again = 0; again < 2; ++again) {
+            QCOMPARE(row.data().toString(), step.title);
+            QVERIFY2(row.data(PostListModel::SubtitleRole).toString().startsWith(step.words + QStringLiteral(" · ")),
+                qPrintable(row.data(PostListModel::SubtitleRole).toString()));
+        }
+    }
 }
 
 void TestLists::aKeystrokeTouchesOneRow_data()
