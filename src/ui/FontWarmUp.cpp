@@ -40,14 +40,17 @@ void FontWarmUp::slice()
             const Text& text = m_texts.at(m_next++);
             p.setFont(text.font);
             p.drawText(QPointF(0, 48), text.text);
+            // The font as the painter resolved it: the one whose engine the drawing used.
+            m_kept << p.font();
         }
     }
     if (m_next < m_texts.size()) {
         QTimer::singleShot(0, this, [this] { slice(); });
     } else {
+        m_texts = {};
         if (m_done)
             m_done();
-        deleteLater(); // from a timer's call, not a signal of this object
+        m_done = {};
     }
 }
 

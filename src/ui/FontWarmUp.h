@@ -23,8 +23,10 @@ public:
     };
     // After `delayMs`, asks `texts` what to draw (gathering them costs too, so not at start)
     // and draws them in slices of a few milliseconds, one slice an event-loop turn so input is
-    // never held up; the object deletes itself when done, after calling `done` (if any) on that
-    // turn. Owned by `parent` until then (gone with it, the rest is left undone).
+    // never held up, then calls `done` (if any) on the last turn. Owned by `parent`: gone with
+    // it, the rest is left undone. Once done it stays, holding the fonts it drew: the toolkit's
+    // font cache closes every font nobody holds in the minute after it grew (a sweep every 10 s,
+    // each freeing the glyphs made), which would undo the warm-up and cost that minute at rest.
     static void start(
         std::function<QList<Text>()> texts, int delayMs, QObject* parent, std::function<void()> done = {});
 
@@ -36,6 +38,7 @@ private:
     void slice();
 
     QList<Text> m_texts;
+    QList<QFont> m_kept;
     qsizetype m_next = 0;
     std::function<void()> m_done;
 };

@@ -109,7 +109,7 @@ private Q_SLOTS:
 
     // The warm-up draws in slices across event-loop turns, says once when it is done, and is
     // gone then; gone with its owner first, it says nothing.
-    void fontWarmUpEndsOnce()
+    void fontWarmUpEndsOnceAndStays()
     {
         QObject owner;
         int asked = 0;
@@ -121,9 +121,10 @@ private Q_SLOTS:
         QCOMPARE(asked, 0); // not before the delay
         QTRY_COMPARE(done, 1);
         QCOMPARE(asked, 1);
-        QTRY_VERIFY(owner.children().isEmpty());
         QTest::qWait(20);
         QCOMPARE(done, 1);
+        // It stays with its owner, holding the fonts it opened, and goes with it.
+        QCOMPARE(owner.children().size(), 1);
 
         {
             QObject shortLived;
