@@ -17,6 +17,12 @@
 //   [sizes...]
 // KEST_BENCH_PERF=<folder> records the main thread's call graphs while typing (see PerfRecord);
 // KEST_BENCH_SHOTS=<folder> saves the screen after each case's typing or rest (ImageMagick's import).
+// KEST_BENCH_CALLGRIND=<folder>, with --idle, runs kestrin under valgrind's callgrind and counts
+// the instructions of the rest window alone (counting is turned on and off around it), a profile
+// a case in <folder> (kestrin-rest-<posts>-<off|on>-<pid>.out.1): the same work at every size shows as
+// the same count, whatever the machine's noise, and callgrind_annotate says where a difference
+// lies. The times and wakeups printed beside it are then valgrind's, not kestrin's, and
+// FocusWriter is left out.
 // Targets: a key at most 1.5x FocusWriter's with the preview off and 2.5x with it on, the larger
 // sizes within 10% of no posts; at rest well under FocusWriter's CPU, the same at every size.
 #include "FocusWriterPeer.h"
@@ -136,11 +142,16 @@ QString typedText()
 
 // Starts kestrin on the profile and opens a new draft (Ctrl+N) once the start's work is done;
 // returns its pid, 0 when it could not.
-qint64 openNewDraft(QProcess& p, const QString& exe, const Profile& f)
+qint64 openNewDraft(QProcess& p, const QString& exe, const Profile& f, const QString& callgrindOut = {})
 {
     p.setProcessEnvironment(bench::environment(f));
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(exe, {});
+    if (callgrindOut.isEmpty())
+        p.start(exe, {});
+    else
+        p.start(QStringLiteral("valgrind"),
+            {QStringLiteral("--tool=callgrind"), QStringLiteral("--instr-atstart=no"),
+                QStringLiteral("--callgrind-out-file=") + callgrindOut, exe});
     if (!p.waitForStarted())
         qFatal("%s did not start: %s", qPrintable(exe), qPrintable(p.errorString()));
     const qint64 pid = p.processId();
@@ -150,7 +161,7 @@ qint64 openNewDraft(QProcess& p, const QString& exe, const Profile& f)
     while ((window = mainWindow()).isEmpty()) {
         if (p.state() == QProcess::NotRunning)
             qFatal("%s ended before its window appeared (exit code %d)", qPrintable(exe), p.exitCode());
-        if (t.elapsed() > 120000)
+        if (t.elapsed() > (callgrindOut.isEmpty() ? 120000 : 900000))
             qFatal("the main window did not appear");
         QThread::msleep(50);
     }
@@ -236,6 +247,7 @@ double typeFocusWriter()
 struct Rest {
     double cpuPerMinute = -1, wakeupsPerMinute = -1;
     qint64 residentKb = -1, hugeKb = -1; // what the process holds, and how much of it in 2 MB pages
+    double instructionsPerMinute = -1; // under KEST_BENCH_CALLGRIND
 };
 
 // A field of /proc/<pid>/smaps_rollup, in kB; -1 when unreadable.
@@ -253,30 +265,63 @@ qint64 rollupKb(qint64 pid, const QByteArray& field)
 
 // The main thread's CPU time and wakeups per minute over `seconds`, after a few seconds more
 // for what the last change started (the caret's first blinks included).
-Rest restOf(qint64 pid, int seconds)
+Rest restOf(qint64 pid, int seconds, bool callgrind = false)
 {
     QThread::sleep(3);
     // The scheduler's own count, in nanoseconds: the ticks of the stat file miss most of a
     // thread that wakes briefly twice a second.
     const double cpu0 = bench::taskCpuMs(pid, pid);
     const qint64 woke0 = bench::mainThreadSwitches(pid);
+    const auto callgrindControl = [pid](const QStringList& args) {
+        QProcess::execute(QStringLiteral("callgrind_control"), args + QStringList{QString::number(pid)});
+    };
+    if (callgrind)
+        callgrindControl({QStringLiteral("-i"), QStringLiteral("on")});
     QThread::sleep(seconds);
+    if (callgrind) {
+        callgrindControl({QStringLiteral("-d")}); // the window's profile: <out>.1
+        callgrindControl({QStringLiteral("-i"), QStringLiteral("off")});
+    }
     return {(bench::taskCpuMs(pid, pid) - cpu0) * 60.0 / seconds,
         double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds, rollupKb(pid, "Rss"),
         rollupKb(pid, "AnonHugePages")};
 }
 
+// The instructions a callgrind profile counted (its "summary:" line), -1 when unreadable.
+double instructionsOf(const QString& profile)
+{
+    QFile f(profile);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine();
+        if (line.startsWith("summary:"))
+            return line.mid(8).trimmed().split(' ').value(0).toDouble();
+    }
+    return -1;
+}
+
 Rest restOnce(const QString& exe, const Profile& f, int seconds, const QString& name)
 {
     QProcess p;
-    const qint64 pid = openNewDraft(p, exe, f);
+    QString callgrindOut;
+    if (const QString folder = qEnvironmentVariable("KEST_BENCH_CALLGRIND"); !folder.isEmpty()) {
+        QDir().mkpath(folder);
+        callgrindOut = QDir(folder).absoluteFilePath(name + QStringLiteral("-%p.out"));
+    }
+    const qint64 pid = openNewDraft(p, exe, f, callgrindOut);
     Rest r;
     {
         const PerfRecord perf(pid, name);
-        r = restOf(pid, seconds);
+        r = restOf(pid, seconds, !callgrindOut.isEmpty());
     }
     shoot(name);
     stop(p);
+    if (!callgrindOut.isEmpty())
+        r.instructionsPerMinute
+            = instructionsOf(
+                  QString(callgrindOut).replace(QStringLiteral("%p"), QString::number(pid)) + QStringLiteral(".1"))
+            * 60.0 / seconds;
     return r;
 }
 
@@ -346,7 +391,9 @@ int main(int argc, char** argv)
         sizes << args.at(i).toInt();
     if (sizes.isEmpty())
         sizes = {0, 10000, 50000};
-    const bool peer = bench::FocusWriterPeer::installed();
+    // Under callgrind the times are valgrind's: no ratio to FocusWriter is made of them.
+    const bool callgrind = idleSeconds > 0 && !qEnvironmentVariable("KEST_BENCH_CALLGRIND").isEmpty();
+    const bool peer = bench::FocusWriterPeer::installed() && !callgrind;
 
     // A window manager, as on a desktop: focus and activation go through it.
     QProcess wm;
@@ -357,7 +404,7 @@ int main(int argc, char** argv)
 
     const QByteArray loadBefore = bench::loadAverage();
     std::map<std::pair<int, bool>, std::unique_ptr<Profile>> profiles;
-    std::map<std::pair<int, bool>, QList<double>> results, wakeups;
+    std::map<std::pair<int, bool>, QList<double>> results, wakeups, instructions;
     QList<double> fwResults, fwWakeups;
     for (int n : sizes)
         for (bool preview : {false, true})
@@ -370,6 +417,11 @@ int main(int argc, char** argv)
                         QStringLiteral("kestrin-rest-%1-%2").arg(n).arg(preview ? "on" : "off"));
                     results[{n, preview}] << rest.cpuPerMinute;
                     wakeups[{n, preview}] << rest.wakeupsPerMinute;
+                    if (rest.instructionsPerMinute >= 0) {
+                        instructions[{n, preview}] << rest.instructionsPerMinute;
+                        std::fprintf(stderr, "round %d, %6d posts, preview %-3s: %.2f million instructions a minute\n",
+                            r + 1, n, preview ? "on" : "off", rest.instructionsPerMinute / 1e6);
+                    }
                     std::fprintf(stderr,
                         "round %d, %6d posts, preview %-3s: at rest %6.1f ms, %5.0f wakeups a minute; holds %lld MB, "
                         "%lld MB of it in 2 MB pages\n",
@@ -405,34 +457,58 @@ int main(int argc, char** argv)
     wm.waitForFinished(5000);
 
     std::printf("load average before %s, after %s\n", loadBefore.constData(), bench::loadAverage().constData());
-    if (!peer)
+    if (!bench::FocusWriterPeer::installed())
         std::printf("%s\n", bench::FocusWriterPeer::missing());
-    const double fw = peer ? median(fwResults) : 0;
+    // A round in which FocusWriter did not start counts -1: no ratio is made from it.
+    QList<double> fwRan;
+    for (double v : std::as_const(fwResults))
+        if (v > 0)
+            fwRan << v;
+    const double fw = fwRan.isEmpty() ? 0 : median(fwRan);
+    if (peer && fw <= 0)
+        std::printf("FocusWriter did not run in any round: no comparison\n");
     if (idleSeconds > 0) {
         std::printf(
             "the editor at rest, a new draft open, nothing typed: main-thread CPU ms and wakeups per minute over "
             "%d s (%d rounds):\n",
             idleSeconds, rounds);
-        if (peer)
+        if (fw > 0)
             std::printf("  FocusWriter, a document open: %s ms (median %.0f), %s wakeups (median %.0f)\n",
                 qPrintable(range(fwResults, 0)), fw, qPrintable(range(fwWakeups, 0)), median(fwWakeups));
-        for (bool preview : {false, true})
+        for (bool preview : {false, true}) {
+            const double none = median(results[{sizes.first(), preview}]);
             for (int n : sizes) {
                 const QList<double>& v = results[{n, preview}];
-                std::printf("  preview %-3s %6d posts: %s ms (median %.0f), %s wakeups (median %.0f)",
-                    preview ? "on" : "off", n, qPrintable(range(v, 0)), median(v),
+                std::printf(
+                    "  preview %-3s %6d posts: %s ms (median %.0f, %.2fx the first size), %s wakeups (median %.0f)",
+                    preview ? "on" : "off", n, qPrintable(range(v, 0)), median(v), none > 0 ? median(v) / none : 0.0,
                     qPrintable(range(wakeups[{n, preview}], 0)), median(wakeups[{n, preview}]));
-                if (peer)
+                if (fw > 0)
                     std::printf("; %.2fx FocusWriter (rounds %s)", median(v) / fw, qPrintable(ratios(v, fwResults)));
                 std::printf("\n");
             }
+        }
+        if (!instructions.empty()) {
+            std::printf("instructions a minute at rest, counted by callgrind (millions):\n");
+            for (bool preview : {false, true}) {
+                const double none = median(instructions[{sizes.first(), preview}]);
+                for (int n : sizes) {
+                    QList<double> v = instructions[{n, preview}];
+                    for (double& x : v)
+                        x /= 1e6;
+                    std::printf("  preview %-3s %6d posts: %s (median %.2f, %.2fx the first size)\n",
+                        preview ? "on" : "off", n, qPrintable(range(v, 2)), median(v),
+                        none > 0 ? median(v) * 1e6 / none : 0.0);
+                }
+            }
+        }
         std::printf(
             "targets: the caret's blinks only (120 a minute), the same at every size, well under FocusWriter\n");
         return 0;
     }
     std::printf("main-thread CPU per keystroke, %d keys typed with xdotool into a new draft (%d rounds):\n", keystrokes,
                 rounds);
-    if (peer)
+    if (fw > 0)
         std::printf(
             "  FocusWriter, the same keys into a document: %s ms (median %.2f)\n", qPrintable(range(fwResults)), fw);
     for (bool preview : {false, true}) {
@@ -441,7 +517,7 @@ int main(int argc, char** argv)
             const QList<double>& v = results[{n, preview}];
             std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size", preview ? "on" : "off", n,
                 qPrintable(range(v)), median(v), none > 0 ? median(v) / none : 0.0);
-            if (peer)
+            if (fw > 0)
                 std::printf(", %.2fx FocusWriter, rounds %s", median(v) / fw, qPrintable(ratios(v, fwResults)));
             std::printf(")\n");
         }
