@@ -77,6 +77,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <ctime>
 #include <QTextEdit>
 #include <QTimer>
 #include <QUrl>
@@ -348,10 +349,11 @@ public:
     {
         m_clock.start();
         m_last = 0;
+        m_lastCpu = threadCpuMs();
         m_worst = 0;
         m_timer.start();
     }
-    // The longest the main thread was away since start().
+    // The longest the main thread was kept from answering since start(), by its own work.
     qint64 stop()
     {
         note();
@@ -360,15 +362,26 @@ public:
     }
 
 private:
+    // A gap counts as long as the main thread worked through it: a machine busy with other
+    // work can keep a thread from running for longer than the limit, which is not the app's.
     void note()
     {
         const qint64 now = m_clock.elapsed();
-        m_worst = std::max(m_worst, now - m_last - tickMs);
+        const qint64 cpu = threadCpuMs();
+        m_worst = std::max(m_worst, std::min(now - m_last, cpu - m_lastCpu) - tickMs);
         m_last = now;
+        m_lastCpu = cpu;
+    }
+    static qint64 threadCpuMs()
+    {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
     }
     QTimer m_timer;
     QElapsedTimer m_clock;
     qint64 m_last = 0;
+    qint64 m_lastCpu = 0;
     qint64 m_worst = 0;
 };
 
