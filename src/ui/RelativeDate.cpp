@@ -4,6 +4,7 @@
 #include <unicode/reldatefmt.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -44,9 +45,37 @@ Parts between(const QDateTime& from, const QDateTime& to)
     return p;
 }
 
-QString format(const QDateTime& date, const QDateTime& now, const QString& lang)
+namespace {
+
+// A date gone by only counts up as the clock moves on, and its largest unit, the one shown, next
+// changes when it or a larger one gains one. The moments are the ones between() compares with.
+qint64 sameUntilOf(const QDateTime& date, const QDateTime& now, const Parts& p)
+{
+    if (!date.isValid() || !now.isValid() || date > now)
+        return now.toMSecsSinceEpoch();
+    QDateTime at;
+    if (p.years)
+        at = date.addYears(-p.years + 1);
+    else if (p.months)
+        at = std::min(date.addYears(1), date.addMonths(-p.months + 1));
+    else if (p.weeks || p.days)
+        at = std::min(date.addMonths(1), date.addDays(p.weeks ? 7 * (-p.weeks + 1) : -p.days + 1));
+    else if (p.hours)
+        at = std::min(date.addDays(1), date.addSecs(3600 * (-p.hours + 1)));
+    else if (p.minutes)
+        at = std::min(date.addDays(1), date.addSecs(60 * (-p.minutes + 1)));
+    else
+        at = std::min(date.addDays(1), date.addSecs(-p.seconds + 1));
+    return at.toMSecsSinceEpoch();
+}
+
+} // namespace
+
+QString format(const QDateTime& date, const QDateTime& now, const QString& lang, qint64* sameUntil)
 {
     const Parts p = between(now, date);
+    if (sameUntil)
+        *sameUntil = sameUntilOf(date, now, p);
     struct Pick {
         int value;
         URelativeDateTimeUnit unit;

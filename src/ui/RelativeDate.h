@@ -14,6 +14,8 @@ Parts between(const QDateTime& from, const QDateTime& to);
 
 // `date` relative to `now` in the language `lang` ("en", "es", ...): named days where the
 // language has them (yesterday, tomorrow, last week) and wide units otherwise.
-QString format(const QDateTime& date, const QDateTime& now, const QString& lang);
+// With `sameUntil`, also the moment (ms since the epoch) before which the text reads the same as
+// the clock moves on from `now`; `now` itself where that is not known (a date to come).
+QString format(const QDateTime& date, const QDateTime& now, const QString& lang, qint64* sameUntil = nullptr);
 
 } // namespace kest::RelativeDate

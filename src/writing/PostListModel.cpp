@@ -101,9 +101,26 @@ QString PostListModel::titleOf(const Post& post) const
     return r.title->isEmpty() ? post.title() : *r.title;
 }
 
+QString PostListModel::relativeDateOf(const Post& post, const QDateTime& now) const
+{
+    const QDateTime date = post.published.value_or(post.updated);
+    const QString lang = rawValue(Loc::lang());
+    const qint64 at = now.toMSecsSinceEpoch();
+    auto it = m_dates.find(post.id);
+    if (it != m_dates.end() && it->from <= at && at < it->until && it->date == date && it->lang == lang)
+        return it->text;
+    if (it == m_dates.end() && m_dates.size() >= 512)
+        m_dates.clear();
+    qint64 until = at;
+    QString text = RelativeDate::format(date, now, lang, &until);
+    m_dates.insert(post.id, DateReading{date, lang, text, at, until});
+    return text;
+}
+
 QString PostListModel::subtitleOf(const Post& post) const
 {
-    return subtitle(post, m_status, m_now(), [&] {
+    const QDateTime now = m_now();
+    return subtitle(post, m_status, now, relativeDateOf(post, now), [&] {
         TextReading& r = readingOf(post);
         if (!r.words)
             r.words = Post::words(post.text);
@@ -113,13 +130,13 @@ QString PostListModel::subtitleOf(const Post& post) const
 
 QString PostListModel::subtitle(const Post& post, PostStatus listStatus, const QDateTime& now)
 {
-    return subtitle(post, listStatus, now, [&] { return Post::words(post.text); });
+    const QString rel = RelativeDate::format(post.published.value_or(post.updated), now, rawValue(Loc::lang()));
+    return subtitle(post, listStatus, now, rel, [&] { return Post::words(post.text); });
 }
 
-QString PostListModel::subtitle(
-    const Post& post, PostStatus listStatus, const QDateTime& now, const std::function<qint64()>& words)
+QString PostListModel::subtitle(const Post& post, PostStatus listStatus, const QDateTime& now, const QString& rel,
+    const std::function<qint64()>& words)
 {
-    const QString rel = RelativeDate::format(post.published.value_or(post.updated), now, rawValue(Loc::lang()));
     if (post.isScheduled(now))
         return QStringView(u"\U0001F5D3\uFE0F ").toString() + L(QStringLiteral("Scheduled")) + QStringLiteral(" · ") + rel;
     if (listStatus == PostStatus::idea)

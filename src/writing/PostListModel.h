@@ -58,9 +58,18 @@ private:
         std::optional<qint64> words;
     };
     TextReading& readingOf(const Post& post) const;
-    // subtitle() with the text's word count asked of `words`, only where the subtitle shows it.
-    static QString subtitle(
-        const Post& post, PostStatus listStatus, const QDateTime& now, const std::function<qint64()>& words);
+    // A row's relative date, kept while it reads the same: the minute's refresh of the dates asks
+    // every row on screen, and most read as they did a minute before.
+    struct DateReading {
+        QDateTime date;
+        QString lang, text;
+        qint64 from = 0, until = 0; // ms since the epoch; the text holds for a clock in [from, until)
+    };
+    QString relativeDateOf(const Post& post, const QDateTime& now) const;
+    // subtitle() with the relative date `rel`, and the text's word count asked of `words` only
+    // where the subtitle shows it.
+    static QString subtitle(const Post& post, PostStatus listStatus, const QDateTime& now, const QString& rel,
+        const std::function<qint64()>& words);
     QString titleOf(const Post& post) const;
     QString subtitleOf(const Post& post) const;
 
@@ -69,6 +78,7 @@ private:
     const KestStore* m_store = nullptr; // outlives the lists that show its posts
     QList<QUuid> m_ids;
     mutable QHash<QUuid, TextReading> m_readings;
+    mutable QHash<QUuid, DateReading> m_dates;
 };
 
 } // namespace kest

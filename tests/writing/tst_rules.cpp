@@ -6,6 +6,7 @@
 #include "writing/PublishDates.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QTextBoundaryFinder>
 #include <QUrlQuery>
 #include <QtTest>
@@ -35,6 +36,7 @@ private Q_SLOTS:
     void counterFollowsEdits();
     void relative_data();
     void relative();
+    void relativeHoldsUntilItSays();
 };
 
 void TestRules::initTestCase()
@@ -334,6 +336,62 @@ void TestRules::relative()
     QFETCH(QString, expected);
     const QDateTime now(QDate(2026, 3, 10), QTime(14, 30));
     QCOMPARE(RelativeDate::format(date, now, lang), expected);
+}
+
+// A list keeps a row's date until the moment format() gives with it: the text must not change
+// before that moment, and the moment must not come needlessly early, or the list gains nothing.
+void TestRules::relativeHoldsUntilItSays()
+{
+    // Clock changes both ways, from a rule rather than the zone database.
+    const QByteArray zone = qgetenv("TZ");
+    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    tzset();
+    const auto restore = qScopeGuard([&] {
+        qputenv("TZ", zone);
+        tzset();
+    });
+    QVERIFY(QDateTime(QDate(2025, 10, 26), QTime(1, 0)).offsetFromUtc()
+        != QDateTime(QDate(2025, 10, 26), QTime(4, 0)).offsetFromUtc());
+
+    const QDateTime dates[] = {
+        {QDate(2025, 10, 26), QTime(2, 30)}, // in the hour that comes twice
+        {QDate(2026, 3, 28), QTime(2, 30)}, // the day before the hour that never comes
+        {QDate(2024, 2, 29), QTime(12, 0)},
+        {QDate(2026, 1, 31), QTime(23, 59, 59, 500)},
+    };
+    for (const QDateTime& date : dates) {
+        QString kept, last;
+        qint64 until = 0;
+        int asked = 0, changes = 0;
+        // From a day before the date to over a year after it, in steps of an odd number of
+        // seconds (and a quarter), so they fall at every offset of the units' boundaries.
+        for (QDateTime now = date.addDays(-1).addMSecs(-250); now < date.addDays(400);) {
+            qint64 next = 0;
+            const QString fresh = RelativeDate::format(date, now, QStringLiteral("en"), &next);
+            const qint64 at = now.toMSecsSinceEpoch();
+            QVERIFY(next >= at);
+            if (at < until) {
+                QVERIFY2(fresh == kept,
+                    qPrintable(
+                        QStringLiteral("%1 at %2: \"%3\", kept \"%4\"")
+                            .arg(date.toString(Qt::ISODateWithMs), now.toString(Qt::ISODateWithMs), fresh, kept)));
+            } else {
+                kept = fresh;
+                until = next;
+                asked += now >= date;
+            }
+            if (fresh != last && now >= date)
+                ++changes;
+            last = fresh;
+            const qint64 away = std::abs(date.secsTo(now));
+            now = now.addSecs(away < 2 * 3600 ? 7 : away < 3 * 86400 ? 173 : 3607);
+        }
+        QVERIFY2(asked <= changes + 2,
+            qPrintable(QStringLiteral("%1: asked %2 times, read otherwise %3 times")
+                           .arg(date.toString(Qt::ISODate))
+                           .arg(asked)
+                           .arg(changes)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRules)
