@@ -12,7 +12,11 @@
 // (sizes default to 0 10000 50000; rounds to 3)
 // The editor at rest: --idle [seconds] first (20 by default) opens the new draft the same way
 // and, typing nothing, counts the main thread's CPU time and wakeups (the times it went to
-// sleep) per minute while the caret blinks; FocusWriter the same with its document open.
+// sleep) per minute while the caret blinks; FocusWriter the same with its document open. Each
+// start also prints what the process holds: how much in 2 MB pages, how much of its own memory in
+// 4 kB pages, and its page tables. On a virtual machine that shadows page tables, the same
+// blinks cost more CPU time with more memory in 4 kB pages (300 MB of them held by a preloaded
+// library doubled an empty profile's figure here; 300 MB in 2 MB pages changed nothing).
 //   xvfb-run -a -s "-screen 0 1600x1000x24" build/bench/bench_typing_window --idle 20 build/bin/kestrin [rounds]
 //   [sizes...]
 // KEST_BENCH_PERF=<folder> records the main thread's call graphs while typing (see PerfRecord);
@@ -247,6 +251,7 @@ double typeFocusWriter()
 struct Rest {
     double cpuPerMinute = -1, wakeupsPerMinute = -1;
     qint64 residentKb = -1, hugeKb = -1; // what the process holds, and how much of it in 2 MB pages
+    qint64 smallAnonKb = -1, pageTablesKb = -1; // its own memory in 4 kB pages, and its page tables
     double instructionsPerMinute = -1; // under KEST_BENCH_CALLGRIND
 };
 
@@ -260,6 +265,19 @@ qint64 rollupKb(qint64 pid, const QByteArray& field)
     for (const QByteArray& line : f.readAll().split('\n'))
         if (line.startsWith(key))
             return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
+    return -1;
+}
+
+// A field of /proc/<pid>/status ("VmPTE", ...), in kB; -1 when unreadable.
+qint64 statusKb(qint64 pid, const QByteArray& field)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray key = field + ':';
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).simplified().split(' ').first().toLongLong();
     return -1;
 }
 
@@ -282,9 +300,15 @@ Rest restOf(qint64 pid, int seconds, bool callgrind = false)
         callgrindControl({QStringLiteral("-d")}); // the window's profile: <out>.1
         callgrindControl({QStringLiteral("-i"), QStringLiteral("off")});
     }
-    return {(bench::taskCpuMs(pid, pid) - cpu0) * 60.0 / seconds,
-        double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds, rollupKb(pid, "Rss"),
-        rollupKb(pid, "AnonHugePages")};
+    Rest r;
+    r.cpuPerMinute = (bench::taskCpuMs(pid, pid) - cpu0) * 60.0 / seconds;
+    r.wakeupsPerMinute = double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds;
+    r.residentKb = rollupKb(pid, "Rss");
+    r.hugeKb = rollupKb(pid, "AnonHugePages");
+    // In a virtual machine that shadows page tables, a wakeup's cost grows with these two.
+    r.smallAnonKb = rollupKb(pid, "Anonymous") - r.hugeKb;
+    r.pageTablesKb = statusKb(pid, "VmPTE");
+    return r;
 }
 
 // The instructions a callgrind profile counted (its "summary:" line), -1 when unreadable.
@@ -424,9 +448,9 @@ int main(int argc, char** argv)
                     }
                     std::fprintf(stderr,
                         "round %d, %6d posts, preview %-3s: at rest %6.1f ms, %5.0f wakeups a minute; holds %lld MB, "
-                        "%lld MB of it in 2 MB pages\n",
+                        "%lld MB of it in 2 MB pages, %lld MB its own in 4 kB pages; page tables %lld kB\n",
                         r + 1, n, preview ? "on" : "off", rest.cpuPerMinute, rest.wakeupsPerMinute,
-                        rest.residentKb / 1024, rest.hugeKb / 1024);
+                        rest.residentKb / 1024, rest.hugeKb / 1024, rest.smallAnonKb / 1024, rest.pageTablesKb);
                     continue;
                 }
                 // The drafts of earlier rounds stay in the profile: two or three posts more.
