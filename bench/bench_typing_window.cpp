@@ -255,23 +255,11 @@ struct Rest {
     double instructionsPerMinute = -1; // under KEST_BENCH_CALLGRIND
 };
 
-// A field of /proc/<pid>/smaps_rollup, in kB; -1 when unreadable.
-qint64 rollupKb(qint64 pid, const QByteArray& field)
+// A field given in kB by /proc/<pid>/<file> (smaps_rollup's "Rss", status's "VmPTE", ...); -1
+// when unreadable.
+qint64 procKb(qint64 pid, const char* file, const QByteArray& field)
 {
-    QFile f(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = field + ':';
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').first().toLongLong();
-    return -1;
-}
-
-// A field of /proc/<pid>/status ("VmPTE", ...), in kB; -1 when unreadable.
-qint64 statusKb(qint64 pid, const QByteArray& field)
-{
-    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile f(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (!f.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray key = field + ':';
@@ -280,6 +268,7 @@ qint64 statusKb(qint64 pid, const QByteArray& field)
             return line.mid(key.size()).simplified().split(' ').first().toLongLong();
     return -1;
 }
+qint64 rollupKb(qint64 pid, const QByteArray& field) { return procKb(pid, "smaps_rollup", field); }
 
 // The main thread's CPU time and wakeups per minute over `seconds`, after a few seconds more
 // for what the last change started (the caret's first blinks included).
@@ -307,7 +296,7 @@ Rest restOf(qint64 pid, int seconds, bool callgrind = false)
     r.hugeKb = rollupKb(pid, "AnonHugePages");
     // In a virtual machine that shadows page tables, a wakeup's cost grows with these two.
     r.smallAnonKb = rollupKb(pid, "Anonymous") - r.hugeKb;
-    r.pageTablesKb = statusKb(pid, "VmPTE");
+    r.pageTablesKb = procKb(pid, "status", "VmPTE");
     return r;
 }
 
