@@ -82,20 +82,28 @@ QVariant PostListModel::data(const QModelIndex& index, int role) const
     }
 }
 
-PostListModel::TextReading& PostListModel::readingOf(const Post& post) const
+PostListModel::RowReading& PostListModel::readingOf(const Post& post) const
 {
     auto it = m_readings.find(post.id);
-    if (it != m_readings.end() && it->text.constData() == post.text.constData() && it->text.size() == post.text.size())
-        return *it;
-    // The rows scrolled past are let go of now and then.
-    if (it == m_readings.end() && m_readings.size() >= 512)
-        m_readings.clear();
-    return *m_readings.insert(post.id, TextReading{post.text, {}, {}});
+    if (it == m_readings.end()) {
+        // The rows scrolled past are let go of now and then.
+        if (m_readings.size() >= 512)
+            m_readings.clear();
+        RowReading fresh;
+        fresh.text = post.text;
+        return *m_readings.insert(post.id, fresh);
+    }
+    if (it->text.constData() != post.text.constData() || it->text.size() != post.text.size()) {
+        it->text = post.text;
+        it->title.reset();
+        it->words.reset();
+    }
+    return *it;
 }
 
 QString PostListModel::titleOf(const Post& post) const
 {
-    TextReading& r = readingOf(post);
+    RowReading& r = readingOf(post);
     if (!r.title)
         r.title = Post::titleOf(post.text);
     return r.title->isEmpty() ? post.title() : *r.title;
@@ -106,22 +114,22 @@ QString PostListModel::relativeDateOf(const Post& post, const QDateTime& now) co
     const QDateTime date = post.published.value_or(post.updated);
     const QString lang = rawValue(Loc::lang());
     const qint64 at = now.toMSecsSinceEpoch();
-    auto it = m_dates.find(post.id);
-    if (it != m_dates.end() && it->from <= at && at < it->until && it->date == date && it->lang == lang)
-        return it->text;
-    if (it == m_dates.end() && m_dates.size() >= 512)
-        m_dates.clear();
-    qint64 until = at;
-    QString text = RelativeDate::format(date, now, lang, &until);
-    m_dates.insert(post.id, DateReading{date, lang, text, at, until});
-    return text;
+    RowReading& r = readingOf(post);
+    if (!(r.from <= at && at < r.until && r.date == date && r.lang == lang)) {
+        r.until = at;
+        r.dateText = RelativeDate::format(date, now, lang, &r.until);
+        r.date = date;
+        r.lang = lang;
+        r.from = at;
+    }
+    return r.dateText;
 }
 
 QString PostListModel::subtitleOf(const Post& post) const
 {
     const QDateTime now = m_now();
     return subtitle(post, m_status, now, relativeDateOf(post, now), [&] {
-        TextReading& r = readingOf(post);
+        RowReading& r = readingOf(post);
         if (!r.words)
             r.words = Post::words(post.text);
         return *r.words;

@@ -48,23 +48,22 @@ public:
 private:
     const Post* postAt(qsizetype row) const; // null when the store no longer has it
 
-    // What a row reads off its post's text, each walking the whole text: kept while the post
-    // holds the same string, since every repaint of the row and the minute's refresh of the
-    // dates ask again. An entry holds the text it was read from, so that string's memory
-    // cannot be freed and reused by another: the same data is the same text.
-    struct TextReading {
+    // What a row reads off its post, kept: every repaint of the row and the minute's refresh of
+    // the dates ask again. The title and word count each walk the whole text; they hold while
+    // the post holds the same string. An entry holds the text it was read from, so that
+    // string's memory cannot be freed and reused by another: the same data is the same text.
+    // The relative date holds while the clock stays in [from, until) (ms since the epoch) and
+    // the post's date and the language are the same: most dates read the same a minute later.
+    struct RowReading {
         QString text;
         std::optional<QString> title; // Post::titleOf
         std::optional<qint64> words;
-    };
-    TextReading& readingOf(const Post& post) const;
-    // A row's relative date, kept while it reads the same: the minute's refresh of the dates asks
-    // every row on screen, and most read as they did a minute before.
-    struct DateReading {
         QDateTime date;
-        QString lang, text;
-        qint64 from = 0, until = 0; // ms since the epoch; the text holds for a clock in [from, until)
+        QString lang, dateText;
+        qint64 from = 0, until = 0;
     };
+    // The post's entry, its title and count let go of when its text changed.
+    RowReading& readingOf(const Post& post) const;
     QString relativeDateOf(const Post& post, const QDateTime& now) const;
     // subtitle() with the relative date `rel`, and the text's word count asked of `words` only
     // where the subtitle shows it.
@@ -77,8 +76,7 @@ private:
     Clock m_now;
     const KestStore* m_store = nullptr; // outlives the lists that show its posts
     QList<QUuid> m_ids;
-    mutable QHash<QUuid, TextReading> m_readings;
-    mutable QHash<QUuid, DateReading> m_dates;
+    mutable QHash<QUuid, RowReading> m_readings;
 };
 
 } // namespace kest
