@@ -4,7 +4,10 @@
 // characters into it, and the main thread's CPU time (utime + stime of
 // /proc/<pid>/task/<pid>/stat) before and after gives milliseconds per keystroke. Each data size
 // runs with the feed preview off and on; three rounds, interleaved, so a change of the machine's
-// load touches every case alike. Prints the range over the rounds.
+// load touches every case alike, and each round starts at the next size, so no size always
+// runs first. Prints the range over the rounds, and each size's ratio to the first size: median
+// over median, and the range of the rounds' own ratios (a case against the first size's case in
+// the same round, which the drift between starts touches alike).
 // FocusWriter, when installed, types the same keys into a document of its own in every round,
 // between kestrin's cases, and each case prints its ratio to it (median over median, and the
 // range of the rounds' own ratios); without it the output says so.
@@ -360,7 +363,8 @@ QString range(QList<double> v, int decimals = 1)
     return QStringLiteral("%1-%2").arg(v.first(), 0, 'f', decimals).arg(v.last(), 0, 'f', decimals);
 }
 
-// Each round's own ratio, kestrin over FocusWriter, as a range.
+// Each round's own ratio, one case over another (kestrin over FocusWriter, a size over the
+// first), as a range.
 QString ratios(const QList<double>& ours, const QList<double>& peer)
 {
     QList<double> r;
@@ -423,7 +427,11 @@ int main(int argc, char** argv)
         for (bool preview : {false, true})
             profiles[{n, preview}] = makeProfile(n, preview);
     for (int r = 0; r < rounds; ++r) {
-        for (int n : sizes) {
+        QList<int> order;
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            order << sizes.at((i + r) % sizes.size());
+        for (qsizetype position = 0; position < order.size(); ++position) {
+            const int n = order.at(position);
             for (bool preview : {false, true}) {
                 if (idleSeconds > 0) {
                     const Rest rest = restOnce(exe, *profiles[{n, preview}], idleSeconds,
@@ -452,7 +460,7 @@ int main(int argc, char** argv)
                              preview ? "on" : "off", ms);
             }
             // FocusWriter between the sizes, so it meets the load kestrin's cases meet.
-            if (peer && n == sizes.at(r % sizes.size())) {
+            if (peer && position == r % order.size()) {
                 if (idleSeconds > 0) {
                     const Rest rest = restFocusWriter(idleSeconds);
                     fwResults << rest.cpuPerMinute;
@@ -493,8 +501,10 @@ int main(int argc, char** argv)
             for (int n : sizes) {
                 const QList<double>& v = results[{n, preview}];
                 std::printf(
-                    "  preview %-3s %6d posts: %s ms (median %.0f, %.2fx the first size), %s wakeups (median %.0f)",
+                    "  preview %-3s %6d posts: %s ms (median %.0f, %.2fx the first size, rounds %s), %s wakeups "
+                    "(median %.0f)",
                     preview ? "on" : "off", n, qPrintable(range(v, 0)), median(v), none > 0 ? median(v) / none : 0.0,
+                    qPrintable(ratios(v, results[{sizes.first(), preview}])),
                     qPrintable(range(wakeups[{n, preview}], 0)), median(wakeups[{n, preview}]));
                 if (fw > 0)
                     std::printf("; %.2fx FocusWriter (rounds %s)", median(v) / fw, qPrintable(ratios(v, fwResults)));
@@ -528,8 +538,9 @@ int main(int argc, char** argv)
         const double none = median(results[{sizes.first(), preview}]);
         for (int n : sizes) {
             const QList<double>& v = results[{n, preview}];
-            std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size", preview ? "on" : "off", n,
-                qPrintable(range(v)), median(v), none > 0 ? median(v) / none : 0.0);
+            std::printf("  preview %-3s %6d posts: %s ms (median %.2f, %.2fx the first size, rounds %s",
+                preview ? "on" : "off", n, qPrintable(range(v)), median(v), none > 0 ? median(v) / none : 0.0,
+                qPrintable(ratios(v, results[{sizes.first(), preview}])));
             if (fw > 0)
                 std::printf(", %.2fx FocusWriter, rounds %s", median(v) / fw, qPrintable(ratios(v, fwResults)));
             std::printf(")\n");
