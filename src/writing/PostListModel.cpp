@@ -109,12 +109,11 @@ QString PostListModel::titleOf(const Post& post) const
     return r.title->isEmpty() ? post.title() : *r.title;
 }
 
-QString PostListModel::relativeDateOf(const Post& post, const QDateTime& now) const
+QString PostListModel::relativeDateOf(RowReading& r, const Post& post, const QDateTime& now)
 {
     const QDateTime date = post.published.value_or(post.updated);
     const QString lang = rawValue(Loc::lang());
     const qint64 at = now.toMSecsSinceEpoch();
-    RowReading& r = readingOf(post);
     if (!(r.from <= at && at < r.until && r.date == date && r.lang == lang)) {
         r.until = at;
         r.dateText = RelativeDate::format(date, now, lang, &r.until);
@@ -128,8 +127,8 @@ QString PostListModel::relativeDateOf(const Post& post, const QDateTime& now) co
 QString PostListModel::subtitleOf(const Post& post) const
 {
     const QDateTime now = m_now();
-    return subtitle(post, m_status, now, relativeDateOf(post, now), [&] {
-        RowReading& r = readingOf(post);
+    RowReading& r = readingOf(post);
+    return subtitle(post, m_status, now, relativeDateOf(r, post, now), [&] {
         if (!r.words)
             r.words = Post::words(post.text);
         return *r.words;

@@ -64,7 +64,8 @@ private:
     };
     // The post's entry, its title and count let go of when its text changed.
     RowReading& readingOf(const Post& post) const;
-    QString relativeDateOf(const Post& post, const QDateTime& now) const;
+    // The post's relative date at `now`, kept in its entry `r`.
+    static QString relativeDateOf(RowReading& r, const Post& post, const QDateTime& now);
     // subtitle() with the relative date `rel`, and the text's word count asked of `words` only
     // where the subtitle shows it.
     static QString subtitle(const Post& post, PostStatus listStatus, const QDateTime& now, const QString& rel,
