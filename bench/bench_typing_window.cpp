@@ -297,7 +297,8 @@ Rest restOf(qint64 pid, int seconds, bool callgrind = false)
     r.wakeupsPerMinute = double(bench::mainThreadSwitches(pid) - woke0) * 60.0 / seconds;
     r.residentKb = rollupKb(pid, "Rss");
     r.hugeKb = rollupKb(pid, "AnonHugePages");
-    // In a virtual machine that shadows page tables, a wakeup's cost grows with these two.
+    // In a virtual machine that shadows page tables, a wakeup's cost grows with the first; the
+    // page tables tell few full blocks from many scattered pages, which alone cost little.
     r.smallAnonKb = rollupKb(pid, "Anonymous") - r.hugeKb;
     r.pageTablesKb = procKb(pid, "status", "VmPTE");
     return r;
